@@ -1,0 +1,29 @@
+# The two set-up commands: `make run` and `make test`. Both install what is missing from
+# Debian's packages first, then configure and build with CMake.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps build bench format clean
+
+deps:
+	@./scripts/install-deps
+
+build: deps
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev -j$(JOBS)
+
+run: build
+	./build/dev/app/tumblewick
+
+# The whole suite: under AddressSanitizer and UndefinedBehaviorSanitizer, the speech
+# runtime's tests again under ThreadSanitizer, then a short fuzzing run.
+test: deps
+	@./scripts/run-tests
+
+bench: build
+	@./scripts/run-bench
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

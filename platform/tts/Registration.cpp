@@ -1,0 +1,5 @@
+#include "platform/tts/Registration.h"
+
+namespace tts {
+void RegisterClasses() {}
+}  // namespace tts

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "platform/com/com.h"
+
+namespace {
+
+struct IFoo : IUnknown {
+  static constexpr IID kIid = MakeGuid("{11111111-2222-3333-4455-66778899AABB}");
+  virtual int Value() = 0;
+
+ protected:
+  ~IFoo() = default;
+};
+struct IBar : IUnknown {
+  static constexpr IID kIid = MakeGuid("{AAAAAAAA-2222-3333-4455-66778899AABB}");
+
+ protected:
+  ~IBar() = default;
+};
+
+std::atomic<int> g_alive{0};
+
+class Foo : public ComObject<IFoo> {
+ public:
+  Foo() { ++g_alive; }
+  ~Foo() override { --g_alive; }
+  int Value() override { return 42; }
+};
+
+constexpr CLSID kFooClass = MakeGuid("{12345678-0000-0000-0000-000000000001}");
+
+TEST(Guid, ParsesAndPrintsInUpperCaseBraces) {
+  constexpr GUID g = MakeGuid("{d67c0280-c743-11cd-80e5-00aa003e4b50}");
+  EXPECT_EQ(g.Data1, 0xD67C0280u);
+  EXPECT_EQ(g.Data4[7], 0x50);
+  EXPECT_EQ(GuidToString(g), "{D67C0280-C743-11CD-80E5-00AA003E4B50}");
+  EXPECT_EQ(MakeGuid("D67C0280-C743-11CD-80E5-00AA003E4B50"), g);
+  EXPECT_THROW(MakeGuid("{D67C0280-C743-11CD-80E5-00AA003E4B5}"), std::invalid_argument);
+  EXPECT_THROW(MakeGuid("{D67C0280-C743-11CD-80E5-00AA003E4B5G}"), std::invalid_argument);
+}
+
+TEST(ComPtr, CountsReferencesExactly) {
+  {
+    ComPtr<IFoo> a = MakeCom<Foo>();
+    EXPECT_EQ(g_alive, 1);
+    ComPtr<IFoo> b = a;  // AddRef
+    EXPECT_EQ(b->AddRef(), 3u);
+    EXPECT_EQ(b->Release(), 2u);
+    ComPtr<IFoo> c = std::move(b);
+    EXPECT_FALSE(b);
+    IFoo* raw = c.detach();
+    EXPECT_EQ(raw->Release(), 1u);
+    a.reset();
+    EXPECT_EQ(g_alive, 0);
+  }
+  EXPECT_EQ(g_alive, 0);
+}
+
+TEST(ComPtr, QueryVariants) {
+  ComPtr<IFoo> foo = MakeCom<Foo>();
+  ComPtr<IUnknown> unk = foo.query<IUnknown>();
+  EXPECT_TRUE(unk);
+  EXPECT_FALSE(foo.try_query<IBar>());
+  ComPtr<IBar> bar;
+  EXPECT_EQ(foo.query_to(&bar), E_NOINTERFACE);
+  try {
+    (void)foo.query<IBar>();
+    FAIL();
+  } catch (const EOleSysError& e) {
+    EXPECT_EQ(e.ErrorCode(), E_NOINTERFACE);
+  }
+  foo.reset();
+  unk.reset();
+  EXPECT_EQ(g_alive, 0);
+}
+
+TEST(Registry, CreatesRegisteredClassesAndRestoresOnScopeEnd) {
+  ComPtr<IFoo> foo;
+  EXPECT_EQ(TryCoCreate(kFooClass, &foo), REGDB_E_CLASSNOTREG);
+  {
+    ScopedClassRegistration reg(kFooClass, FactoryFor<Foo>());
+    ASSERT_EQ(TryCoCreate(kFooClass, &foo), S_OK);
+    EXPECT_EQ(foo->Value(), 42);
+    ComPtr<IBar> bar;
+    EXPECT_EQ(TryCoCreate(kFooClass, &bar), E_NOINTERFACE);
+    EXPECT_FALSE(bar);
+    EXPECT_EQ(CoCreateInstance(kFooClass, foo.get(), CLSCTX_INPROC_SERVER, IidOf<IFoo>, bar.put_void()),
+              CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(CoCreateInstance(kFooClass, nullptr, CLSCTX_INPROC_SERVER, IidOf<IFoo>, nullptr), E_POINTER);
+  }
+  ComPtr<IFoo> again;
+  EXPECT_EQ(TryCoCreate(kFooClass, &again), REGDB_E_CLASSNOTREG);
+  foo.reset();
+  EXPECT_EQ(g_alive, 0);
+}
+
+TEST(Registry, FactoryThatThrowsGivesFailure) {
+  ScopedClassRegistration reg(kFooClass, [](const IID&, void**) -> HRESULT { throw std::runtime_error("x"); });
+  ComPtr<IFoo> foo;
+  EXPECT_EQ(TryCoCreate(kFooClass, &foo), E_FAIL);
+  EXPECT_THROW(CoCreate<IFoo>(kFooClass), EOleSysError);
+}
+
+TEST(Apartment, CallsFromOtherThreadsRunOnTheOwnerInOrder) {
+  ASSERT_EQ(CoInitialize(nullptr), S_OK);
+  EXPECT_EQ(CoInitialize(nullptr), S_FALSE);
+  std::shared_ptr<Apartment> apartment = CoGetApartment();
+  ASSERT_TRUE(apartment);
+  const auto owner = std::this_thread::get_id();
+  std::vector<int> seen;
+  std::atomic<int> wakes{0};
+  apartment->SetWaker([&] { ++wakes; });
+  std::thread poster([&] {
+    for (int i = 0; i < 100; ++i)
+      apartment->Post([&, i] {
+        EXPECT_EQ(std::this_thread::get_id(), owner);
+        seen.push_back(i);
+        if (i == 50) throw std::runtime_error("one faulty callback");
+      });
+  });
+  poster.join();
+  EXPECT_GE(wakes.load(), 1);
+  EXPECT_EQ(apartment->Drain(), 100u);
+  ASSERT_EQ(seen.size(), 100u);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(seen[static_cast<size_t>(i)], i);
+  apartment->SetWaker(nullptr);
+  CoUninitialize();
+  EXPECT_TRUE(CoGetApartment());  // still entered once
+  CoUninitialize();
+  EXPECT_FALSE(CoGetApartment());
+  EXPECT_TRUE(apartment->IsClosed());
+  EXPECT_FALSE(apartment->Post([] {}));
+}
+
+TEST(Apartment, WaitAndDrainWakesOnPost) {
+  Apartment apartment;
+  std::atomic<bool> ran{false};
+  std::thread poster([&] { apartment.Post([&] { ran = true; }); });
+  std::size_t total = 0;
+  for (int i = 0; i < 100 && total == 0; ++i) total += apartment.WaitAndDrain(std::chrono::milliseconds(100));
+  poster.join();
+  EXPECT_EQ(total, 1u);
+  EXPECT_TRUE(ran);
+}
+
+}  // namespace

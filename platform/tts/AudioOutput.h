@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/com/com.h"
@@ -42,6 +43,18 @@ class AudioOutput {
 
   // The text of the last failure, for diagnostics.
   virtual std::string ErrorText() const = 0;
+};
+
+// Answered by the destination objects (sound device, wave file): how an engine bound to a
+// destination reaches its output.
+struct IAudioOutputSource : IUnknown {
+  static constexpr IID kIid = MakeGuid("{6F1B9E2C-3A47-4D0B-9C51-2E8A7D4F1B30}");
+  // The output that text queued now is spoken into (for the wave file: the file named by the
+  // last Set). Null when there is none. Main thread.
+  virtual std::shared_ptr<AudioOutput> CurrentOutput() = 0;
+
+ protected:
+  ~IAudioOutputSource() = default;
 };
 
 }  // namespace tts

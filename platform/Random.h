@@ -1,0 +1,12 @@
+// The program's pseudo-random generator: one process-wide generator, seeded by Randomize.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+
+// Seeds the generator from the monotonic high-resolution clock's low 32 bits.
+void Randomize();
+// Seeds the generator with a fixed value (tests).
+void SetRandSeed(std::uint32_t seed);
+// A uniform draw from 0 .. range-1, without bias; 0 when range <= 0.
+std::int32_t Random(std::int32_t range);

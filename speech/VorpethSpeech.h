@@ -1,7 +1,8 @@
 // TVorpethSpeech: a small, non-visual voice over the speech API. It lists the installed
 // engine modes, selects one by name, speaks its Text and stops. All calls are made on the
 // thread that entered the COM apartment (the GUI thread); the engine's notifications come
-// back on it through the event loop.
+// back on it through the event loop, into the two notify sinks declared below, which turn
+// them into the component's events.
 #pragma once
 
 #include <QObject>
@@ -53,7 +54,8 @@ struct TVorpethSpeechEngineInfo {
 
 class TVorpethSpeech;
 
-// An event with only its sender.
+// An event with only its sender. The Sender of every speech event is the notify sink that
+// received the notification (a TTSNotifySink), not the component.
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 // A mouth-shape event: the sink that received it, the engine's hints and its mouth record.
 using TVorpethVisualEvent = std::function<void(QObject* Sender, std::uint32_t Hints, PTTSMOUTH Mouth)>;
@@ -66,8 +68,11 @@ class TVorpethSpeech : public QObject {
   Q_PROPERTY(QString Version READ Version WRITE SetVersion)
 
  public:
-  // Builds the lists, sets the defaults and enumerates the installed engine modes.
+  // Builds the lists, sets the defaults and enumerates the installed engine modes (a failed
+  // enumeration is not reported: Initialized() is then false and Select/Speak say so).
   explicit TVorpethSpeech(QObject* owner = nullptr);
+  // Releases the engine, the destinations and the sinks. Sinks the engine still holds stop
+  // forwarding to the component from here on.
   ~TVorpethSpeech() override;
 
   // Installed mode names in enumeration order, duplicates kept.
@@ -76,9 +81,14 @@ class TVorpethSpeech : public QObject {
   // EVorpethSpeechException "Speech Engine not initialized" or "Specified Speech Engine not
   // found"; any failure inside the engine leaves the component unselected, unreported.
   void Select(const QString& Name);
-  // Queues Text on the selected engine and returns at once.
+  // Queues Text on the selected engine and returns at once: every line followed by CR LF,
+  // as UTF-8, NUL-terminated. Raises EVorpethSpeechException "Speech Engine not
+  // initialized", "Speech Engine not selected", or "Cannot open file" (soFile output whose
+  // file destination is missing or cannot open Filename; nothing is queued then). A failure
+  // of the engine to queue is swallowed.
   void Speak();
-  // Stops speaking and discards queued text. Raises EOleSysError when the engine fails.
+  // Stops speaking and discards queued text. Does nothing when no engine is held. Raises
+  // EOleSysError when the engine fails.
   void Stop();
 
   QString Filename() const { return FFilename; }
@@ -99,12 +109,13 @@ class TVorpethSpeech : public QObject {
   bool Selected() const { return FSelected; }
   bool Initialized() const { return FInitialized; }
 
-  // Called by the notify sink when audio stops: completes the wave file for soFile output.
+  // Called by the notify sink when audio stops: completes the wave file for soFile output
+  // (result not checked); nothing otherwise, or when there is no file destination.
   void FlushAudioFile();
 
  private:
   int OutputValue() const { return static_cast<int>(FOutput); }
-  void SetOutputValue(int value) { FOutput = static_cast<TSpeechOutput>(value); }
+  void SetOutputValue(int value) { FOutput = value == static_cast<int>(soFile) ? soFile : soGeneral; }
 
   void EnumerateEngines();
   void CreateAudioDestination();
@@ -134,4 +145,40 @@ class TVorpethSpeech : public QObject {
   // Shared with the sinks: cleared when the component dies, so a sink the engine still
   // holds never reaches a destroyed component.
   std::shared_ptr<TVorpethSpeech*> FSelf;
+};
+
+// The notify sink registered with the engine at every selection. It turns AudioStart,
+// AudioStop and Visual into OnStart, OnStop (after completing the wave file) and OnVisual,
+// with itself as Sender. Its reference to the component is not counted; once the component
+// is gone every notification is answered S_OK and does nothing. An exception from a handler
+// is shown through ShowException and the engine still gets S_OK. Main thread only.
+class TTSNotifySink final : public QObject, public ComObject<ITTSNotifySinkA> {
+  Q_OBJECT
+
+ public:
+  explicit TTSNotifySink(std::shared_ptr<TVorpethSpeech*> owner);
+  ~TTSNotifySink() override;
+
+  HRESULT AttribChanged(DWORD attribute) override;
+  HRESULT AudioStart(QWORD timeStamp) override;
+  HRESULT AudioStop(QWORD timeStamp) override;
+  HRESULT Visual(QWORD timeStamp, char16_t ipaPhoneme, char enginePhoneme, DWORD hints, PTTSMOUTH mouth) override;
+
+ private:
+  std::shared_ptr<TVorpethSpeech*> FOwner;
+};
+
+// The sink passed with every TextData: answers S_OK and does nothing else.
+class TTSBufNotifySink final : public ComObject<ITTSBufNotifySink> {
+ public:
+  explicit TTSBufNotifySink(std::shared_ptr<TVorpethSpeech*> owner);
+  ~TTSBufNotifySink() override;
+
+  HRESULT TextDataDone(QWORD timeStamp, DWORD flags) override;
+  HRESULT TextDataStarted(QWORD timeStamp) override;
+  HRESULT BookMark(QWORD timeStamp, DWORD markNum) override;
+  HRESULT WordPosition(QWORD timeStamp, DWORD byteOffset) override;
+
+ private:
+  std::shared_ptr<TVorpethSpeech*> FOwner;
 };

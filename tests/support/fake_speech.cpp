@@ -65,7 +65,7 @@ class FakeEnum final : public ComObject<ITTSEnumA> {
   HRESULT Next(ULONG count, TTSMODEINFOA* modes, ULONG* fetched) override {
     state_->Log("Enum.Next " + std::to_string(count));
     if (fetched) *fetched = 0;
-    if (const HRESULT hr = Fail("Next"); FAILED(hr)) return hr;
+    if (const HRESULT hr = Fail("Next"); hr != S_OK) return hr;
     if (!modes || (!fetched && count != 1)) return E_POINTER;
     ULONG n = 0;
     while (n < count && position_ < state_->modes.size()) modes[n++] = state_->modes[position_++].info;
@@ -74,7 +74,7 @@ class FakeEnum final : public ComObject<ITTSEnumA> {
   }
   HRESULT Skip(ULONG count) override {
     state_->Log("Enum.Skip " + std::to_string(count));
-    if (const HRESULT hr = Fail("Skip"); FAILED(hr)) return hr;
+    if (const HRESULT hr = Fail("Skip"); hr != S_OK) return hr;
     position_ += count;
     if (position_ <= state_->modes.size()) return S_OK;
     position_ = state_->modes.size();
@@ -82,7 +82,7 @@ class FakeEnum final : public ComObject<ITTSEnumA> {
   }
   HRESULT Reset() override {
     state_->Log("Enum.Reset");
-    if (const HRESULT hr = Fail("Reset"); FAILED(hr)) return hr;
+    if (const HRESULT hr = Fail("Reset"); hr != S_OK) return hr;
     position_ = 0;
     return S_OK;
   }
@@ -91,7 +91,7 @@ class FakeEnum final : public ComObject<ITTSEnumA> {
                                    [&](const FakeMode& m) { return m.info.gModeID == modeId; });
     state_->Log("Enum.Select " + (mode == state_->modes.end() ? GuidToString(modeId) : Quoted(mode->info.szModeName)));
     if (central) *central = nullptr;
-    if (const HRESULT hr = Fail("Select"); FAILED(hr)) return hr;
+    if (const HRESULT hr = Fail("Select"); hr != S_OK) return hr;
     if (!central) return E_POINTER;
     if (mode == state_->modes.end()) return E_INVALIDARG;
     ComPtr<FakeEngine> engine = MakeCom<FakeEngine>(state_, mode->info.szModeName, mode->engine, audio);
@@ -244,6 +244,12 @@ HRESULT FakeEngine::SpeedSet(DWORD speed) {
   state_->Log("SpeedSet " + std::to_string(speed));
   config_.speed = std::clamp(speed, config_.minSpeed, config_.maxSpeed);
   return S_OK;
+}
+
+std::vector<ITTSNotifySinkA*> FakeEngine::Sinks() const {
+  std::vector<ITTSNotifySinkA*> out;
+  for (const auto& entry : sinks_) out.push_back(entry.second.get());
+  return out;
 }
 
 template <class F>

@@ -70,6 +70,8 @@ struct Failures {
   // Every call of the named enumerator method ("Reset", "Skip", "Next", "Select") returns
   // enumResult; empty = none.
   std::string enumFailMethod;
+  // What a failing enumerator call returns, having done nothing (S_FALSE from Next: nothing
+  // fetched).
   HRESULT enumResult = E_FAIL;
   HRESULT textData = S_OK;
   HRESULT audioReset = S_OK;
@@ -129,6 +131,8 @@ class FakeEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDia
   // The destination the engine was bound to (counted by the engine).
   IUnknown* Audio() const { return audio_.get(); }
   std::size_t RegisteredSinks() const { return sinks_.size(); }
+  // The registered notify sinks in key order (not counted; for identity only).
+  std::vector<ITTSNotifySinkA*> Sinks() const;
   std::size_t PendingBufferSinks() const { return bufSinks_.size(); }
   WORD Pitch() const { return config_.pitch; }
   DWORD RealTime() const { return config_.realTime; }

@@ -1,1 +1,31 @@
-int main() { return 0; }
+// The program entry.
+#include <QApplication>
+#include <QIcon>
+#include <QTranslator>
+
+#include <memory>
+
+#include "platform/Application.h"
+#include "resources/Resources.h"
+#include "ui/FrmMain.h"
+
+int main(int argc, char** argv) {
+  // The GUI platform and the main thread's COM apartment; destroyed last, which leaves the
+  // apartment after everything else is gone.
+  Application app(argc, argv);
+
+  QTranslator stringTable;
+  if (resources::LoadStringTable(stringTable)) QCoreApplication::installTranslator(&stringTable);
+
+  Application::SetTitle(QStringLiteral("Tumblewick"));
+  QApplication::setWindowIcon(QIcon(QString::fromLatin1(resources::kMainIcon)));
+
+  int rc = 0;
+  {
+    const auto mainForm = std::make_unique<TMain>();
+    mainForm->show();
+    rc = app.Run();
+  }  // the window and the speech component it owns are destroyed here
+  QCoreApplication::removeTranslator(&stringTable);
+  return rc;
+}  // app: the QApplication, then COM

@@ -1,1 +1,313 @@
 #include "ui/FrmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFont>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+
+#include <utility>
+
+#include "app/UniResources.h"
+#include "platform/Application.h"
+#include "platform/Random.h"
+#include "speech/VorpethSpeech.h"
+#include "ui/AboutSettings.h"
+#include "ui_FrmMain.h"
+
+namespace {
+
+// The unit's initialisation: the generator is seeded once, before the program's entry runs.
+// It lives in the same object file as TMain, so every program that uses the window links it.
+const bool g_randomized = [] {
+  Randomize();
+  return true;
+}();
+
+// Stand-ins for the window's fonts where the desktop lacks them: metric-compatible free
+// fonts from Debian first, then near matches.
+void InsertFontSubstitutions() {
+  static const bool inserted = [] {
+    QFont::insertSubstitutions(QStringLiteral("Courier"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"),
+                                QStringLiteral("Cousine"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
+    return true;
+  }();
+  (void)inserted;
+}
+
+// Replaces the first "%s" of a format with the argument (the formats keep their stored form).
+QString FormatS(QString format, const QString& argument) {
+  const qsizetype at = format.indexOf(QLatin1String("%s"));
+  if (at >= 0) format.replace(at, 2, argument);
+  return format;
+}
+
+QIcon ApplicationIcon() {
+  for (const char* path : {":/icons/MAINICON.ico", ":/icons/MAINICON.png"}) {
+    QIcon icon(QString::fromLatin1(path));
+    if (!icon.availableSizes().isEmpty()) return icon;
+  }
+  return {};
+}
+
+}  // namespace
+
+TMain::TMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TMain>()) {
+  InsertFontSubstitutions();
+
+  // The non-visual parts exist before any control can run a handler.
+  Speech = new TVorpethSpeech(this);
+  Speech->setObjectName(QStringLiteral("Speech"));
+  Speech->SetOutput(soGeneral);
+  Speech->SetText({QStringLiteral("20")});
+
+  rollTimer = new QTimer(this);
+  rollTimer->setObjectName(QStringLiteral("rollTimer"));
+  rollTimer->setInterval(550);
+  // Precise: the roll starts 550 ms after the last die key, not up to 5% later.
+  rollTimer->setTimerType(Qt::PreciseTimer);
+  rollTimer->setSingleShot(true);
+
+  ui->setupUi(this);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setFixedSize(778, 385);
+  ApplyStoredFonts();
+
+  // The dice actions carry their number of sides (the stored Tag) as their data.
+  for (QAction* action : actions())
+    if (const QVariant tag = action->property("Tag"); tag.isValid()) action->setData(tag.toInt());
+
+  const std::pair<QToolButton*, QAction*> keypad[] = {
+      {ui->SpeedButton1, ui->Action1}, {ui->SpeedButton3, ui->Action2}, {ui->SpeedButton6, ui->Action3},
+      {ui->SpeedButton4, ui->Action4}, {ui->SpeedButton2, ui->Action5}, {ui->SpeedButton7, ui->Action6},
+      {ui->SpeedButton8, ui->D20},     {ui->SpeedButton5, ui->Action7}, {ui->SpeedButton9, ui->ActHelp},
+  };
+  for (const auto& [button, action] : keypad) {
+    button->setDefaultAction(action);
+    // setDefaultAction copies the action's text; the button keeps its stored look.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  }
+
+  SetUpAboutPanel();
+  ConnectHandlers();
+
+  ui->History->installEventFilter(this);
+  installEventFilter(this);
+  setFocusProxy(ui->History);
+  ui->History->setFocus();
+
+  RunGuarded([this] { FormCreate(this); });
+}
+
+TMain::~TMain() = default;
+
+void TMain::ApplyStoredFonts() {
+  // The stored description gives character heights in pixels (fontPixelSize); Designer
+  // files only hold point sizes, so the pixel size is applied here, the window first so
+  // that its children inherit from the final font.
+  auto apply = [](QWidget* widget) {
+    const QVariant size = widget->property("fontPixelSize");
+    if (!size.isValid()) return;
+    QFont font = widget->font();
+    font.setPixelSize(size.toInt());
+    widget->setFont(font);
+  };
+  apply(this);
+  for (QWidget* child : findChildren<QWidget*>()) apply(child);
+}
+
+void TMain::SetUpAboutPanel() {
+  const QIcon icon = ApplicationIcon();
+  if (!icon.isNull()) {
+    setWindowIcon(icon);
+    ui->Image3->setPixmap(icon.pixmap(32, 32));
+  }
+  ui->Image3->setAttribute(Qt::WA_TranslucentBackground);
+
+  ui->Label3->setText(QString::fromUtf8(TUMBLEWICK_ABOUT_COPYRIGHT));
+  ui->Label1->setText(QString::fromUtf8(TUMBLEWICK_ABOUT_AUTHOR));
+  ui->Label4->setText(QString::fromUtf8(TUMBLEWICK_ABOUT_EMAIL));
+  ui->Label2->setText(QString::fromUtf8(TUMBLEWICK_ABOUT_URL));
+  for (QLabel* label : {ui->Label3, ui->Label1, ui->Label4, ui->Label2}) {
+    // Plain text: a build setting never turns into markup or a link Qt opens by itself.
+    label->setTextFormat(Qt::PlainText);
+    label->setAccessibleName(label->text());
+  }
+  QPalette link = ui->Label2->palette();
+  link.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  ui->Label2->setPalette(link);
+  ui->Label2->installEventFilter(this);
+}
+
+void TMain::ConnectHandlers() {
+  for (QAction* action : {ui->Action1, ui->Action2, ui->Action3, ui->Action4, ui->Action5, ui->Action6, ui->D20, ui->Action7})
+    GuardedConnect(action, &QAction::triggered, this, [this, action](auto&&...) { Action1Execute(action); });
+  GuardedConnect(ui->ActHelp, &QAction::triggered, this, [this](auto&&...) { ActHelpExecute(ui->ActHelp); });
+  GuardedConnect(rollTimer, &QTimer::timeout, this, [this](auto&&...) { rollTimerTimer(rollTimer); });
+
+  // The Exit button is the window's cancel button: Esc anywhere in the window presses it.
+  auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  cancel->setObjectName(QStringLiteral("CancelShortcut"));
+  cancel->setContext(Qt::WindowShortcut);
+  GuardedConnect(cancel, &QShortcut::activated, this, [this](auto&&...) { ui->Button1->click(); });
+}
+
+void TMain::Button1Click() {
+  RunGuarded([] { Application::Terminate(); });
+}
+
+void TMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (FShown) return;
+  FShown = true;
+  if (const QScreen* desktop = screen())
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), desktop->availableGeometry()).topLeft());
+  // FormShow runs once the window is on screen, so an error box appears over it.
+  QMetaObject::invokeMethod(
+      this, [this] { RunGuarded([this] { FormShow(this); }); }, Qt::QueuedConnection);
+}
+
+void TMain::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // Closing the main window ends the program, as the Exit button does.
+  if (event->isAccepted()) Application::Terminate();
+}
+
+bool TMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ui->Label2) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton && ui->Label2->rect().contains(mouse->position().toPoint()))
+        RunGuarded([this] { Label2Click(ui->Label2); });
+    }
+    return false;
+  }
+  if (watched != ui->History && watched != this) return false;
+
+  if (event->type() == QEvent::KeyRelease && watched == ui->History) FHistoryKey = nullptr;
+  if (event->type() != QEvent::KeyPress) return false;
+  if (watched == this && std::exchange(FHistoryKey, nullptr) == event) return false;  // already handled
+  if (watched == ui->History) FHistoryKey = event;
+
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (!key->text().isEmpty()) {
+    QChar ch = key->text().front();
+    RunGuarded([this, watched, &ch] { FormKeyPress(watched, ch); });
+  }
+  // The key is not consumed: the control handles it as it would anyway.
+  return false;
+}
+
+// ---- Handlers --------------------------------------------------------------------------
+
+void TMain::FormCreate(QObject*) { setWindowTitle(AppTitleWithVersion()); }
+
+void TMain::FormShow(QObject*) {
+  try {
+    if (Speech->Engines().isEmpty()) throw Exception(QStringLiteral("No speech engines installed."));
+    Speech->Select(Speech->Engines().front());
+  } catch (const std::exception& e) {
+    throw Exception(FormatS(tr("Could not initialize speech engine, please correct the problem and try again. (%s)"),
+                            QString::fromUtf8(e.what())));
+  }
+  SpeakLine(tr("Welcome Master Zevrin. Press F1 for instructions."));
+}
+
+void TMain::Action1Execute(QObject* Sender) {
+  rollTimer->stop();
+  const auto* action = qobject_cast<QAction*>(Sender);
+  const std::int32_t n = action ? action->data().toInt() : 0;
+  if (n == FDieSides) {
+    ++FRollCount;
+  } else {
+    FDieSides = n;
+    FRollCount = 1;
+  }
+  Speech->Stop();
+  FLastRoll = QString::number(FRollCount);
+  SpeakLine(FLastRoll);
+  rollTimer->start();
+}
+
+void TMain::rollTimerTimer(QObject*) {
+  rollTimer->stop();
+  if (FRollCount <= 0) return;
+
+  const QString dice = FDieSides == 100 ? QStringLiteral("percentage dice") : QStringLiteral("d%1").arg(FDieSides);
+  FLastRoll += dice;
+  SpeakLine(dice);
+
+  std::int32_t total = 0;
+  for (std::int32_t i = 0; i < FRollCount; ++i) total += Random(FDieSides) + 1;
+
+  QString result;
+  if (FRollCount == 1 && FDieSides == 20 && total == 20)
+    result = QStringLiteral("rolled a natural 20. Good job master!");
+  else if (FRollCount == 1 && FDieSides == 20 && total == 1)
+    result = QStringLiteral("rolled a natural one. Yuck.");
+  else
+    result = QString::asprintf(" rolled %d", total);
+  FLastRoll += result;
+  AddHistory(FLastRoll);
+  SpeakLine(result);
+
+  FRollCount = 0;
+  FDieSides = 0;
+}
+
+void TMain::FormKeyPress(QObject*, QChar& Key) {
+  if (Key != QChar(13) || FLastRoll.isEmpty()) return;
+  Speech->Stop();
+  SpeakLine(QStringLiteral("repeating: ") + FLastRoll);
+}
+
+void TMain::ActHelpExecute(QObject*) {
+  Speech->Stop();
+  SpeakLine(
+      tr("We are pleased to be your magical dice, Zevrin. Roll dice by pressing the function keys.. By pressing more "
+         "than once, rolls are stacked. Press enter to make me repeat the last roll."));
+}
+
+void TMain::Label2Click(QObject*) { ShellOpen(QString::fromUtf8(TUMBLEWICK_ABOUT_URL)); }
+
+// ---- Helpers ---------------------------------------------------------------------------
+
+void TMain::AddHistory(const QString& Line) {
+  QTextDocument* document = ui->History->document();
+  const bool caretAtTop = ui->History->textCursor().position() == 0;
+  QTextCursor cursor(document);
+  cursor.movePosition(QTextCursor::Start);
+  const bool empty = document->isEmpty();
+  cursor.insertText(Line);
+  if (!empty) cursor.insertBlock();
+  // The newest line is at the top: keep it in view, and under the caret unless the user
+  // has moved the caret to review older lines.
+  if (caretAtTop) ui->History->moveCursor(QTextCursor::Start);
+  ui->History->verticalScrollBar()->setValue(ui->History->verticalScrollBar()->minimum());
+}
+
+void TMain::SpeakLine(const QString& line) {
+  Speech->SetText({line});
+  Speech->Speak();
+}

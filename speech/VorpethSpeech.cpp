@@ -147,10 +147,17 @@ void TVorpethSpeech::ReadEngineInfo(const TTSMODEINFOA& info) {
   FEngineInfo.Speaker = FieldText(info.szSpeaker);
   FEngineInfo.Style = FieldText(info.szStyle);
   switch (info.wGender) {
-    case GENDER_NEUTRAL: FEngineInfo.Gender = QStringLiteral("NEUTRAL"); break;
-    case GENDER_FEMALE: FEngineInfo.Gender = QStringLiteral("FEMALE"); break;
-    case GENDER_MALE: FEngineInfo.Gender = QStringLiteral("MALE"); break;
-    default: break;
+    case GENDER_NEUTRAL:
+      FEngineInfo.Gender = QStringLiteral("NEUTRAL");
+      break;
+    case GENDER_FEMALE:
+      FEngineInfo.Gender = QStringLiteral("FEMALE");
+      break;
+    case GENDER_MALE:
+      FEngineInfo.Gender = QStringLiteral("MALE");
+      break;
+    default:
+      break;
   }
   FEngineInfo.Age = info.wAge;
   FEngineInfo.Features = info.dwFeatures;

@@ -33,8 +33,8 @@ class SoundServerEnvironment : public ::testing::Environment {
   void SetUp() override {
     if (!dir_.isValid()) return;
     QProcess script;
-    script.start(QStringLiteral("sh"), {QString::fromUtf8(TUMBLEWICK_TEST_SOUND_SERVER_SCRIPT), QStringLiteral("start"),
-                                        dir_.path()});
+    script.start(QStringLiteral("sh"),
+                 {QString::fromUtf8(TUMBLEWICK_TEST_SOUND_SERVER_SCRIPT), QStringLiteral("start"), dir_.path()});
     if (!script.waitForFinished(kBoundMs) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0) {
       error_ = QString::fromUtf8(script.readAllStandardError()).toStdString();
       return;
@@ -55,8 +55,8 @@ class SoundServerEnvironment : public ::testing::Environment {
     running_ = nullptr;
     if (!started_) return;
     QProcess script;
-    script.start(QStringLiteral("sh"), {QString::fromUtf8(TUMBLEWICK_TEST_SOUND_SERVER_SCRIPT), QStringLiteral("stop"),
-                                        dir_.path()});
+    script.start(QStringLiteral("sh"),
+                 {QString::fromUtf8(TUMBLEWICK_TEST_SOUND_SERVER_SCRIPT), QStringLiteral("stop"), dir_.path()});
     script.waitForFinished(kBoundMs);
   }
   static bool Running() { return running_ != nullptr; }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fake_speech.h"
 #include "platform/Application.h"
 #include "speech/VorpethSpeech.h"
+#include "tests/support/fake_speech.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ TEST(VorpethSpeechEnumeration, ListsEveryModeInOrderWithDuplicatesAndDefaults) {
   EXPECT_FALSE(speech.Selected());
   EXPECT_EQ(speech.Output(), soGeneral);
   EXPECT_TRUE(speech.Text().isEmpty());
-  EXPECT_EQ(runtime.log(), (Lines{"CoCreate TTSEnumerator", "Enum.Reset", "Enum.Next 1", "Enum.Next 1",
-                                  "Enum.Next 1", "Enum.Next 1", "Enum.Next 1"}));
+  EXPECT_EQ(runtime.log(), (Lines{"CoCreate TTSEnumerator", "Enum.Reset", "Enum.Next 1", "Enum.Next 1", "Enum.Next 1",
+                                  "Enum.Next 1", "Enum.Next 1"}));
 }
 
 TEST(VorpethSpeechEnumeration, FailureKeepsNamesGatheredSoFarAndLeavesUninitialised) {
@@ -78,9 +78,9 @@ TEST(VorpethSpeechStates, SelectAndSpeakInEveryState) {
   enum class Start { Uninitialised, Listed, Selected };
   struct Row {
     Start start;
-    QString select;     // error of Select("Mode A"); empty = selects
-    bool selectedAfter; // after that Select
-    QString speak;      // error of Speak in the start state; empty = queues
+    QString select;      // error of Select("Mode A"); empty = selects
+    bool selectedAfter;  // after that Select
+    QString speak;       // error of Speak in the start state; empty = queues
   };
   const std::vector<Row> rows = {
       {Start::Uninitialised, kNotInitialized, false, kNotInitialized},
@@ -118,10 +118,8 @@ TEST(VorpethSpeechSelect, FindsTheFirstCaseInsensitiveMatch) {
     std::string skip;  // the Skip the selection makes
   };
   const std::vector<Row> rows = {
-      {{"Mode A", "Mode B"}, "mode b", "Enum.Skip 1"},
-      {{"Mode A", "MODE A"}, "MODE A", "Enum.Skip 0"},
-      {{"Mode A", "MODE A"}, "mode a", "Enum.Skip 0"},
-      {{"Other", "Twin", "Twin"}, "TWIN", "Enum.Skip 1"},
+      {{"Mode A", "Mode B"}, "mode b", "Enum.Skip 1"}, {{"Mode A", "MODE A"}, "MODE A", "Enum.Skip 0"},
+      {{"Mode A", "MODE A"}, "mode a", "Enum.Skip 0"}, {{"Other", "Twin", "Twin"}, "TWIN", "Enum.Skip 1"},
       {{"Other", "äbc", "ÄBC"}, "ÄBC", "Enum.Skip 1"},
   };
   for (const Row& row : rows) {
@@ -153,13 +151,30 @@ TEST(VorpethSpeechSelect, CallsInOrderAndReadsTheModeWithTheRangeProbe) {
   runtime.ClearLog();
   speech.Select("Mode B");
   ASSERT_TRUE(speech.Selected());
-  EXPECT_EQ(runtime.log(),
-            (Lines{"CoCreate MMAudioDest", "Enum.Reset", "Enum.Skip 1", "Enum.Next 1", R"(Enum.Select "Mode B")",
-                   "Register 1",
-                   "PitchGet", "PitchSet 65535", "PitchGet", "PitchSet 0", "PitchGet", "PitchSet 120",
-                   "RealTimeGet", "RealTimeSet 4294967295", "RealTimeGet", "RealTimeSet 0", "RealTimeGet",
-                   "RealTimeSet 100",
-                   "SpeedGet", "SpeedSet 4294967295", "SpeedGet", "SpeedSet 0", "SpeedGet", "SpeedSet 175"}));
+  EXPECT_EQ(runtime.log(), (Lines{"CoCreate MMAudioDest",
+                                  "Enum.Reset",
+                                  "Enum.Skip 1",
+                                  "Enum.Next 1",
+                                  R"(Enum.Select "Mode B")",
+                                  "Register 1",
+                                  "PitchGet",
+                                  "PitchSet 65535",
+                                  "PitchGet",
+                                  "PitchSet 0",
+                                  "PitchGet",
+                                  "PitchSet 120",
+                                  "RealTimeGet",
+                                  "RealTimeSet 4294967295",
+                                  "RealTimeGet",
+                                  "RealTimeSet 0",
+                                  "RealTimeGet",
+                                  "RealTimeSet 100",
+                                  "SpeedGet",
+                                  "SpeedSet 4294967295",
+                                  "SpeedGet",
+                                  "SpeedSet 0",
+                                  "SpeedGet",
+                                  "SpeedSet 175"}));
   FakeEngine* engine = runtime.engine();
   ASSERT_NE(engine, nullptr);
   EXPECT_EQ(engine->ModeName(), "Mode B");
@@ -250,7 +265,12 @@ TEST(VorpethSpeechSelect, FailedReselectionGoesBackToListed) {
       {"Reset fails", [](auto& r) { r.failures().enumFailMethod = "Reset"; }, true, 1},
       {"Skip fails", [](auto& r) { r.failures().enumFailMethod = "Skip"; }, true, 1},
       {"Next fails", [](auto& r) { r.failures().enumFailMethod = "Next"; }, true, 1},
-      {"Next finds no mode", [](auto& r) { r.failures().enumFailMethod = "Next"; r.failures().enumResult = S_FALSE; }, true, 1},
+      {"Next finds no mode",
+       [](auto& r) {
+         r.failures().enumFailMethod = "Next";
+         r.failures().enumResult = S_FALSE;
+       },
+       true, 1},
       {"engine not created", [](auto& r) { r.failures().enumFailMethod = "Select"; }, true, 0},
       {"no attributes", [](auto& r) { r.mode(0).engine.hasAttributes = false; }, true, 1},
       {"no dialogs", [](auto& r) { r.mode(0).engine.hasDialogs = false; }, true, 1},
@@ -300,7 +320,9 @@ TEST(VorpethSpeechSpeak, HandsEveryLineWithCrLfAndTheNul) {
       {{"a"}, "a\r\n\0"s},
       {{"1", "d20"}, "1\r\nd20\r\n\0"s},
       {{"", ""}, "\r\n\r\n\0"s},
-      {{"äb"}, "\xC3\xA4" "b\r\n\0"s},
+      {{"äb"},
+       "\xC3\xA4"
+       "b\r\n\0"s},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text.join('|').toStdString());

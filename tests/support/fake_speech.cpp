@@ -14,7 +14,7 @@ struct State {
   std::vector<TextDataCall> textData;
   std::vector<FakeMode> modes;
   Failures failures;
-  std::vector<FakeEngine*> engines;  // alive, in creation order
+  std::vector<FakeEngine*> engines;   // alive, in creation order
   std::vector<FakeAudioFile*> files;  // alive, in creation order
   int enginesCreated = 0;
   int devices = 0;
@@ -117,12 +117,24 @@ std::string EscapeBytes(std::string_view bytes) {
   std::string out;
   for (const char c : bytes) {
     switch (c) {
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\0': out += "\\0"; break;
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\0':
+        out += "\\0";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '"':
+        out += "\\\"";
+        break;
       default: {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7F) {
@@ -306,9 +318,7 @@ HRESULT FakeEngine::FireWordPosition(DWORD byteOffset) {
 
 // ---- Destinations ---------------------------------------------------------------------------
 
-FakeAudioFile::FakeAudioFile(std::shared_ptr<State> state) : state_(std::move(state)) {
-  state_->files.push_back(this);
-}
+FakeAudioFile::FakeAudioFile(std::shared_ptr<State> state) : state_(std::move(state)) { state_->files.push_back(this); }
 FakeAudioFile::~FakeAudioFile() { std::erase(state_->files, this); }
 
 HRESULT FakeAudioFile::Set(const char16_t* fileName, DWORD flags) {
@@ -378,7 +388,9 @@ void FakeSpeechRuntime::ClearLog() {
 const std::vector<TextDataCall>& FakeSpeechRuntime::TextDataCalls() const { return state_->textData; }
 Failures& FakeSpeechRuntime::failures() { return state_->failures; }
 FakeMode& FakeSpeechRuntime::mode(std::size_t index) { return state_->modes.at(index); }
-void FakeSpeechRuntime::AddMode(const std::string& name) { state_->modes.push_back(MakeMode(name, state_->modes.size())); }
+void FakeSpeechRuntime::AddMode(const std::string& name) {
+  state_->modes.push_back(MakeMode(name, state_->modes.size()));
+}
 FakeEngine* FakeSpeechRuntime::engine() const { return state_->engines.empty() ? nullptr : state_->engines.back(); }
 FakeAudioFile* FakeSpeechRuntime::file() const { return state_->files.empty() ? nullptr : state_->files.back(); }
 int FakeSpeechRuntime::EnginesCreated() const { return state_->enginesCreated; }

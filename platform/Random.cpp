@@ -6,7 +6,12 @@
 namespace {
 // std::mt19937's output sequence is fixed by the C++ standard; the draw below is our own,
 // so a seed gives the same rolls with every standard library.
-std::mt19937 g_generator;
+// Constructed on first use: FrmMain's unit initialisation seeds it from another object
+// file's static initialiser, which may run before this file's own.
+std::mt19937& Generator() {
+  static std::mt19937 generator;
+  return generator;
+}
 }  // namespace
 
 void Randomize() {
@@ -14,19 +19,19 @@ void Randomize() {
   SetRandSeed(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) & 0xFFFFFFFFu));
 }
 
-void SetRandSeed(std::uint32_t seed) { g_generator.seed(seed); }
+void SetRandSeed(std::uint32_t seed) { Generator().seed(seed); }
 
 // Lemire's multiply-and-reject: the high 32 bits of x * range are uniform in 0..range-1
 // once the few low products that would over-represent some values are drawn again.
 std::int32_t Random(std::int32_t range) {
   if (range <= 0) return 0;
   const auto s = static_cast<std::uint32_t>(range);
-  std::uint64_t m = std::uint64_t{static_cast<std::uint32_t>(g_generator())} * s;
+  std::uint64_t m = std::uint64_t{static_cast<std::uint32_t>(Generator()())} * s;
   auto low = static_cast<std::uint32_t>(m);
   if (low < s) {
     const std::uint32_t threshold = (0u - s) % s;  // 2^32 mod s
     while (low < threshold) {
-      m = std::uint64_t{static_cast<std::uint32_t>(g_generator())} * s;
+      m = std::uint64_t{static_cast<std::uint32_t>(Generator()())} * s;
       low = static_cast<std::uint32_t>(m);
     }
   }

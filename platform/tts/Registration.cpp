@@ -1,5 +1,13 @@
 #include "platform/tts/Registration.h"
 
+#include "platform/com/com.h"
+#include "platform/tts/AudioFile.h"
+#include "platform/tts/Engine.h"
+#include "speech/speech.h"
+
 namespace tts {
-void RegisterClasses() {}
+void RegisterClasses() {
+  CoRegisterClass(CLSID_TTSEnumerator, &CreateEnumerator);
+  CoRegisterClass(CLSID_AudioDestFile, &CreateAudioFile);
+}
 }  // namespace tts

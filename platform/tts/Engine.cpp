@@ -1,0 +1,246 @@
+#include "platform/tts/Engine.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "platform/tts/AudioOutput.h"
+#include "platform/tts/Voices.h"
+#include "platform/tts/Worker.h"
+
+namespace tts {
+namespace {
+
+template <class T>
+T Clamp(T value, T low, T high) {
+  return std::min(std::max(value, low), high);
+}
+
+class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogsA> {
+ public:
+  Engine(std::shared_ptr<SpeechWorker> worker, VoiceInfo voice, ComPtr<IAudioOutputSource> destination)
+      : worker_(std::move(worker)),
+        state_(std::make_shared<EngineState>(std::move(voice))),
+        destination_(std::move(destination)) {
+    state_->rate.store(static_cast<int>(speed_));
+    state_->pitch.store(EspeakPitch(pitch_));
+  }
+
+  ~Engine() override {
+    state_->alive.store(false, std::memory_order_release);
+    try {
+      state_->RemoveAllSinks();
+      Stop();
+    } catch (...) {
+      // nothing reaches the sinks any more (alive is false); the worker drops the rest
+    }
+  }
+
+  // ITTSCentralA
+  HRESULT TextData(VOICECHARSET charset, DWORD flags, SDATA text, IUnknown* notify, const IID& notifyIid) override {
+    try {
+      if (charset != CHARSET_TEXT || flags != 0) return E_INVALIDARG;
+      if (text.dwSize > kMaxTextBytes || (!text.pData && text.dwSize > 0)) return E_INVALIDARG;
+      ComPtr<ITTSBufNotifySink> sink;
+      if (notify) {
+        if (!(notifyIid == IID_ITTSBufNotifySink)) return E_INVALIDARG;
+        RETURN_IF_FAILED(notify->QueryInterface(IID_ITTSBufNotifySink, sink.put_void()));
+      }
+      std::shared_ptr<Apartment> apartment = CoGetApartment();
+      if (sink && !apartment) return CO_E_NOTINITIALIZED;
+      std::shared_ptr<AudioOutput> output = destination_->CurrentOutput();
+      if (!output) return E_FAIL;
+
+      auto job = std::make_shared<TextJob>();
+      job->engine = state_;
+      const std::string_view raw =
+          text.pData ? std::string_view(static_cast<const char*>(text.pData), text.dwSize) : std::string_view();
+      PrepareText(raw, &job->text, &job->offsets);
+      job->output = output;
+      job->bufSink = std::move(sink);
+      if (job->bufSink) job->apartment = std::move(apartment);
+      state_->RememberOutput(output);
+      return worker_->Enqueue(std::move(job)) ? S_OK : E_FAIL;
+    } catch (const std::bad_alloc&) {
+      return E_OUTOFMEMORY;
+    } catch (...) {
+      return E_FAIL;
+    }
+  }
+
+  HRESULT AudioReset() override {
+    try {
+      Stop();
+      return S_OK;
+    } catch (...) {
+      return E_FAIL;
+    }
+  }
+
+  HRESULT Register(IUnknown* notify, const IID& notifyIid, DWORD* key) override {
+    if (!key) return E_POINTER;
+    *key = 0;
+    if (!notify) return E_POINTER;
+    if (!(notifyIid == IID_ITTSNotifySinkA)) return E_INVALIDARG;
+    try {
+      ComPtr<ITTSNotifySinkA> sink;
+      RETURN_IF_FAILED(notify->QueryInterface(IID_ITTSNotifySinkA, sink.put_void()));
+      std::shared_ptr<Apartment> apartment = CoGetApartment();
+      if (!apartment) return CO_E_NOTINITIALIZED;
+      *key = state_->AddSink(std::move(sink), std::move(apartment));
+      return S_OK;
+    } catch (const std::bad_alloc&) {
+      return E_OUTOFMEMORY;
+    }
+  }
+
+  HRESULT UnRegister(DWORD key) override { return state_->RemoveSink(key) ? S_OK : E_INVALIDARG; }
+
+  // ITTSAttributesA
+  HRESULT PitchGet(WORD* pitch) override {
+    if (!pitch) return E_POINTER;
+    std::lock_guard lock(attributesMutex_);
+    *pitch = pitch_;
+    return S_OK;
+  }
+  HRESULT PitchSet(WORD pitch) override {
+    pitch = Clamp(pitch, kMinPitch, kMaxPitch);
+    {
+      std::lock_guard lock(attributesMutex_);
+      if (pitch == pitch_) return S_OK;
+      pitch_ = pitch;
+      state_->pitch.store(EspeakPitch(pitch), std::memory_order_relaxed);
+    }
+    return Changed(TTSNSAC_PITCH);
+  }
+  HRESULT RealTimeGet(DWORD* realTime) override {
+    if (!realTime) return E_POINTER;
+    std::lock_guard lock(attributesMutex_);
+    *realTime = realTime_;
+    return S_OK;
+  }
+  HRESULT RealTimeSet(DWORD realTime) override {
+    realTime = Clamp(realTime, kMinRealTime, kMaxRealTime);
+    {
+      std::lock_guard lock(attributesMutex_);
+      if (realTime == realTime_) return S_OK;
+      realTime_ = realTime;
+    }
+    return Changed(TTSNSAC_REALTIME);
+  }
+  HRESULT SpeedGet(DWORD* speed) override {
+    if (!speed) return E_POINTER;
+    std::lock_guard lock(attributesMutex_);
+    *speed = speed_;
+    return S_OK;
+  }
+  HRESULT SpeedSet(DWORD speed) override {
+    speed = Clamp(speed, kMinSpeed, kMaxSpeed);
+    {
+      std::lock_guard lock(attributesMutex_);
+      if (speed == speed_) return S_OK;
+      speed_ = speed;
+      state_->rate.store(static_cast<int>(speed), std::memory_order_relaxed);
+    }
+    return Changed(TTSNSAC_SPEED);
+  }
+
+ private:
+  // Hz onto espeak-ng's 0..100 scale.
+  static int EspeakPitch(WORD hz) {
+    return ((hz - kMinPitch) * 100 + (kMaxPitch - kMinPitch) / 2) / (kMaxPitch - kMinPitch);
+  }
+
+  HRESULT Changed(DWORD attribute) {
+    try {
+      state_->PostToSinks([attribute](ITTSNotifySinkA& s) { s.AttribChanged(attribute); });
+    } catch (...) {
+      // the value is set; a lost change notification is not the caller's failure
+    }
+    return S_OK;
+  }
+
+  // Drops the queued texts, aborts the one in progress and flushes every output the engine
+  // used, then ends the cut-off text for its listeners.
+  void Stop() {
+    std::shared_ptr<TextJob> current;
+    const std::uint64_t floor = worker_->Cancel(state_.get(), &current);
+    for (const auto& output : state_->Outputs()) output->Flush(floor);
+    if (current) {
+      current->output->Flush(floor);
+      current->Close(TextJob::End::aborted);
+    }
+  }
+
+  const std::shared_ptr<SpeechWorker> worker_;
+  const std::shared_ptr<EngineState> state_;
+  const ComPtr<IAudioOutputSource> destination_;
+
+  std::mutex attributesMutex_;
+  WORD pitch_ = kDefaultPitch;
+  DWORD speed_ = kDefaultSpeed;
+  DWORD realTime_ = kDefaultRealTime;
+};
+
+class Enumerator final : public ComObject<ITTSEnumA> {
+ public:
+  explicit Enumerator(std::shared_ptr<SpeechWorker> worker) : worker_(std::move(worker)) {
+    if (worker_->Ready()) modes_ = BuildModes(worker_->Voices(), UserLanguageTag(), worker_->Version());
+  }
+
+  HRESULT Next(ULONG count, TTSMODEINFOA* modes, ULONG* fetched) override {
+    if (fetched) *fetched = 0;
+    if (count > 0 && !modes) return E_POINTER;
+    if (count > 1 && !fetched) return E_POINTER;
+    ULONG n = 0;
+    while (n < count && next_ < modes_.size()) modes[n++] = modes_[next_++].info;
+    if (fetched) *fetched = n;
+    return n == count ? S_OK : S_FALSE;
+  }
+
+  HRESULT Skip(ULONG count) override {
+    const std::size_t left = modes_.size() - next_;
+    next_ += std::min<std::size_t>(count, left);
+    return count <= left ? S_OK : S_FALSE;
+  }
+
+  HRESULT Reset() override {
+    next_ = 0;
+    return S_OK;
+  }
+
+  HRESULT Select(const GUID& modeId, ITTSCentralA** central, IUnknown* audio) override {
+    if (!central) return E_POINTER;
+    *central = nullptr;
+    const auto mode = std::find_if(modes_.begin(), modes_.end(),
+                                   [&](const ModeEntry& m) { return m.info.gModeID == modeId; });
+    if (mode == modes_.end() || !audio) return E_INVALIDARG;
+    try {
+      ComPtr<IAudioOutputSource> destination;
+      RETURN_IF_FAILED(audio->QueryInterface(IidOf<IAudioOutputSource>, destination.put_void()));
+      ComPtr<Engine> engine = MakeCom<Engine>(worker_, mode->voice, std::move(destination));
+      *central = static_cast<ITTSCentralA*>(engine.detach());
+      return S_OK;
+    } catch (const std::bad_alloc&) {
+      return E_OUTOFMEMORY;
+    }
+  }
+
+ private:
+  const std::shared_ptr<SpeechWorker> worker_;
+  std::vector<ModeEntry> modes_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+HRESULT CreateEnumerator(const IID& iid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  ComPtr<Enumerator> e = MakeCom<Enumerator>(SpeechWorker::Instance());
+  return e->QueryInterface(iid, object);
+}
+
+}  // namespace tts

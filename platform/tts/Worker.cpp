@@ -1,0 +1,464 @@
+#include "platform/tts/Worker.h"
+
+#include <espeak-ng/speak_lib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "platform/tts/Mouth.h"
+
+namespace tts {
+
+QWORD NotificationTime() {
+  const auto t = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<QWORD>(std::chrono::duration_cast<std::chrono::nanoseconds>(t).count() / 100);
+}
+
+// ---- EngineState --------------------------------------------------------------------------
+
+void EngineState::PostToSinks(std::function<void(ITTSNotifySinkA&)> call) {
+  std::lock_guard lock(mutex_);
+  for (const Registration& r : sinks_) {
+    r.apartment->Post([sink = r.sink, live = r.live, call] {
+      if (live->load(std::memory_order_acquire)) call(*sink);
+    });
+  }
+}
+
+DWORD EngineState::AddSink(ComPtr<ITTSNotifySinkA> sink, std::shared_ptr<Apartment> apartment) {
+  std::lock_guard lock(mutex_);
+  const DWORD key = nextKey_++;
+  if (nextKey_ == 0) nextKey_ = 1;
+  sinks_.push_back({key, std::move(sink), std::move(apartment), std::make_shared<std::atomic<bool>>(true)});
+  return key;
+}
+
+bool EngineState::RemoveSink(DWORD key) {
+  std::vector<Registration> removed;  // released outside the lock
+  std::lock_guard lock(mutex_);
+  const auto it = std::find_if(sinks_.begin(), sinks_.end(), [key](const Registration& r) { return r.key == key; });
+  if (it == sinks_.end()) return false;
+  it->live->store(false, std::memory_order_release);
+  removed.push_back(std::move(*it));
+  sinks_.erase(it);
+  return true;
+}
+
+void EngineState::RemoveAllSinks() {
+  std::vector<Registration> removed;
+  {
+    std::lock_guard lock(mutex_);
+    for (Registration& r : sinks_) r.live->store(false, std::memory_order_release);
+    removed.swap(sinks_);
+  }
+}
+
+void EngineState::RememberOutput(const std::shared_ptr<AudioOutput>& output) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(outputs_, [](const std::weak_ptr<AudioOutput>& w) { return w.expired(); });
+  for (const auto& w : outputs_)
+    if (w.lock() == output) return;
+  outputs_.push_back(output);
+}
+
+std::vector<std::shared_ptr<AudioOutput>> EngineState::Outputs() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::shared_ptr<AudioOutput>> result;
+  for (const auto& w : outputs_)
+    if (auto o = w.lock()) result.push_back(std::move(o));
+  return result;
+}
+
+// ---- TextJob ------------------------------------------------------------------------------
+
+void TextJob::PostBuf(std::function<void(ITTSBufNotifySink&)> call) {
+  if (!bufSink || !apartment) return;
+  apartment->Post([engine = engine, sink = bufSink, call = std::move(call)] {
+    if (engine->alive.load(std::memory_order_acquire)) call(*sink);
+  });
+}
+
+void TextJob::DeliverTextDataStarted() {
+  std::lock_guard lock(mutex_);
+  if (closed_ || started_) return;
+  started_ = true;
+  PostBuf([t = NotificationTime()](ITTSBufNotifySink& s) { s.TextDataStarted(t); });
+}
+
+void TextJob::DeliverAudioStart() {
+  std::lock_guard lock(mutex_);
+  if (closed_ || audioStarted_) return;
+  audioStarted_ = true;
+  engine->PostToSinks([t = NotificationTime()](ITTSNotifySinkA& s) { s.AudioStart(t); });
+}
+
+void TextJob::DeliverVisual(char16_t ipa, char enginePhoneme, const TTSMOUTH& mouth) {
+  std::lock_guard lock(mutex_);
+  if (closed_ || !audioStarted_ || audioStopped_) return;
+  engine->PostToSinks([t = NotificationTime(), ipa, enginePhoneme, mouth](ITTSNotifySinkA& s) {
+    TTSMOUTH copy = mouth;  // the sink gets a record that lives for the call
+    s.Visual(t, ipa, enginePhoneme, kVisualHints, &copy);
+  });
+}
+
+void TextJob::DeliverWordPosition(std::uint32_t byteOffset) {
+  std::lock_guard lock(mutex_);
+  if (closed_ || !started_) return;
+  PostBuf([t = NotificationTime(), byteOffset](ITTSBufNotifySink& s) { s.WordPosition(t, byteOffset); });
+}
+
+void TextJob::DeliverAudioStop() {
+  std::lock_guard lock(mutex_);
+  if (closed_ || !audioStarted_ || audioStopped_) return;
+  audioStopped_ = true;
+  engine->PostToSinks([t = NotificationTime()](ITTSNotifySinkA& s) { s.AudioStop(t); });
+}
+
+void TextJob::DeliverTextDataDone() {
+  std::lock_guard lock(mutex_);
+  if (closed_) return;
+  closed_ = true;
+  PostBuf([t = NotificationTime()](ITTSBufNotifySink& s) { s.TextDataDone(t, 0); });
+}
+
+void TextJob::Close(End how) {
+  std::lock_guard lock(mutex_);
+  if (closed_) return;
+  closed_ = true;
+  const QWORD t = NotificationTime();
+  if (how == End::failed && !started_) {
+    started_ = true;
+    PostBuf([t](ITTSBufNotifySink& s) { s.TextDataStarted(t); });
+  }
+  if (audioStarted_ && !audioStopped_) {
+    audioStopped_ = true;
+    engine->PostToSinks([t](ITTSNotifySinkA& s) { s.AudioStop(t); });
+  }
+  if (started_) PostBuf([t](ITTSBufNotifySink& s) { s.TextDataDone(t, TTSBNS_ABORTED); });
+}
+
+bool TextJob::Closed() {
+  std::lock_guard lock(mutex_);
+  return closed_;
+}
+
+// ---- Text ---------------------------------------------------------------------------------
+
+void PrepareText(std::string_view raw, std::string* text, std::vector<std::uint32_t>* offsets) {
+  raw = raw.substr(0, raw.find('\0'));
+  text->clear();
+  offsets->clear();
+  text->reserve(raw.size());
+  offsets->reserve(raw.size() + 1);
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(raw[i]); };
+  std::size_t i = 0;
+  while (i < raw.size()) {
+    offsets->push_back(static_cast<std::uint32_t>(i));
+    const unsigned char b = at(i);
+    std::size_t len = 0;
+    char32_t min = 0;
+    if (b < 0x80) {
+      len = 1;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+      len = 2, min = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      len = 3, min = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      len = 4, min = 0x10000;
+    }
+    bool valid = len > 0 && i + len <= raw.size();
+    char32_t cp = len == 1 ? b : static_cast<char32_t>(b & (0x7F >> len));
+    for (std::size_t k = 1; valid && k < len; ++k) {
+      if ((at(i + k) & 0xC0) != 0x80)
+        valid = false;
+      else
+        cp = (cp << 6) | (at(i + k) & 0x3F);
+    }
+    if (valid && len > 1 && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) valid = false;
+    if (valid) {
+      text->append(raw.substr(i, len));
+      i += len;
+    } else {
+      text->append("\xEF\xBF\xBD");  // U+FFFD for the one offending byte
+      i += 1;
+    }
+  }
+  offsets->push_back(static_cast<std::uint32_t>(raw.size()));
+}
+
+// ---- Worker -------------------------------------------------------------------------------
+
+namespace {
+
+// The synthesis in progress (worker thread only): the text, its output, the sample count
+// written so far and the events espeak-ng reported ahead of their samples.
+struct Synthesis {
+  struct Event {
+    std::int64_t sample = 0;
+    bool word = false;  // a word, else a phoneme
+    std::uint32_t offset = 0;
+    std::string ipa;
+  };
+
+  std::shared_ptr<TextJob> job;
+  int sampleRate = 0;
+  std::int64_t written = 0;
+  std::deque<Event> pending;  // by sample position
+  bool aborted = false;       // AudioReset, release or a raised floor
+  bool failed = false;        // the output failed
+
+  void Collect(const espeak_EVENT* e) {
+    Event ev;
+    ev.sample = static_cast<std::int64_t>(std::max(e->audio_position, 0)) * sampleRate / 1000;
+    if (e->type == espeakEVENT_WORD) {
+      if (e->length <= 0) return;  // espeak-ng reports an empty word at some clause ends
+      ev.word = true;
+      const std::vector<std::uint32_t>& offsets = job->offsets;
+      // text_position counts code points from 1
+      const std::size_t index = static_cast<std::size_t>(std::max(e->text_position, 1) - 1);
+      ev.offset = offsets[std::min(index, offsets.size() - 1)];
+    } else if (e->type == espeakEVENT_PHONEME) {
+      ev.ipa.assign(e->id.string, strnlen(e->id.string, sizeof e->id.string));
+    } else {
+      return;  // sentence and clause ends, the end of the text; plain text has no marks
+    }
+    const auto later = std::upper_bound(pending.begin(), pending.end(), ev.sample,
+                                        [](std::int64_t s, const Event& x) { return s < x.sample; });
+    pending.insert(later, std::move(ev));
+  }
+
+  void Fire(const Event& ev) {
+    const std::shared_ptr<TextJob>& j = job;
+    if (ev.word) {
+      j->output->Mark(j->generation, [j, offset = ev.offset] { j->DeliverWordPosition(offset); });
+    } else {
+      const char16_t ipa = FirstIpaUnit(ev.ipa);
+      const char engine = !ev.ipa.empty() && static_cast<unsigned char>(ev.ipa[0]) < 0x80 ? ev.ipa[0] : '_';
+      j->output->Mark(j->generation, [j, ipa, engine, mouth = MouthForPhoneme(ev.ipa)] {
+        j->DeliverVisual(ipa, engine, mouth);
+      });
+    }
+  }
+
+  bool Write(const short* samples, std::size_t count) {
+    if (count == 0) return true;
+    const HRESULT hr = job->output->Write(samples, count, job->generation);
+    if (hr == E_ABORT) aborted = true;
+    else if (FAILED(hr)) failed = true;
+    return SUCCEEDED(hr);
+  }
+
+  // One chunk: samples are written up to each pending event's position, then the event is
+  // handed to the output as a mark, so it fires when that sample is heard.
+  int Chunk(const short* wav, int numSamples, const espeak_EVENT* events) {
+    if (job->abort.load(std::memory_order_acquire)) return aborted = true, 1;
+    for (const espeak_EVENT* e = events; e && e->type != espeakEVENT_LIST_TERMINATED; ++e) Collect(e);
+    const std::size_t count = wav && numSamples > 0 ? static_cast<std::size_t>(numSamples) : 0;
+    std::size_t done = 0;
+    while (!pending.empty() && pending.front().sample < written + static_cast<std::int64_t>(count)) {
+      const std::int64_t at = std::max<std::int64_t>(pending.front().sample - written, 0);
+      const std::size_t upto = std::max(done, static_cast<std::size_t>(at));
+      if (!Write(wav + done, upto - done)) return 1;
+      done = upto;
+      Fire(pending.front());
+      pending.pop_front();
+    }
+    if (!Write(wav + done, count - done)) return 1;
+    written += static_cast<std::int64_t>(count);
+    if (job->abort.load(std::memory_order_acquire)) return aborted = true, 1;
+    return 0;
+  }
+};
+
+Synthesis* g_synthesis = nullptr;  // the worker's synthesis in progress (worker thread only)
+
+int SynthCallback(short* wav, int numSamples, espeak_EVENT* events) {
+  if (!g_synthesis) return 1;
+  try {
+    return g_synthesis->Chunk(wav, numSamples, events);
+  } catch (...) {
+    g_synthesis->failed = true;
+    return 1;
+  }
+}
+
+// Short buffers (espeak-ng 1.51 hands out about 50 ms per call whatever is asked for), so a
+// stop takes effect at once and the first samples are out quickly.
+constexpr int kBufferMs = 20;
+constexpr auto kInitTimeout = std::chrono::seconds(10);
+
+struct Holder {
+  std::mutex mutex;
+  std::shared_ptr<SpeechWorker> worker;
+  // At exit the worker is stopped and joined even if engines were never released.
+  ~Holder() {
+    if (worker) worker->Shutdown();
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<SpeechWorker> SpeechWorker::Instance() {
+  static Holder holder;
+  std::lock_guard lock(holder.mutex);
+  if (!holder.worker) holder.worker.reset(new SpeechWorker);
+  return holder.worker;
+}
+
+SpeechWorker::SpeechWorker() {
+  thread_ = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });
+}
+
+SpeechWorker::~SpeechWorker() { Shutdown(); }
+
+bool SpeechWorker::Ready() {
+  std::unique_lock lock(mutex_);
+  initDone_.wait_for(lock, kInitTimeout, [this] { return initialised_; });
+  return initialised_ && ready_;
+}
+
+void SpeechWorker::Initialize() {
+  const int options = espeakINITIALIZE_PHONEME_EVENTS | espeakINITIALIZE_PHONEME_IPA | espeakINITIALIZE_DONT_EXIT;
+  const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr, options);
+  const char* version = espeak_Info(nullptr);
+  std::vector<VoiceInfo> voices;
+  if (rate > 0) {
+    espeak_SetSynthCallback(&SynthCallback);
+    const espeak_VOICE** list = espeak_ListVoices(nullptr);
+    for (std::size_t i = 0; list && list[i]; ++i) {
+      const espeak_VOICE& v = *list[i];
+      if (!v.identifier) continue;
+      VoiceInfo info;
+      info.name = v.name ? v.name : "";
+      info.identifier = v.identifier;
+      info.gender = v.gender;
+      info.age = v.age;
+      // languages: a priority byte, a NUL-terminated tag, repeated; a zero byte ends the list
+      for (const char* p = v.languages; p && *p;) {
+        const int priority = static_cast<unsigned char>(*p++);
+        const std::size_t n = std::strlen(p);
+        info.languages.push_back({priority, std::string(p, n)});
+        p += n + 1;
+      }
+      voices.push_back(std::move(info));
+    }
+  }
+  std::lock_guard lock(mutex_);
+  sampleRate_ = rate;
+  version_ = version ? version : "";
+  voices_ = std::move(voices);
+  ready_ = rate > 0;
+  initialised_ = true;
+  initDone_.notify_all();
+}
+
+void SpeechWorker::Run(std::stop_token stop) {
+  Initialize();
+  for (;;) {
+    std::shared_ptr<TextJob> job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, stop, [this] { return !queue_.empty(); });
+      if (stop.stop_requested()) break;
+      job = std::move(queue_.front());
+      queue_.pop_front();
+      job->generation = generation_;
+      current_ = job;
+    }
+    try {
+      Speak(job);
+    } catch (...) {
+      job->Close(TextJob::End::failed);
+    }
+    std::lock_guard lock(mutex_);
+    current_.reset();
+  }
+  if (ready_) espeak_Terminate();
+}
+
+void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
+  if (!ready_) return job->Close(TextJob::End::failed);
+  const std::string& voice = job->engine->voice.identifier;
+  if (loadedVoice_ != voice) {
+    loadedVoice_.clear();
+    if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) return job->Close(TextJob::End::failed);
+    loadedVoice_ = voice;
+  }
+  espeak_SetParameter(espeakRATE, job->engine->rate.load(std::memory_order_relaxed), 0);
+  espeak_SetParameter(espeakPITCH, job->engine->pitch.load(std::memory_order_relaxed), 0);
+
+  AudioOutput& output = *job->output;
+  if (FAILED(output.Open(sampleRate_))) return job->Close(TextJob::End::failed);
+  output.Mark(job->generation, [job] { job->DeliverTextDataStarted(); });
+  output.Mark(job->generation, [job] { job->DeliverAudioStart(); });
+
+  Synthesis synthesis;
+  synthesis.job = job;
+  synthesis.sampleRate = sampleRate_;
+  g_synthesis = &synthesis;
+  // Plain text: UTF-8, nothing in it is markup (no espeakSSML) or phoneme input (no
+  // espeakPHONEMES).
+  const espeak_ERROR result = espeak_Synth(job->text.c_str(), job->text.size() + 1, 0, POS_CHARACTER, 0,
+                                           espeakCHARS_UTF8, nullptr, nullptr);
+  g_synthesis = nullptr;
+  if (synthesis.aborted || job->abort.load(std::memory_order_acquire)) return job->Close(TextJob::End::aborted);
+  if (synthesis.failed || result != EE_OK) return job->Close(TextJob::End::failed);
+  for (const Synthesis::Event& ev : synthesis.pending) synthesis.Fire(ev);
+  output.Mark(job->generation, [job] { job->DeliverAudioStop(); });
+  output.Mark(job->generation, [job] { job->DeliverTextDataDone(); });
+}
+
+bool SpeechWorker::Enqueue(std::shared_ptr<TextJob> job) {
+  {
+    std::lock_guard lock(mutex_);
+    if (shutDown_) return false;
+    queue_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+  return true;
+}
+
+std::uint64_t SpeechWorker::Cancel(const EngineState* owner, std::shared_ptr<TextJob>* current) {
+  std::deque<std::shared_ptr<TextJob>> dropped;  // destroyed outside the lock
+  std::lock_guard lock(mutex_);
+  const std::uint64_t floor = ++generation_;
+  for (auto it = queue_.begin(); it != queue_.end();) {
+    if ((*it)->engine.get() == owner) {
+      dropped.push_back(std::move(*it));
+      it = queue_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (current_ && current_->engine.get() == owner) {
+    current_->abort.store(true, std::memory_order_release);
+    if (current) *current = current_;
+  }
+  return floor;
+}
+
+void SpeechWorker::Shutdown() {
+  std::shared_ptr<TextJob> current;
+  std::deque<std::shared_ptr<TextJob>> dropped;
+  std::uint64_t floor = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (shutDown_) return;
+    shutDown_ = true;
+    dropped.swap(queue_);
+    current = current_;
+    floor = ++generation_;
+    if (current) current->abort.store(true, std::memory_order_release);
+  }
+  if (current) current->output->Flush(floor);  // a Write waiting for buffer space returns
+  thread_.request_stop();
+  if (thread_.joinable()) {
+    if (thread_.get_id() == std::this_thread::get_id())
+      thread_.detach();
+    else
+      thread_.join();
+  }
+}
+
+}  // namespace tts

@@ -1,0 +1,123 @@
+// The runtime's plain functions: locale and voice order, mode descriptions, language
+// identifiers, text preparation and mouth shapes. No espeak-ng involved.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/tts/Mouth.h"
+#include "platform/tts/Voices.h"
+#include "platform/tts/Worker.h"
+
+namespace {
+
+using tts::VoiceInfo;
+
+TEST(Locale, TagFromLocaleName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"de_DE.UTF-8", "de-de"}, {"en_GB", "en-gb"}, {"sr_RS@latin", "sr-rs"}, {"fr", "fr"},
+      {"C", ""},                {"POSIX", ""},      {"C.UTF-8", ""},         {"", ""},
+  };
+  for (const auto& [locale, tag] : cases) EXPECT_EQ(tts::LanguageTagFromLocale(locale), tag) << locale;
+}
+
+std::vector<VoiceInfo> SampleVoices() {
+  return {
+      {"German", "gmw/de", {{5, "de"}}, 1, 0},
+      {"English (America)", "gmw/en-US", {{2, "en-us"}, {3, "en"}}, 1, 0},
+      {"Afrikaans", "gmw/af", {{5, "af"}}, 1, 0},
+      {"English (Great Britain)", "gmw/en", {{2, "en-gb"}, {2, "en"}}, 2, 30},
+      {"English (Scotland)", "gmw/en-GB-scotland", {{5, "en-gb-scotland"}, {4, "en"}}, 1, 0},
+      {"Swiss German", "gmw/de-CH", {{5, "de-ch"}}, 1, 0},
+  };
+}
+
+std::vector<std::string> Order(std::string_view tag) {
+  const auto voices = SampleVoices();
+  std::vector<std::string> ids;
+  for (std::size_t i : tts::OrderVoices(voices, tag)) ids.push_back(voices[i].identifier);
+  return ids;
+}
+
+TEST(VoiceOrder, UserLanguageFirstThenEnglishThenByName) {
+  using V = std::vector<std::string>;
+  // German: the bare language, then the regional voice; the rest by name.
+  EXPECT_EQ(Order("de-de"), (V{"gmw/de", "gmw/de-CH", "gmw/af", "gmw/en-US", "gmw/en", "gmw/en-GB-scotland"}));
+  // An exact regional match wins.
+  EXPECT_EQ(Order("de-ch").front(), "gmw/de-CH");
+  EXPECT_EQ(Order("en-gb").front(), "gmw/en");
+  EXPECT_EQ(Order("en-us").front(), "gmw/en-US");
+  // No voice for the language, or no language: English, "en" by espeak-ng's priority.
+  for (const char* tag : {"xx-yy", ""})
+    EXPECT_EQ(Order(tag), (V{"gmw/en", "gmw/en-US", "gmw/en-GB-scotland", "gmw/af", "gmw/de", "gmw/de-CH"})) << tag;
+}
+
+TEST(Modes, DescriptionsFromTheVoices) {
+  auto voices = SampleVoices();
+  voices.push_back({"German", "other/de", {{5, "de"}}, 0, 0});  // a second voice named German
+  const auto modes = tts::BuildModes(voices, "en-gb", "1.51");
+  ASSERT_EQ(modes.size(), voices.size());
+  const TTSMODEINFOA& gb = modes.front().info;
+  EXPECT_STREQ(gb.szModeName, "eSpeak NG English (Great Britain)");
+  EXPECT_STREQ(gb.szProductName, "eSpeak NG 1.51");
+  EXPECT_STREQ(gb.language.szDialect, "en-gb");
+  EXPECT_EQ(gb.language.LanguageID, 0x0809);
+  EXPECT_EQ(gb.wGender, GENDER_FEMALE);
+  EXPECT_EQ(gb.wAge, 30);
+  EXPECT_EQ(gb.gModeID, tts::ModeGuid("gmw/en"));
+  EXPECT_NE(tts::ModeGuid("gmw/en"), tts::ModeGuid("gmw/en-US"));
+
+  std::set<std::string> names;
+  for (const auto& m : modes) names.insert(m.info.szModeName);
+  EXPECT_EQ(names.size(), modes.size());
+  EXPECT_TRUE(names.count("eSpeak NG German [other/de]"));
+}
+
+TEST(Modes, LongNamesAreCutAtACharacterBoundary) {
+  std::string name;
+  while (name.size() < 400) name += "\xC3\xA9";  // é
+  const auto modes = tts::BuildModes({{name, "x/long", {{5, "xx"}}, 0, 0}}, "", "1.51");
+  const std::string_view cut = modes.front().info.szModeName;
+  EXPECT_LT(cut.size(), TTSI_NAMELEN);
+  EXPECT_EQ((cut.size() - 10) % 2, 0u);  // "eSpeak NG " then whole characters
+}
+
+TEST(LanguageId, FromTags) {
+  const std::pair<const char*, LANGID> cases[] = {
+      {"en-gb", 0x0809}, {"en-us", 0x0409}, {"en-gb-x-rp", 0x0809}, {"en", 0x0409}, {"de", 0x0407},
+      {"pt-br", 0x0416}, {"cmn", 0x0804},   {"xx", 0},              {"", 0},
+  };
+  for (const auto& [tag, id] : cases) EXPECT_EQ(tts::LanguageIdForTag(tag), id) << tag;
+}
+
+TEST(PrepareText, StopsAtNulReplacesInvalidBytesAndKeepsOffsets) {
+  std::string text;
+  std::vector<std::uint32_t> offsets;
+  tts::PrepareText(std::string_view("a\xC3\xA9 b\0ignored", 12), &text, &offsets);
+  EXPECT_EQ(text, "a\xC3\xA9 b");
+  EXPECT_EQ(offsets, (std::vector<std::uint32_t>{0, 1, 3, 4, 5}));
+
+  // a stray continuation byte, an overlong form, a surrogate and a cut-off sequence
+  tts::PrepareText("\x80x\xC0\xAFy\xED\xA0\x80z\xE2\x82", &text, &offsets);
+  EXPECT_EQ(text,
+            "\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBDy\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(offsets.front(), 0u);
+  EXPECT_EQ(offsets.back(), 11u);
+}
+
+TEST(Mouth, ShapesFollowThePhoneme) {
+  const TTSMOUTH open = tts::MouthForPhoneme("a"), rounded = tts::MouthForPhoneme("u\xCB\x90");  // uː
+  const TTSMOUTH bilabial = tts::MouthForPhoneme("m"), rest = tts::MouthForPhoneme("");
+  EXPECT_GT(open.bJawOpen, rounded.bJawOpen);
+  EXPECT_LT(rounded.bMouthWidth, open.bMouthWidth);
+  EXPECT_GT(rounded.bMouthUpturn, open.bMouthUpturn);
+  EXPECT_EQ(bilabial.bMouthHeight, 0);
+  EXPECT_GT(bilabial.bLipTension, open.bLipTension);
+  EXPECT_EQ(rest.bJawOpen, 0);
+  // stress marks are skipped; an affricate takes its fricative's shape
+  EXPECT_EQ(tts::MouthForPhoneme("\xCB\x88" "a").bJawOpen, open.bJawOpen);
+  EXPECT_EQ(tts::MouthForPhoneme("t\xCA\x83").bMouthWidth, tts::MouthForPhoneme("\xCA\x83").bMouthWidth);
+  EXPECT_EQ(tts::FirstIpaUnit("\xCB\x88\xC9\x92"), u'\u0252');  // ˈɒ
+  EXPECT_EQ(tts::FirstIpaUnit(""), 0);
+}
+
+}  // namespace

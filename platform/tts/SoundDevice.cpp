@@ -1,0 +1,38 @@
+#include "platform/tts/SoundDevice.h"
+
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "platform/tts/AudioOutput.h"
+#include "platform/tts/PulseOutput.h"
+#include "speech/speech.h"
+
+namespace tts {
+namespace {
+
+class SoundDevice final : public ComObject<IAudioMultiMediaDevice, IAudioOutputSource> {
+ public:
+  explicit SoundDevice(std::shared_ptr<PulseOutput> output) : output_(std::move(output)) {}
+
+  std::shared_ptr<AudioOutput> CurrentOutput() override { return output_; }
+
+ private:
+  std::shared_ptr<PulseOutput> output_;
+};
+
+}  // namespace
+
+HRESULT CreateSoundDevice(const IID& iid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  try {
+    auto output = std::make_shared<PulseOutput>();
+    RETURN_IF_FAILED(output->Connect());
+    return MakeCom<SoundDevice>(std::move(output))->QueryInterface(iid, object);
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+}
+
+}  // namespace tts

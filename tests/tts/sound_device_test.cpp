@@ -1,0 +1,74 @@
+// The sound-device destination class: creation checks that a sound server answers, the
+// output it hands engines, and how the stream shows at the server.
+#include "platform/tts/SoundDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/tts/AudioOutput.h"
+#include "pulse_test_support.h"
+#include "speech/speech.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using tts_test::SoundServerEnvironment;
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
+
+// Points PULSE_SERVER elsewhere for one test.
+class ScopedPulseServer {
+ public:
+  explicit ScopedPulseServer(const std::string& server) {
+    if (const char* old = std::getenv("PULSE_SERVER")) saved_ = old;
+    setenv("PULSE_SERVER", server.c_str(), 1);
+  }
+  ~ScopedPulseServer() { setenv("PULSE_SERVER", saved_.c_str(), 1); }
+
+ private:
+  std::string saved_;
+};
+
+TEST(SoundDevice, AnswersTheDeviceInterfaceAndHandsOutOneOutput) {
+  ComPtr<IAudioMultiMediaDevice> device;
+  ASSERT_EQ(tts::CreateSoundDevice(IID_IAudioMultiMediaDevice, device.put_void()), S_OK);
+  auto source = device.try_query<tts::IAudioOutputSource>();
+  ASSERT_TRUE(source);
+  const auto output = source->CurrentOutput();
+  ASSERT_TRUE(output);
+  EXPECT_EQ(source->CurrentOutput(), output);  // shared, not one per call
+  EXPECT_FALSE(device.try_query<IAudioFile>());
+
+  ComPtr<IUnknown> unknown;
+  EXPECT_EQ(tts::CreateSoundDevice(IID_IUnknown, unknown.put_void()), S_OK);
+  EXPECT_EQ(tts::CreateSoundDevice(IID_IAudioFile, unknown.put_void()), E_NOINTERFACE);
+  EXPECT_FALSE(unknown);
+  EXPECT_EQ(tts::CreateSoundDevice(IID_IAudioMultiMediaDevice, nullptr), E_POINTER);
+}
+
+TEST(SoundDevice, CreationFailsWhenNoServerAnswers) {
+  ScopedPulseServer none("unix:" + (SoundServerEnvironment::NewDir("none") / "native").string());
+  void* object = reinterpret_cast<void*>(1);
+  EXPECT_TRUE(FAILED(tts::CreateSoundDevice(IID_IAudioMultiMediaDevice, &object)));
+  EXPECT_EQ(object, nullptr);
+}
+
+TEST(SoundDevice, StreamShowsAsTumblewickSpeech) {
+  ComPtr<IAudioMultiMediaDevice> device;
+  ASSERT_EQ(tts::CreateSoundDevice(IID_IAudioMultiMediaDevice, device.put_void()), S_OK);
+  const auto output = device.query<tts::IAudioOutputSource>()->CurrentOutput();
+  ASSERT_EQ(output->Open(22050), S_OK) << output->ErrorText();
+
+  int status = 0;
+  const std::string inputs =
+      tts_test::RunCommand({"pactl", "-s", SoundServerEnvironment::Get()->Server(), "list", "sink-inputs"}, &status);
+  ASSERT_EQ(status, 0);
+  EXPECT_NE(inputs.find("application.name = \"Tumblewick\""), std::string::npos) << inputs;
+  EXPECT_NE(inputs.find("media.name = \"Speech\""), std::string::npos) << inputs;
+  EXPECT_NE(inputs.find("media.role = \"a11y\""), std::string::npos) << inputs;
+  EXPECT_NE(inputs.find("s16le 1ch 22050Hz"), std::string::npos) << inputs;
+}
+
+}  // namespace

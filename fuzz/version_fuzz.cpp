@@ -19,9 +19,13 @@ namespace {
 volatile unsigned char g_sink;
 
 void QueryAll(const std::byte* block, std::size_t size, std::string_view extraKey) {
-  static const char* const keys[] = {
-      "\\", "\\VarFileInfo\\Translation", "\\StringFileInfo\\041304E4\\FileVersion",
-      "\\StringFileInfo\\041304E4\\ProductVersion", "\\StringFileInfo\\041304E4\\CompanyName", "", "\\\\"};
+  static const char* const keys[] = {"\\",
+                                     "\\VarFileInfo\\Translation",
+                                     "\\StringFileInfo\\041304E4\\FileVersion",
+                                     "\\StringFileInfo\\041304E4\\ProductVersion",
+                                     "\\StringFileInfo\\041304E4\\CompanyName",
+                                     "",
+                                     "\\\\"};
   std::vector<std::string_view> all(std::begin(keys), std::end(keys));
   std::string extra(extraKey);
   all.push_back(extra);
@@ -40,7 +44,10 @@ void QueryAll(const std::byte* block, std::size_t size, std::string_view extraKe
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::byte> input(reinterpret_cast<const std::byte*>(data), size);
-  if (size >= 4 && std::memcmp(data, "\x7f" "ELF", 4) == 0) {
+  if (size >= 4 && std::memcmp(data,
+                               "\x7f"
+                               "ELF",
+                               4) == 0) {
     if (const auto block = version::BlockFromElfImage(input)) QueryAll(block->data(), block->size(), "");
   } else if (size >= 12 && std::memcmp(data, "TWVI", 4) == 0) {
     // A block as a caller would hold it: aligned, and at least as large as it says.
@@ -50,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::vector<std::uint32_t> aligned((size + 3) / 4);
       std::memcpy(aligned.data(), data, size);
       const auto* block = reinterpret_cast<const std::byte*>(aligned.data());
-      QueryAll(block, stated, std::string_view(reinterpret_cast<const char*>(data) + 12, std::min<std::size_t>(size - 12, 64)));
+      QueryAll(block, stated,
+               std::string_view(reinterpret_cast<const char*>(data) + 12, std::min<std::size_t>(size - 12, 64)));
     }
   } else {
     const std::string_view json(reinterpret_cast<const char*>(data), size);

@@ -181,7 +181,8 @@ std::optional<Block> BlockFromJson(const nlohmann::json& doc) {
     std::snprintf(langCp.data(), langCp.size(), "%04X%04X", static_cast<unsigned>(*lang), static_cast<unsigned>(*cp));
     const std::string prefix = std::string("\\StringFileInfo\\") + langCp.data() + "\\";
     for (const auto& [name, value] : strings->items()) {
-      if (name.empty() || name.size() > kMaxStringLength || name.find_first_of(std::string_view("\\\0", 2)) != std::string::npos)
+      if (name.empty() || name.size() > kMaxStringLength ||
+          name.find_first_of(std::string_view("\\\0", 2)) != std::string::npos)
         return std::nullopt;
       if (!value.is_string()) return std::nullopt;
       const std::string& text = value.get_ref<const std::string&>();

@@ -85,7 +85,9 @@ TEST(Resources, IconHoldsEightImagesInFourSizesAndTwoDepths) {
   QFile ico(QString::fromLatin1(resources::kMainIcon));
   ASSERT_TRUE(ico.open(QIODevice::ReadOnly));
   const QByteArray bytes = ico.readAll();
-  auto u16 = [&](qsizetype at) { return static_cast<int>(static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1]) << 8); };
+  auto u16 = [&](qsizetype at) {
+    return static_cast<int>(static_cast<quint8>(bytes[at]) | static_cast<quint8>(bytes[at + 1]) << 8);
+  };
   // ICONDIR: reserved 0, type 1 (icon), count; then 16-byte entries: width, height,
   // palette size, reserved, planes, bits per pixel, ...
   ASSERT_GE(bytes.size(), 6 + 8 * 16);

@@ -164,9 +164,9 @@ TEST(VersionParser, HighPartsKeepTheirFullRange) {
 }
 
 TEST(VersionParser, NoteAmongOtherNotesIsFound) {
-  const auto image = MakeElf({Note{.type = NT_GNU_BUILD_ID, .owner = std::string("GNU\0", 4), .desc = "12345678"},
-                              Note{.type = 0xcafe1a7eu, .owner = std::string("XYZ\0", 4), .desc = "{}"},
-                              Note{.desc = kGoodJson}});
+  const auto image =
+      MakeElf({Note{.type = NT_GNU_BUILD_ID, .owner = std::string("GNU\0", 4), .desc = "12345678"},
+               Note{.type = 0xcafe1a7eu, .owner = std::string("XYZ\0", 4), .desc = "{}"}, Note{.desc = kGoodJson}});
   EXPECT_TRUE(version::BlockFromElfImage(image.bytes));
 }
 
@@ -201,10 +201,11 @@ TEST(VersionParser, CorruptElfImagesGiveNothing) {
                    MakeElf({Note{.type = NT_GNU_BUILD_ID, .owner = std::string("GNU\0", 4), .desc = "1234"}}).bytes});
   cases.push_back({"wrong owner", MakeElf({Note{.owner = std::string("FDX\0", 4), .desc = kGoodJson}}).bytes});
   cases.push_back({"note size overflow", MakeElf({Note{.desc = kGoodJson, .descSizeField = 0xFFFFFFF0u}}).bytes});
-  cases.push_back({"note size past its section",
-                   MakeElf({Note{.desc = kGoodJson, .descSizeField = static_cast<std::uint32_t>(kGoodJson.size() + 64)}})
-                       .bytes});
-  cases.push_back({"oversized note", MakeElf({Note{.desc = kGoodJson + std::string(version::kMaxNoteSize, ' ')}}).bytes});
+  cases.push_back(
+      {"note size past its section",
+       MakeElf({Note{.desc = kGoodJson, .descSizeField = static_cast<std::uint32_t>(kGoodJson.size() + 64)}}).bytes});
+  cases.push_back(
+      {"oversized note", MakeElf({Note{.desc = kGoodJson + std::string(version::kMaxNoteSize, ' ')}}).bytes});
   cases.push_back({"malformed JSON in a good note", MakeElf({Note{.desc = kGoodJson.substr(0, 40)}}).bytes});
 
   for (const Case& c : cases) {
@@ -247,7 +248,8 @@ TEST(VersionParser, MalformedDocumentsGiveNothing) {
       {"translation without code page", GoodWith(R"(,"codePage":1252)", "")},
       {"language above 16 bits", GoodWith("1043", "65536")},
       {"strings not an object",
-       GoodWith(R"("strings":{"CompanyName":"","FileVersion":"1.2.0.0","ProductVersion":"1.0.0.0"})", R"("strings":["x"])")},
+       GoodWith(R"("strings":{"CompanyName":"","FileVersion":"1.2.0.0","ProductVersion":"1.0.0.0"})",
+                R"("strings":["x"])")},
       {"string value a number", GoodWith(R"("CompanyName":"")", R"("CompanyName":0)")},
       {"string value null", GoodWith(R"("CompanyName":"")", R"("CompanyName":null)")},
       {"string with NUL", GoodWith(R"("CompanyName":"")", R"("CompanyName":"a\u0000b")")},

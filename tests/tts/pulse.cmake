@@ -10,3 +10,5 @@ tumblewick_add_test(pulse_output_test SOURCES pulse_output_test.cpp
   LIBS platform_tts pulse_test_support GTest::gtest_main LABELS tsan)
 tumblewick_add_test(sound_device_test SOURCES sound_device_test.cpp
   LIBS platform_tts pulse_test_support GTest::gtest_main LABELS tsan)
+tumblewick_add_test(sound_device_engine_test SOURCES sound_device_engine_test.cpp
+  LIBS platform_tts pulse_test_support tts_test_support GTest::gtest_main LABELS tsan)

@@ -1,0 +1,87 @@
+// The real espeak-ng engine speaking into the sound device, heard at a private null sink's
+// monitor; AudioReset cuts it off at once and the next text is heard in full.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/tts/Registration.h"
+#include "platform/tts/SoundDevice.h"
+#include "pulse_test_support.h"
+#include "speech/speech.h"
+#include "tts_test_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using tts_test::Ms;
+using tts_test::PulseRecorder;
+using tts_test::PumpUntil;
+using tts_test::Recorder;
+using tts_test::SoundServerEnvironment;
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
+
+// Audio past the point of no return when AudioReset comes: the stream's ~10 ms target, the
+// sink's block and the recorder's fragment.
+const std::size_t kInFlight = Ms(40);
+
+class SoundDeviceEngineTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { tts::RegisterClasses(); }
+
+  void SetUp() override {
+    ASSERT_EQ(CoInitialize(nullptr), S_OK);
+    const auto modes = tts_test::ListModes();
+    ASSERT_FALSE(modes.empty()) << "no espeak-ng voices installed";
+    const TTSMODEINFOA* english = tts_test::FindMode(modes, "en-gb");
+    mode_ = english ? *english : modes.front();
+
+    auto* server = SoundServerEnvironment::Get();
+    ASSERT_NE(server, nullptr);
+    monitor_ = std::make_unique<PulseRecorder>(server->Server(), server->Monitor());
+    std::string error;
+    ASSERT_TRUE(monitor_->Start(&error)) << error;
+    ASSERT_TRUE(monitor_->WaitForTotal(Ms(50), 5s));
+  }
+  void TearDown() override { CoUninitialize(); }
+
+  TTSMODEINFOA mode_{};
+  std::unique_ptr<PulseRecorder> monitor_;
+};
+
+TEST_F(SoundDeviceEngineTest, SpeechIsHeardAndAudioResetCutsItOff) {
+  ComPtr<IAudioMultiMediaDevice> device;
+  ASSERT_EQ(TryCoCreate(CLSID_MMAudioDest, &device), S_OK);
+  auto central = tts_test::SelectMode(mode_, device.get());
+  ASSERT_TRUE(central);
+  auto notes = MakeCom<Recorder>();
+  auto* sink = static_cast<ITTSBufNotifySink*>(notes.get());
+
+  std::string text;
+  for (int i = 0; i < 6; ++i) text += "The quick brown fox jumps over the lazy dog. ";
+  ASSERT_EQ(tts_test::SpeakText(central.get(), text, sink), S_OK);
+  ASSERT_TRUE(PumpUntil([&] { return monitor_->NonZero() >= Ms(300); }, 10s)) << monitor_->NonZero();
+
+  ASSERT_EQ(central->AudioReset(), S_OK);
+  const std::size_t resetAt = monitor_->Total();
+  ASSERT_TRUE(PumpUntil([&] { return notes->Count("TextDataDone") == 1; }));
+  EXPECT_EQ(notes->Values("TextDataDone"), std::vector<std::uint64_t>{TTSBNS_ABORTED});
+  // Listen to 500 ms more: only what was already in flight may still come out.
+  ASSERT_TRUE(monitor_->WaitForTotal(resetAt + Ms(500), 5s));
+  EXPECT_LE(monitor_->NonZeroSince(resetAt), kInFlight);
+
+  // The next text is heard, and its end is reported once it has been played.
+  const std::size_t nextAt = monitor_->Total();
+  ASSERT_EQ(tts_test::SpeakText(central.get(), "Twenty.", sink), S_OK);
+  ASSERT_TRUE(PumpUntil([&] { return notes->Count("TextDataDone") == 2; }));
+  const std::size_t heardAtDone = monitor_->NonZeroSince(nextAt);
+  EXPECT_EQ(notes->Values("TextDataDone"), (std::vector<std::uint64_t>{TTSBNS_ABORTED, 0}));
+  ASSERT_TRUE(monitor_->WaitForTotal(monitor_->Total() + Ms(300), 5s));
+  const std::size_t heard = monitor_->NonZeroSince(nextAt);
+  EXPECT_GT(heard, Ms(100));
+  EXPECT_LE(heard - heardAtDone, Ms(10));
+}
+
+}  // namespace

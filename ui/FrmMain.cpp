@@ -25,6 +25,7 @@
 #include "app/UniResources.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
+#include "resources/Resources.h"
 #include "speech/VorpethSpeech.h"
 #include "ui/AboutSettings.h"
 #include "ui_FrmMain.h"
@@ -62,7 +63,7 @@ QString FormatS(QString format, const QString& argument) {
 }
 
 QIcon ApplicationIcon() {
-  for (const char* path : {":/icons/MAINICON.ico", ":/icons/MAINICON.png"}) {
+  for (const char* path : {resources::kMainIcon, resources::kMainIconPng}) {
     QIcon icon(QString::fromLatin1(path));
     if (!icon.availableSizes().isEmpty()) return icon;
   }
@@ -181,8 +182,10 @@ void TMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (FShown) return;
   FShown = true;
+  // Centred on the desktop, frame included where the window system already knows it.
   if (const QScreen* desktop = screen())
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), desktop->availableGeometry()).topLeft());
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), desktop->availableGeometry())
+             .topLeft());
   // FormShow runs once the window is on screen, so an error box appears over it.
   QMetaObject::invokeMethod(
       this, [this] { RunGuarded([this] { FormShow(this); }); }, Qt::QueuedConnection);

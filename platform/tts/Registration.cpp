@@ -3,11 +3,13 @@
 #include "platform/com/com.h"
 #include "platform/tts/AudioFile.h"
 #include "platform/tts/Engine.h"
+#include "platform/tts/SoundDevice.h"
 #include "speech/speech.h"
 
 namespace tts {
 void RegisterClasses() {
   CoRegisterClass(CLSID_TTSEnumerator, &CreateEnumerator);
   CoRegisterClass(CLSID_AudioDestFile, &CreateAudioFile);
+  CoRegisterClass(CLSID_MMAudioDest, &CreateSoundDevice);
 }
 }  // namespace tts

@@ -392,11 +392,11 @@ TEST_F(EngineTest, ExitWhileSpeakingNeitherHangsNorCrashes) {
   EXPECT_EXIT(
       {
         auto output = std::make_shared<FakeOutput>();
-        auto central = FakeEngine(output);
+        static ComPtr<ITTSCentralA> speaking;  // released by exit, while it speaks
+        speaking = FakeEngine(output);
         output->Block();
-        (void)SpeakText(central.get(), LongText(5), nullptr);
+        (void)SpeakText(speaking.get(), LongText(5), nullptr);
         (void)output->WaitUntilBlocked();
-        (void)central.detach();  // never released
         std::exit(0);
       },
       ::testing::ExitedWithCode(0), "");

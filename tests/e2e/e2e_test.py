@@ -1,0 +1,260 @@
+#!/usr/bin/python3
+"""End-to-end test: the real program under Xvfb, with its own session bus, accessibility
+bus and a user-mode PulseAudio whose null sink is recorded.
+
+  e2e_test.py <tumblewick executable> <repo root>
+
+Checks what a user meets: the window captioned with the version, the greeting heard, a
+roll heard and written at the top of the history (read back through the accessibility
+bus), Esc quitting, and the error box when no voice is installed.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+EXE, ROOT = sys.argv[1], sys.argv[2]
+SINK = "tumblewick_null"
+FAILURES = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        FAILURES.append(what)
+    return condition
+
+
+def wait_for(predicate, timeout, step=0.05):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return predicate()
+
+
+class Desktop:
+    """Xvfb, a session bus, the accessibility bus and a sound server, all private."""
+
+    def __init__(self, tmp):
+        self.tmp = tmp
+        self.procs = []
+        env = dict(os.environ)
+        for var in ("AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+            env.pop(var, None)
+        env["XDG_RUNTIME_DIR"] = os.path.join(tmp, "xdg")
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        env["XAUTHORITY"] = os.path.join(tmp, "Xauthority")
+        open(env["XAUTHORITY"], "w").close()
+        read_fd, write_fd = os.pipe()
+        self.procs.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env))
+        os.close(write_fd)
+        display = b""
+        while not display.endswith(b"\n"):
+            chunk = os.read(read_fd, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            display += chunk
+        os.close(read_fd)
+        env["DISPLAY"] = ":" + display.decode().strip()
+        bus = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--address=unix:path=" + os.path.join(tmp, "bus"),
+             "--print-address"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+        self.procs.append(bus)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        launcher = shutil.which("at-spi-bus-launcher") or "/usr/libexec/at-spi-bus-launcher"
+        self.procs.append(subprocess.Popen([launcher, "--launch-immediately", "--a11y=1"], env=env,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.pulse_dir = os.path.join(tmp, "pulse")
+        out = subprocess.run([os.path.join(ROOT, "scripts", "test-sound-server"), "start", self.pulse_dir],
+                             check=True, capture_output=True, text=True, env=env).stdout
+        for line in out.splitlines():
+            key, _, value = line.partition("=")
+            env[key] = value
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env["QT_QPA_PLATFORM"] = "xcb"
+        self.env = env
+        # pyatspi in this process talks to the same private buses.
+        os.environ["DISPLAY"] = env["DISPLAY"]
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
+        time.sleep(0.3)  # let the accessibility registry claim its name
+
+    def close(self):
+        subprocess.run([os.path.join(ROOT, "scripts", "test-sound-server"), "stop", self.pulse_dir],
+                       env=self.env, check=False)
+        for p in reversed(self.procs):
+            p.terminate()
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+
+class Recorder:
+    """Records the null sink's monitor; every non-zero sample is sound that was played."""
+
+    def __init__(self, desktop, path):
+        self.path = path
+        self.out = open(path, "wb")
+        self.proc = subprocess.Popen(
+            ["parec", "-d", SINK + ".monitor", "--raw", "--format=s16le", "--rate=22050", "--channels=1",
+             "--latency-msec=10"], stdout=self.out, env=desktop.env)
+
+    def loud_samples(self):
+        self.out.flush()
+        with open(self.path, "rb") as f:
+            data = f.read()
+        return sum(1 for i in range(0, len(data) - 1, 2) if data[i] or data[i + 1])
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=5)
+        self.out.close()
+
+
+def xdotool(desktop, *args):
+    return subprocess.run(["xdotool", *args], env=desktop.env, capture_output=True, text=True).stdout.split()
+
+
+def find_window(desktop, name):
+    ids = xdotool(desktop, "search", "--onlyvisible", "--name", "^" + re.escape(name) + "$")
+    return ids[0] if ids else None
+
+
+def app_accessible(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            continue
+    return None
+
+
+def find_accessible(root, predicate):
+    if root is None:
+        return None
+    try:
+        if predicate(root):
+            return root
+        for i in range(root.childCount):
+            found = find_accessible(root.getChildAtIndex(i), predicate)
+            if found is not None:
+                return found
+    except Exception:
+        return None
+    return None
+
+
+def accessible_text(acc):
+    try:
+        text = acc.queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:
+        return None
+
+
+def start_program(desktop, extra_env=None):
+    env = dict(desktop.env)
+    env.update(extra_env or {})
+    return subprocess.Popen([EXE], env=env)
+
+
+def run_normal(desktop, tmp):
+    rec = Recorder(desktop, os.path.join(tmp, "monitor.raw"))
+    prog = start_program(desktop)
+    try:
+        wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), 15)
+        check(wid is not None, "a window captioned 'Tumblewick 1.2' is shown")
+        if wid is None:
+            return
+        check(wait_for(lambda: rec.loud_samples() > 2000, 15), "the greeting is heard at the sound server")
+        app = wait_for(lambda: app_accessible(prog.pid), 10)
+        check(app is not None, "the program is on the accessibility bus")
+        history = wait_for(lambda: find_accessible(app, lambda a: a.name == "History"), 10)
+        check(history is not None, "the history pane is found by its accessible name")
+        heard_before = rec.loud_samples()
+        xdotool(desktop, "windowfocus", "--sync", wid)
+        time.sleep(0.2)
+        xdotool(desktop, "key", "--window", wid, "F8")
+        pattern = re.compile(r"^1d20( rolled \d+|rolled a natural 20\. Good job master!|rolled a natural one\. Yuck\.)$")
+
+        def first_line():
+            text = accessible_text(history) if history is not None else None
+            return text.strip().splitlines()[0] if text and text.strip() else None
+
+        line = wait_for(first_line, 10)
+        check(line is not None and pattern.match(line) is not None, f"F8 rolls one d20 into the history: {line!r}")
+        check(wait_for(lambda: rec.loud_samples() > heard_before + 4000, 10), "the roll is heard")
+        xdotool(desktop, "key", "--window", wid, "F4", "F4")
+        line2 = wait_for(lambda: (first_line() if first_line() != line else None), 10)
+        check(line2 is not None and re.match(r"^2d6 rolled ([2-9]|1[0-2])$", line2) is not None,
+              f"F4 twice stacks two d6, newest line on top: {line2!r}")
+        xdotool(desktop, "key", "--window", wid, "Escape")
+        try:
+            code = prog.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, f"Esc ends the program (exit code {code})")
+    finally:
+        if prog.poll() is None:
+            prog.kill()
+            prog.wait()
+        rec.close()
+
+
+def run_without_voices(desktop, tmp):
+    empty = os.path.join(tmp, "no-voices")
+    os.makedirs(empty)
+    prog = start_program(desktop, {"ESPEAK_DATA_PATH": empty})
+    try:
+        expected = ("Could not initialize speech engine, please correct the problem and try again. "
+                    "(No speech engines installed.)")
+        app = wait_for(lambda: app_accessible(prog.pid), 15)
+        check(app is not None, "without voices the program still starts")
+        label = wait_for(lambda: find_accessible(app, lambda a: a.name == expected or accessible_text(a) == expected), 15)
+        check(label is not None, "without voices the error box says why")
+        box = wait_for(lambda: find_window(desktop, "Tumblewick"), 5)
+        check(box is not None, "the error box is captioned with the application title 'Tumblewick'")
+        if box:
+            xdotool(desktop, "windowfocus", "--sync", box)
+            xdotool(desktop, "key", "--window", box, "Return")
+        check(prog.poll() is None, "the program keeps running after the box")
+    finally:
+        prog.terminate()
+        try:
+            prog.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            prog.kill()
+
+
+def main():
+    tmp = tempfile.mkdtemp(prefix="tumblewick-e2e-")
+    desktop = Desktop(tmp)
+    try:
+        run_normal(desktop, tmp)
+        run_without_voices(desktop, tmp)
+    finally:
+        desktop.close()
+        shutil.rmtree(tmp, ignore_errors=True)
+    if FAILURES:
+        print(f"{len(FAILURES)} check(s) failed", flush=True)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    sys.exit(main())

@@ -56,8 +56,8 @@ int ChildProcesses() {
 class ShellExecute : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/shell_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "shell_test.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
     fs::create_directories(root_ / "bin");
     fs::create_directories(root_ / "work");

@@ -43,7 +43,7 @@ TEST(UniResources, CaptionCarriesMajorMinorOfTheFileVersion) {
 TEST(UniResources, ShellOpenAsksForTheDefaultVerbWithShowCommand5) {
   g_calls.clear();
   ShellOpen(QStringLiteral("https://example.org/dice?a=1&b=2"));
-  ShellExecuteFile(QStringLiteral("notes.txt"), QStringLiteral("-x"), QStringLiteral("/tmp"), 1);
+  ShellExecuteFile(QStringLiteral("notes.txt"), QStringLiteral("-x"), QStringLiteral("work dir"), 1);
   ASSERT_EQ(g_calls.size(), 2u);
   EXPECT_EQ(g_calls[0].owner, nullptr);
   EXPECT_TRUE(g_calls[0].verbNull);
@@ -53,7 +53,7 @@ TEST(UniResources, ShellOpenAsksForTheDefaultVerbWithShowCommand5) {
   EXPECT_EQ(g_calls[0].show, 5);
   EXPECT_EQ(g_calls[1].file, "notes.txt");
   EXPECT_EQ(g_calls[1].parameters, "-x");
-  EXPECT_EQ(g_calls[1].directory, "/tmp");
+  EXPECT_EQ(g_calls[1].directory, "work dir");
   EXPECT_EQ(g_calls[1].show, 1);
 }
 

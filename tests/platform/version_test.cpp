@@ -295,8 +295,8 @@ TEST(VersionQuery, RejectsBadBlocksAndArguments) {
 class VersionFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/version_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = (std::filesystem::temp_directory_path() / "version_test.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

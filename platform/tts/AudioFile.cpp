@@ -23,21 +23,28 @@ constexpr HRESULT HResultFromWin32(std::uint32_t code) { return MakeHResult(0x80
 HRESULT HResultFromErrno(int error) {
   switch (error) {
     case ENOENT:
-    case ENOTDIR: return HResultFromWin32(3);  // ERROR_PATH_NOT_FOUND
+    case ENOTDIR:
+      return HResultFromWin32(3);  // ERROR_PATH_NOT_FOUND
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR: return E_ACCESSDENIED;
-    case ENAMETOOLONG: return HResultFromWin32(206);  // ERROR_FILENAME_EXCED_RANGE
-    case ENOSPC: return HResultFromWin32(112);        // ERROR_DISK_FULL
-    case ENOMEM: return E_OUTOFMEMORY;
-    default: return E_FAIL;
+    case EISDIR:
+      return E_ACCESSDENIED;
+    case ENAMETOOLONG:
+      return HResultFromWin32(206);  // ERROR_FILENAME_EXCED_RANGE
+    case ENOSPC:
+      return HResultFromWin32(112);  // ERROR_DISK_FULL
+    case ENOMEM:
+      return E_OUTOFMEMORY;
+    default:
+      return E_FAIL;
   }
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
   if (a == b) return true;
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 

@@ -214,8 +214,8 @@ class Enumerator final : public ComObject<ITTSEnumA> {
   HRESULT Select(const GUID& modeId, ITTSCentralA** central, IUnknown* audio) override {
     if (!central) return E_POINTER;
     *central = nullptr;
-    const auto mode = std::find_if(modes_.begin(), modes_.end(),
-                                   [&](const ModeEntry& m) { return m.info.gModeID == modeId; });
+    const auto mode =
+        std::find_if(modes_.begin(), modes_.end(), [&](const ModeEntry& m) { return m.info.gModeID == modeId; });
     if (mode == modes_.end() || !audio) return E_INVALIDARG;
     try {
       ComPtr<IAudioOutputSource> destination;

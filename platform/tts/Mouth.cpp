@@ -87,11 +87,10 @@ TTSMOUTH MouthForPhoneme(std::string_view ipa) {
   // affricates such as tʃ and dʒ take the shape of their fricative
   if (In(first, {U't', U'd'}) && In(second, {U'ʃ', U'ʒ', U'ɕ', U'ʑ', U'ʂ', U'ʐ'})) return kPostalveolar;
   if (In(first, {U'ʃ', U'ʒ', U'ɕ', U'ʑ', U'ʂ', U'ʐ', U'ɻ', U'ʈ', U'ɖ', U'ɳ', U'ɭ'})) return kPostalveolar;
-  if (In(first, {U't', U'd', U'n', U's', U'z', U'l', U'r', U'ɹ', U'ɾ', U'ɬ', U'ɮ', U'ɫ', U'ʦ', U'ʣ'}))
-    return kAlveolar;
+  if (In(first, {U't', U'd', U'n', U's', U'z', U'l', U'r', U'ɹ', U'ɾ', U'ɬ', U'ɮ', U'ɫ', U'ʦ', U'ʣ'})) return kAlveolar;
   if (In(first, {U'j', U'ç', U'ʝ', U'ɲ', U'ʎ', U'c', U'ɟ'})) return kPalatal;
-  if (In(first, {U'k', U'g', U'ɡ', U'ŋ', U'x', U'ɣ', U'q', U'ɢ', U'χ', U'ʁ', U'h', U'ɦ', U'ʔ', U'ɰ', U'ʀ', U'ħ',
-                 U'ʕ', U'ɴ'}))
+  if (In(first,
+         {U'k', U'g', U'ɡ', U'ŋ', U'x', U'ɣ', U'q', U'ɢ', U'χ', U'ʁ', U'h', U'ɦ', U'ʔ', U'ɰ', U'ʀ', U'ħ', U'ʕ', U'ɴ'}))
     return kVelar;
   return kRest;
 }

@@ -73,8 +73,8 @@ GUID EngineGuid() {
 }
 
 GUID ModeGuid(std::string_view voiceIdentifier) {
-  const QByteArray name = QByteArrayLiteral("voice:") +
-                          QByteArray(voiceIdentifier.data(), static_cast<qsizetype>(voiceIdentifier.size()));
+  const QByteArray name =
+      QByteArrayLiteral("voice:") + QByteArray(voiceIdentifier.data(), static_cast<qsizetype>(voiceIdentifier.size()));
   return ToGuid(QUuid::createUuidV5(kModeNamespace, name));
 }
 
@@ -95,31 +95,30 @@ std::string UserLanguageTag() {
 LANGID LanguageIdForTag(std::string_view rawTag) {
   // Primary language codes of the speech API (Windows LANG_* values).
   static const std::map<std::string_view, WORD> kPrimary = {
-      {"af", 0x36}, {"am", 0x5e}, {"ar", 0x01}, {"as", 0x4d}, {"az", 0x2c}, {"be", 0x23},  {"bg", 0x02},
-      {"bn", 0x45}, {"ca", 0x03}, {"cmn", 0x04}, {"cs", 0x05}, {"cy", 0x52}, {"da", 0x06}, {"de", 0x07},
-      {"el", 0x08}, {"en", 0x09}, {"es", 0x0a}, {"et", 0x25}, {"eu", 0x2d}, {"fa", 0x29},  {"fi", 0x0b},
-      {"fr", 0x0c}, {"ga", 0x3c}, {"gd", 0x91}, {"gu", 0x47}, {"he", 0x0d}, {"hi", 0x39},  {"hr", 0x1a},
-      {"hu", 0x0e}, {"hy", 0x2b}, {"id", 0x21}, {"is", 0x0f}, {"it", 0x10}, {"ja", 0x11},  {"ka", 0x37},
-      {"kk", 0x3f}, {"kn", 0x4b}, {"ko", 0x12}, {"ky", 0x40}, {"lt", 0x27}, {"lv", 0x26},  {"mk", 0x2f},
-      {"ml", 0x4c}, {"mn", 0x50}, {"mr", 0x4e}, {"ms", 0x3e}, {"mt", 0x3a}, {"nb", 0x14},  {"ne", 0x61},
-      {"nl", 0x13}, {"no", 0x14}, {"or", 0x48}, {"pa", 0x46}, {"pl", 0x15}, {"pt", 0x16},  {"ro", 0x18},
-      {"ru", 0x19}, {"si", 0x5b}, {"sk", 0x1b}, {"sl", 0x24}, {"sq", 0x1c}, {"sr", 0x1a},  {"sv", 0x1d},
-      {"sw", 0x41}, {"ta", 0x49}, {"te", 0x4a}, {"th", 0x1e}, {"tr", 0x1f}, {"tt", 0x44},  {"uk", 0x22},
-      {"ur", 0x20}, {"vi", 0x2a}, {"yue", 0x04}, {"zh", 0x04},
+      {"af", 0x36},  {"am", 0x5e},  {"ar", 0x01}, {"as", 0x4d}, {"az", 0x2c}, {"be", 0x23}, {"bg", 0x02}, {"bn", 0x45},
+      {"ca", 0x03},  {"cmn", 0x04}, {"cs", 0x05}, {"cy", 0x52}, {"da", 0x06}, {"de", 0x07}, {"el", 0x08}, {"en", 0x09},
+      {"es", 0x0a},  {"et", 0x25},  {"eu", 0x2d}, {"fa", 0x29}, {"fi", 0x0b}, {"fr", 0x0c}, {"ga", 0x3c}, {"gd", 0x91},
+      {"gu", 0x47},  {"he", 0x0d},  {"hi", 0x39}, {"hr", 0x1a}, {"hu", 0x0e}, {"hy", 0x2b}, {"id", 0x21}, {"is", 0x0f},
+      {"it", 0x10},  {"ja", 0x11},  {"ka", 0x37}, {"kk", 0x3f}, {"kn", 0x4b}, {"ko", 0x12}, {"ky", 0x40}, {"lt", 0x27},
+      {"lv", 0x26},  {"mk", 0x2f},  {"ml", 0x4c}, {"mn", 0x50}, {"mr", 0x4e}, {"ms", 0x3e}, {"mt", 0x3a}, {"nb", 0x14},
+      {"ne", 0x61},  {"nl", 0x13},  {"no", 0x14}, {"or", 0x48}, {"pa", 0x46}, {"pl", 0x15}, {"pt", 0x16}, {"ro", 0x18},
+      {"ru", 0x19},  {"si", 0x5b},  {"sk", 0x1b}, {"sl", 0x24}, {"sq", 0x1c}, {"sr", 0x1a}, {"sv", 0x1d}, {"sw", 0x41},
+      {"ta", 0x49},  {"te", 0x4a},  {"th", 0x1e}, {"tr", 0x1f}, {"tt", 0x44}, {"uk", 0x22}, {"ur", 0x20}, {"vi", 0x2a},
+      {"yue", 0x04}, {"zh", 0x04},
   };
   // Sub-languages for the regions the voices name (Windows SUBLANG_* values).
   static const std::map<std::string_view, WORD> kRegion = {
-      {"en-us", 1}, {"en-gb", 2}, {"en-au", 3},  {"en-ca", 4},  {"en-nz", 5}, {"en-ie", 6}, {"en-za", 7},
-      {"en-jm", 8}, {"en-029", 9}, {"en-in", 0x10}, {"pt-br", 1}, {"pt-pt", 2}, {"es-es", 3}, {"es-mx", 2},
-      {"es-419", 0x16}, {"fr-fr", 1}, {"fr-be", 2}, {"fr-ca", 3}, {"fr-ch", 4}, {"de-de", 1}, {"de-ch", 2},
-      {"de-at", 3}, {"zh-tw", 1}, {"zh-cn", 2}, {"zh-hk", 3},
+      {"en-us", 1},     {"en-gb", 2},  {"en-au", 3},    {"en-ca", 4}, {"en-nz", 5}, {"en-ie", 6}, {"en-za", 7},
+      {"en-jm", 8},     {"en-029", 9}, {"en-in", 0x10}, {"pt-br", 1}, {"pt-pt", 2}, {"es-es", 3}, {"es-mx", 2},
+      {"es-419", 0x16}, {"fr-fr", 1},  {"fr-be", 2},    {"fr-ca", 3}, {"fr-ch", 4}, {"de-de", 1}, {"de-ch", 2},
+      {"de-at", 3},     {"zh-tw", 1},  {"zh-cn", 2},    {"zh-hk", 3},
   };
   const std::string tag = Normalized(rawTag);
   std::string primary(PrimaryOf(tag));
   const auto p = kPrimary.find(primary);
   if (p == kPrimary.end()) return 0;
-  if (primary == "cmn") return static_cast<LANGID>(p->second | (2u << 10));  // Mandarin: China
-  if (primary == "yue") return static_cast<LANGID>(p->second | (3u << 10));  // Cantonese: Hong Kong
+  if (primary == "cmn") return static_cast<LANGID>(p->second | (2u << 10));              // Mandarin: China
+  if (primary == "yue") return static_cast<LANGID>(p->second | (3u << 10));              // Cantonese: Hong Kong
   if (tag.size() == primary.size()) return static_cast<LANGID>(p->second | (1u << 10));  // default region
   std::string_view rest = std::string_view(tag).substr(primary.size() + 1);
   const std::string regional = primary + "-" + std::string(PrimaryOf(rest));
@@ -186,8 +185,8 @@ std::vector<ModeEntry> BuildModes(const std::vector<VoiceInfo>& voices, std::str
     info.wAge = static_cast<WORD>(std::clamp(v.age, 0, 0xFFFF));
     // What the engine really does: speaks any word by rule, sets speed and pitch, sends a
     // mouth shape per phoneme and the position of each word.
-    info.dwFeatures = TTSFEATURE_ANYWORD | TTSFEATURE_SPEED | TTSFEATURE_PITCH | TTSFEATURE_VISUAL |
-                      TTSFEATURE_WORDPOSITION;
+    info.dwFeatures =
+        TTSFEATURE_ANYWORD | TTSFEATURE_SPEED | TTSFEATURE_PITCH | TTSFEATURE_VISUAL | TTSFEATURE_WORDPOSITION;
     info.dwInterfaces = TTSI_ITTSCENTRAL | TTSI_ITTSATTRIBUTES | TTSI_ITTSDIALOGS;
     info.dwEngineFeatures = 0;
     modes.push_back(std::move(m));

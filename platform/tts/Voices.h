@@ -21,11 +21,11 @@ struct VoiceLanguage {
 
 // A copy of one espeak_VOICE entry.
 struct VoiceInfo {
-  std::string name;        // "English (Great Britain)"
-  std::string identifier;  // file within the voices folder, "gmw/en"; unique per voice
+  std::string name;                      // "English (Great Britain)"
+  std::string identifier;                // file within the voices folder, "gmw/en"; unique per voice
   std::vector<VoiceLanguage> languages;  // first = the voice's own language
-  int gender = 0;  // espeak-ng's code: 0 unknown, 1 male, 2 female
-  int age = 0;     // years, 0 unknown
+  int gender = 0;                        // espeak-ng's code: 0 unknown, 1 male, 2 female
+  int age = 0;                           // years, 0 unknown
 };
 
 // A mode as the enumerator hands it out, with the voice it speaks with.

@@ -235,17 +235,18 @@ struct Synthesis {
     } else {
       const char16_t ipa = FirstIpaUnit(ev.ipa);
       const char engine = !ev.ipa.empty() && static_cast<unsigned char>(ev.ipa[0]) < 0x80 ? ev.ipa[0] : '_';
-      j->output->Mark(j->generation, [j, ipa, engine, mouth = MouthForPhoneme(ev.ipa)] {
-        j->DeliverVisual(ipa, engine, mouth);
-      });
+      j->output->Mark(j->generation,
+                      [j, ipa, engine, mouth = MouthForPhoneme(ev.ipa)] { j->DeliverVisual(ipa, engine, mouth); });
     }
   }
 
   bool Write(const short* samples, std::size_t count) {
     if (count == 0) return true;
     const HRESULT hr = job->output->Write(samples, count, job->generation);
-    if (hr == E_ABORT) aborted = true;
-    else if (FAILED(hr)) failed = true;
+    if (hr == E_ABORT)
+      aborted = true;
+    else if (FAILED(hr))
+      failed = true;
     return SUCCEEDED(hr);
   }
 
@@ -399,8 +400,8 @@ void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
   g_synthesis = &synthesis;
   // Plain text: UTF-8, nothing in it is markup (no espeakSSML) or phoneme input (no
   // espeakPHONEMES).
-  const espeak_ERROR result = espeak_Synth(job->text.c_str(), job->text.size() + 1, 0, POS_CHARACTER, 0,
-                                           espeakCHARS_UTF8, nullptr, nullptr);
+  const espeak_ERROR result =
+      espeak_Synth(job->text.c_str(), job->text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
   g_synthesis = nullptr;
   if (synthesis.aborted || job->abort.load(std::memory_order_acquire)) return job->Close(TextJob::End::aborted);
   if (synthesis.failed || result != EE_OK) return job->Close(TextJob::End::failed);

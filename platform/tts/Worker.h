@@ -75,13 +75,13 @@ struct EngineState {
 // none posts anything once the text is closed.
 struct TextJob {
   std::shared_ptr<EngineState> engine;
-  std::string text;                   // valid UTF-8 without NUL (invalid bytes became U+FFFD)
-  std::vector<std::uint32_t> offsets; // byte offset in the caller's text of each code point
+  std::string text;                    // valid UTF-8 without NUL (invalid bytes became U+FFFD)
+  std::vector<std::uint32_t> offsets;  // byte offset in the caller's text of each code point
   std::shared_ptr<AudioOutput> output;
-  ComPtr<ITTSBufNotifySink> bufSink;  // may be null
+  ComPtr<ITTSBufNotifySink> bufSink;     // may be null
   std::shared_ptr<Apartment> apartment;  // of the caller of TextData; null when bufSink is
-  std::uint64_t generation = 0;       // set by the worker, under its lock, when it starts the text
-  std::atomic<bool> abort{false};     // set by AudioReset / release: the synth callback stops
+  std::uint64_t generation = 0;          // set by the worker, under its lock, when it starts the text
+  std::atomic<bool> abort{false};        // set by AudioReset / release: the synth callback stops
 
   void DeliverTextDataStarted();
   void DeliverAudioStart();

@@ -138,12 +138,9 @@ TEST_F(EngineTest, FirstModeFollowsTheUserLanguage) {
     const char* dialect;  // of the first mode
   };
   const Case cases[] = {
-      {nullptr, "de_DE.UTF-8", "de"},
-      {nullptr, "en_GB.UTF-8", "en-gb"},
-      {nullptr, "en_US", "en-us"},
-      {nullptr, "xx_YY.UTF-8", "en-gb"},  // no voice: English, "en" first
-      {nullptr, "C", "en-gb"},
-      {"de_AT.UTF-8", "en_US.UTF-8", "de"},  // LC_ALL wins
+      {nullptr, "de_DE.UTF-8", "de"}, {nullptr, "en_GB.UTF-8", "en-gb"},
+      {nullptr, "en_US", "en-us"},    {nullptr, "xx_YY.UTF-8", "en-gb"},     // no voice: English, "en" first
+      {nullptr, "C", "en-gb"},        {"de_AT.UTF-8", "en_US.UTF-8", "de"},  // LC_ALL wins
   };
   for (const Case& c : cases) {
     ScopedEnv all("LC_ALL", c.lcAll), messages("LC_MESSAGES", nullptr), lang("LANG", c.lang);
@@ -232,7 +229,8 @@ TEST_F(EngineTest, TwoEnginesKeepTheirOwnAttributes) {
   const Wav fastAgain = SpeakToFile(text, english_, 450);
   EXPECT_LT(fast.frames * 2, slow.frames);
   // the German voice and speed did not stick (espeak-ng varies by a few samples between runs)
-  EXPECT_NEAR(static_cast<double>(fast.frames), static_cast<double>(fastAgain.frames), 0.05 * static_cast<double>(fast.frames));
+  EXPECT_NEAR(static_cast<double>(fast.frames), static_cast<double>(fastAgain.frames),
+              0.05 * static_cast<double>(fast.frames));
 }
 
 // ---- Notifications ---------------------------------------------------------------------------
@@ -539,7 +537,8 @@ TEST_F(EngineTest, WaveFileSetFailsWhereNoFileCanBeMade) {
 
   if (geteuid() != 0) {  // root may write anywhere
     std::filesystem::create_directory(dir_ / "locked");
-    std::filesystem::permissions(dir_ / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir_ / "locked",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_EQ(file->Set(Utf16(dir_ / "locked" / "out.wav").c_str(), AUDIOFILE_NEW), E_ACCESSDENIED);
   }
 }

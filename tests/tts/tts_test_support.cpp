@@ -16,7 +16,8 @@ HRESULT Recorder::Add(Note n) {
 }
 
 std::size_t Recorder::Count(std::string_view kind) const {
-  return static_cast<std::size_t>(std::count_if(notes.begin(), notes.end(), [&](const Note& n) { return n.kind == kind; }));
+  return static_cast<std::size_t>(
+      std::count_if(notes.begin(), notes.end(), [&](const Note& n) { return n.kind == kind; }));
 }
 
 std::vector<std::string> Recorder::Milestones() const {
@@ -144,7 +145,8 @@ Wav ReadWav(const std::filesystem::path& path) {
   sf_count_t n = 0;
   while ((n = sf_read_short(f, buf.data(), static_cast<sf_count_t>(buf.size()))) > 0) {
     w.frames += n;
-    for (sf_count_t i = 0; i < n; ++i) w.peak = std::max(w.peak, std::abs(static_cast<int>(buf[static_cast<std::size_t>(i)])));
+    for (sf_count_t i = 0; i < n; ++i)
+      w.peak = std::max(w.peak, std::abs(static_cast<int>(buf[static_cast<std::size_t>(i)])));
   }
   w.frames /= std::max(info.channels, 1);
   sf_close(f);
@@ -171,7 +173,8 @@ std::u16string Utf16(const std::filesystem::path& path) {
     char32_t cp = b;
     std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
     if (len > 1) cp = b & (0x7F >> len);
-    for (std::size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    for (std::size_t k = 1; k < len && i + k < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     i += len;
     if (cp >= 0x10000) {
       cp -= 0x10000;

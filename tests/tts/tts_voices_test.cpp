@@ -14,8 +14,8 @@ using tts::VoiceInfo;
 
 TEST(Locale, TagFromLocaleName) {
   const std::pair<const char*, const char*> cases[] = {
-      {"de_DE.UTF-8", "de-de"}, {"en_GB", "en-gb"}, {"sr_RS@latin", "sr-rs"}, {"fr", "fr"},
-      {"C", ""},                {"POSIX", ""},      {"C.UTF-8", ""},         {"", ""},
+      {"de_DE.UTF-8", "de-de"}, {"en_GB", "en-gb"}, {"sr_RS@latin", "sr-rs"}, {"fr", "fr"}, {"C", ""}, {"POSIX", ""},
+      {"C.UTF-8", ""},          {"", ""},
   };
   for (const auto& [locale, tag] : cases) EXPECT_EQ(tts::LanguageTagFromLocale(locale), tag) << locale;
 }
@@ -83,8 +83,9 @@ TEST(Modes, LongNamesAreCutAtACharacterBoundary) {
 
 TEST(LanguageId, FromTags) {
   const std::pair<const char*, LANGID> cases[] = {
-      {"en-gb", 0x0809}, {"en-us", 0x0409}, {"en-gb-x-rp", 0x0809}, {"en", 0x0409}, {"de", 0x0407},
-      {"pt-br", 0x0416}, {"cmn", 0x0804},   {"xx", 0},              {"", 0},
+      {"en-gb", 0x0809}, {"en-us", 0x0409}, {"en-gb-x-rp", 0x0809},
+      {"en", 0x0409},    {"de", 0x0407},    {"pt-br", 0x0416},
+      {"cmn", 0x0804},   {"xx", 0},         {"", 0},
   };
   for (const auto& [tag, id] : cases) EXPECT_EQ(tts::LanguageIdForTag(tag), id) << tag;
 }
@@ -114,7 +115,10 @@ TEST(Mouth, ShapesFollowThePhoneme) {
   EXPECT_GT(bilabial.bLipTension, open.bLipTension);
   EXPECT_EQ(rest.bJawOpen, 0);
   // stress marks are skipped; an affricate takes its fricative's shape
-  EXPECT_EQ(tts::MouthForPhoneme("\xCB\x88" "a").bJawOpen, open.bJawOpen);
+  EXPECT_EQ(tts::MouthForPhoneme("\xCB\x88"
+                                 "a")
+                .bJawOpen,
+            open.bJawOpen);
   EXPECT_EQ(tts::MouthForPhoneme("t\xCA\x83").bMouthWidth, tts::MouthForPhoneme("\xCA\x83").bMouthWidth);
   EXPECT_EQ(tts::FirstIpaUnit("\xCB\x88\xC9\x92"), u'\u0252');  // ˈɒ
   EXPECT_EQ(tts::FirstIpaUnit(""), 0);

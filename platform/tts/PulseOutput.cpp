@@ -284,8 +284,10 @@ struct PulseOutput::Impl {
     attr.prebuf = static_cast<std::uint32_t>(pa_frame_size(&spec));
     attr.minreq = std::numeric_limits<std::uint32_t>::max();
     attr.fragsize = std::numeric_limits<std::uint32_t>::max();
-    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
-                                                      PA_STREAM_AUTO_TIMING_UPDATE);
+    // No automatic timing updates: libpulse would poll the server every 1.5 s for as long as
+    // the stream is open, a tenth of a millisecond of CPU a second on an idle engine (about
+    // 0.006 without). The play position is asked for only while marks wait (CheckMarks).
+    const auto flags = PA_STREAM_ADJUST_LATENCY;
     if (pa_stream_connect_playback(stream, nullptr, &attr, flags, nullptr, nullptr) < 0) {
       SetPaError("Cannot open the playback stream", ContextErrno());
       DestroyStream(true);

@@ -1,6 +1,6 @@
 # The sound-device destination against a private PulseAudio with a null sink, started by
 # each test program through scripts/test-sound-server; no server of the machine's is used.
-add_library(pulse_test_support STATIC pulse_test_support.cpp pulse_test_support.h)
+add_library(pulse_test_support STATIC pulse_test_support.cpp pulse_test_support.h pulse_recorder.cpp pulse_recorder.h)
 target_include_directories(pulse_test_support PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(pulse_test_support PUBLIC GTest::gtest PkgConfig::PULSE Threads::Threads PRIVATE tumblewick_warnings)
 target_compile_definitions(pulse_test_support

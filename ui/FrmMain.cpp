@@ -49,7 +49,8 @@ void InsertFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Bitstream Vera Sans")});
     return true;
   }();
   (void)inserted;
@@ -162,7 +163,8 @@ void TMain::SetUpAboutPanel() {
 }
 
 void TMain::ConnectHandlers() {
-  for (QAction* action : {ui->Action1, ui->Action2, ui->Action3, ui->Action4, ui->Action5, ui->Action6, ui->D20, ui->Action7})
+  for (QAction* action :
+       {ui->Action1, ui->Action2, ui->Action3, ui->Action4, ui->Action5, ui->Action6, ui->D20, ui->Action7})
     GuardedConnect(action, &QAction::triggered, this, [this, action](auto&&...) { Action1Execute(action); });
   GuardedConnect(ui->ActHelp, &QAction::triggered, this, [this](auto&&...) { ActHelpExecute(ui->ActHelp); });
   GuardedConnect(rollTimer, &QTimer::timeout, this, [this](auto&&...) { rollTimerTimer(rollTimer); });

@@ -60,6 +60,7 @@ constexpr auto H = Qt::PointingHandCursor;
 constexpr auto NF = Frame::NotAFrame;
 constexpr auto MS = "MS Sans Serif";
 
+// clang-format off
 const Control kControls[] = {
     {"Panel2", "QFrame", "Main", {0, 0, 353, 385}, "Courier", 11, false, Frame::None, A, "", QAccessible::Border, ""},
     {"lblActivePerson", "QLabel", "Panel2", {4, 4, 345, 21}, MS, 24, true, Frame::None, A, "Dice Rolls",
@@ -98,10 +99,12 @@ const Control kControls[] = {
     {"History", "QTextEdit", "Main", {353, 0, 425, 385}, "Verdana", 35, false, Frame::Sunken, A, "",
      QAccessible::EditableText, "Rolls, newest first"},
 };
+// clang-format on
 
 // The free fonts that may stand in for each stored family.
 const std::map<QString, QStringList> kStandIns = {
-    {QStringLiteral("Courier"), {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"), QStringLiteral("Cousine")}},
+    {QStringLiteral("Courier"),
+     {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"), QStringLiteral("Cousine")}},
     {QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}},
     {QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")}},
 };
@@ -155,7 +158,8 @@ TEST_F(LayoutTest, ControlsHaveTheirStoredPlaceFontParentLookAndAccessibleName) 
     }
     EXPECT_EQ(accessible->text(QAccessible::Description), QString::fromLatin1(c.description));
   }
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Child("History"))->text(QAccessible::Name), QStringLiteral("History"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Child("History"))->text(QAccessible::Name),
+            QStringLiteral("History"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Child("Panel12"))->text(QAccessible::Name), QStringLiteral("About"));
 }
 
@@ -167,10 +171,14 @@ TEST_F(LayoutTest, ActionsCarryCaptionKeyAndSidesAndTheKeypadShowsThem) {
     std::optional<int> sides;
     const char* button;
   } actions[] = {
-      {"ActHelp", "Help", "F1", std::nullopt, "SpeedButton9"}, {"Action1", "D2", "F2", 2, "SpeedButton1"},
-      {"Action2", "D4", "F3", 4, "SpeedButton3"},              {"Action3", "D6", "F4", 6, "SpeedButton6"},
-      {"Action4", "D8", "F5", 8, "SpeedButton4"},              {"Action5", "D10", "F6", 10, "SpeedButton2"},
-      {"Action6", "D12", "F7", 12, "SpeedButton7"},            {"D20", "D20", "F8", 20, "SpeedButton8"},
+      {"ActHelp", "Help", "F1", std::nullopt, "SpeedButton9"},
+      {"Action1", "D2", "F2", 2, "SpeedButton1"},
+      {"Action2", "D4", "F3", 4, "SpeedButton3"},
+      {"Action3", "D6", "F4", 6, "SpeedButton6"},
+      {"Action4", "D8", "F5", 8, "SpeedButton4"},
+      {"Action5", "D10", "F6", 10, "SpeedButton2"},
+      {"Action6", "D12", "F7", 12, "SpeedButton7"},
+      {"D20", "D20", "F8", 20, "SpeedButton8"},
       {"Action7", "D100", "F9", 100, "SpeedButton5"},
   };
   for (const auto& a : actions) {

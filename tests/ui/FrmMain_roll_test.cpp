@@ -60,7 +60,10 @@ const StackCase kStackCases[] = {
     {"F4 twice stacks", {Qt::Key_F4, Qt::Key_F4}, {"1", "2"}, 6, "d6"},
     {"F4 five times", {Qt::Key_F4, Qt::Key_F4, Qt::Key_F4, Qt::Key_F4, Qt::Key_F4}, {"1", "2", "3", "4", "5"}, 6, "d6"},
     {"F2 then F8 drops the d2", {Qt::Key_F2, Qt::Key_F8}, {"1", "1"}, 20, "d20"},
-    {"F4 F4 F9 F9 keeps only the d100s", {Qt::Key_F4, Qt::Key_F4, Qt::Key_F9, Qt::Key_F9}, {"1", "2", "1", "2"}, 100,
+    {"F4 F4 F9 F9 keeps only the d100s",
+     {Qt::Key_F4, Qt::Key_F4, Qt::Key_F9, Qt::Key_F9},
+     {"1", "2", "1", "2"},
+     100,
      "percentage dice"},
 };
 
@@ -167,8 +170,8 @@ TEST_P(RepeatTest, EnterWhileStackingRepeatsTheCountAndTheRollStillFollows) {
   EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("repeating: 3"))}));
   WaitForRoll();
   const QString result = QStringLiteral(" rolled %1").arg(values[0] + values[1] + values[2]);
-  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("repeating: 3")), Said(QStringLiteral("d6")),
-                                                Said(result)}));
+  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("repeating: 3")),
+                                                Said(QStringLiteral("d6")), Said(result)}));
   EXPECT_EQ(HistoryLines(), QStringList{QStringLiteral("3d6") + result});
 }
 
@@ -195,10 +198,9 @@ TEST_F(RollTest, HelpWhileStackingIsSpokenAndThePendingRollFollowsIt) {
   Key(Qt::Key_F4);
   Key(Qt::Key_F1);
   WaitForRoll();
-  EXPECT_EQ(Speech(),
-            (std::vector<std::string>{kReset, Said(QStringLiteral("1")), kReset, Said(QStringLiteral("2")), kReset,
-                                      Said(kHelp), Said(QStringLiteral("d6")),
-                                      Said(QStringLiteral(" rolled %1").arg(values[0] + values[1]))}));
+  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("1")), kReset, Said(QStringLiteral("2")),
+                                                kReset, Said(kHelp), Said(QStringLiteral("d6")),
+                                                Said(QStringLiteral(" rolled %1").arg(values[0] + values[1]))}));
   EXPECT_EQ(HistoryLines().size(), 1);
 }
 
@@ -293,12 +295,15 @@ const char kNoEngines[] =
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartupFailureTest,
-    ::testing::Values(
-        StartupFailure{"NoVoiceInstalled", {}, [](fake_speech::Failures&) {}, kNoEngines},
-        StartupFailure{"NoEnumerator", {"Mode A"}, [](fake_speech::Failures& f) { f.createEnumerator = E_FAIL; },
-                       kNoEngines},
-        StartupFailure{"EngineFailsToStart", {"Mode A"}, [](fake_speech::Failures& f) { f.enumFailMethod = "Select"; },
-                       "Speech Engine not selected."}),
+    ::testing::Values(StartupFailure{"NoVoiceInstalled", {}, [](fake_speech::Failures&) {}, kNoEngines},
+                      StartupFailure{"NoEnumerator",
+                                     {"Mode A"},
+                                     [](fake_speech::Failures& f) { f.createEnumerator = E_FAIL; },
+                                     kNoEngines},
+                      StartupFailure{"EngineFailsToStart",
+                                     {"Mode A"},
+                                     [](fake_speech::Failures& f) { f.enumFailMethod = "Select"; },
+                                     "Speech Engine not selected."}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // The draw the window makes for every die, Random(sides) + 1, is uniform over 1..sides:

@@ -179,7 +179,8 @@ TEST(Screenshot, TheDrawnWindowMatchesTheLayout) {
   const QPalette palette = hint->palette();
   const std::vector<QRect> raised =
       FindBevels(image, palette.color(QPalette::Light).rgb(), palette.color(QPalette::Dark).rgb(), 20);
-  for (const char* name : {"Panel1", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10", "Panel11"}) {
+  for (const char* name :
+       {"Panel1", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10", "Panel11"}) {
     SCOPED_TRACE(name);
     const auto* panel = window.findChild<QWidget*>(QString::fromLatin1(name));
     const QRect expected(panel->mapTo(&window, QPoint(0, 0)), panel->size());
@@ -210,7 +211,8 @@ TEST(Screenshot, TheDrawnWindowMatchesTheLayout) {
   const QRect linkArea(link->mapTo(&window, QPoint(0, 0)), link->size());
   bool blue = false;
   for (int y = linkArea.top(); y <= linkArea.bottom() && !blue; ++y)
-    for (int x = linkArea.left(); x <= linkArea.right() && !blue; ++x) blue = (image.pixel(x, y) & 0xFFFFFFu) == 0x0000FFu;
+    for (int x = linkArea.left(); x <= linkArea.right() && !blue; ++x)
+      blue = (image.pixel(x, y) & 0xFFFFFFu) == 0x0000FFu;
   EXPECT_TRUE(blue);
 }
 

@@ -185,6 +185,8 @@ def run_normal(desktop, tmp):
         check(app is not None, "the program is on the accessibility bus")
         history = wait_for(lambda: find_accessible(app, lambda a: a.name == "History"), 10)
         check(history is not None, "the history pane is found by its accessible name")
+        d20 = find_accessible(app, lambda a: a.name == "D20" and a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        check(d20 is not None, "a screen reader finds the keypad button 'D20'")
         heard_before = rec.loud_samples()
         xdotool(desktop, "windowfocus", "--sync", wid)
         time.sleep(0.2)
@@ -202,6 +204,9 @@ def run_normal(desktop, tmp):
         line2 = wait_for(lambda: (first_line() if first_line() != line else None), 10)
         check(line2 is not None and re.match(r"^2d6 rolled ([2-9]|1[0-2])$", line2) is not None,
               f"F4 twice stacks two d6, newest line on top: {line2!r}")
+        heard_before = rec.loud_samples()
+        xdotool(desktop, "key", "--window", wid, "Return")
+        check(wait_for(lambda: rec.loud_samples() > heard_before + 4000, 10), "Enter repeats the last roll aloud")
         xdotool(desktop, "key", "--window", wid, "Escape")
         try:
             code = prog.wait(timeout=10)

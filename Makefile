@@ -14,8 +14,8 @@ build: deps
 run: build
 	./build/dev/app/tumblewick
 
-# The whole suite: under AddressSanitizer and UndefinedBehaviorSanitizer, the speech
-# runtime's tests again under ThreadSanitizer, then a short fuzzing run.
+# The whole suite: the speech runtime under ThreadSanitizer, a short fuzzing run, then
+# every test under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: deps
 	@./scripts/run-tests
 

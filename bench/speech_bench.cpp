@@ -123,11 +123,18 @@ long VmRssKb() {
   return -1;
 }
 
-double CpuMs() {
+double CpuMs(int who) {
   rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
+  getrusage(who, &usage);
   const auto ms = [](const timeval& tv) { return static_cast<double>(tv.tv_sec) * 1e3 + static_cast<double>(tv.tv_usec) / 1e3; };
   return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// CPU time of every thread of the process but the calling one (which only measures). The
+// calling thread is read first, so its time between the two reads counts against the result.
+double OtherThreadsCpuMs() {
+  const double self = CpuMs(RUSAGE_THREAD);
+  return CpuMs(RUSAGE_SELF) - self;
 }
 
 // ---- the monitor ---------------------------------------------------------------------------
@@ -187,11 +194,12 @@ class CountingOutput final : public tts::AudioOutput {
     rate_ = rate;
     return S_OK;
   }
-  HRESULT Write(const std::int16_t*, std::size_t count, std::uint64_t) override {
+  HRESULT Write(const std::int16_t* samples, std::size_t count, std::uint64_t) override {
     std::lock_guard guard(mutex_);
     const auto now = Clock::now();
     if (samples_ == 0) first_ = now;
     last_ = now;
+    for (std::size_t i = 0; i < count; ++i) trailingZeros_ = samples[i] != 0 ? 0 : trailingZeros_ + 1;
     samples_ += count;
     return S_OK;
   }
@@ -202,21 +210,24 @@ class CountingOutput final : public tts::AudioOutput {
   void Reset() {
     std::lock_guard guard(mutex_);
     samples_ = 0;
+    trailingZeros_ = 0;
   }
   struct Figures {
     std::size_t samples;
+    std::size_t trailingZeros;  // digital silence at the end of the text
     int rate;
     Clock::time_point first, last;
   };
   Figures Get() {
     std::lock_guard guard(mutex_);
-    return {samples_, rate_, first_, last_};
+    return {samples_, trailingZeros_, rate_, first_, last_};
   }
 
  private:
   std::mutex mutex_;
   int rate_ = 0;
   std::size_t samples_ = 0;
+  std::size_t trailingZeros_ = 0;
   Clock::time_point first_, last_;
 };
 
@@ -232,8 +243,10 @@ class CountingDestination final : public ComObject<tts::IAudioOutputSource> {
 class DoneSink final : public ComObject<ITTSBufNotifySink> {
  public:
   int done = 0;
+  Clock::time_point doneAt;
   HRESULT TextDataDone(QWORD, DWORD) override {
     ++done;
+    doneAt = Clock::now();
     return S_OK;
   }
   HRESULT TextDataStarted(QWORD) override { return S_OK; }
@@ -298,6 +311,8 @@ int main() {
 
   Row engineFirst{"engine: TextData -> first sample at sink", "ms", {}, "< 10, >= 4x faster than spd-say"};
   Row engineStop{"engine: AudioReset -> last sample at sink", "ms", {}, "< 5, >= 4x faster than spd-say"};
+  Row markLag{"engine: last sound at sink -> TextDataDone", "ms", {}, ""};
+  Row markLagEnd{"engine: end of text at sink -> TextDataDone", "ms", {}, "a few ms"};
   Row synthFirst{"engine: TextData -> first synthesised chunk", "ms", {}, ""};
   Row synthRtf{"engine: synthesis time / audio duration", "RTF", {}, ""};
   Row idleCpu{"engine: CPU of an idle engine, stream open", "ms/s", {}, "< 0.1"};
@@ -308,6 +323,7 @@ int main() {
   Row espeakFirst{"espeak-ng command: spawn -> first sample", "ms", {}, ""};
   Row espeakStop{"espeak-ng command: kill -> last sample", "ms", {}, ""};
 
+  double trailingSilenceMs = -1;
   if (FAILED(CoInitialize(nullptr))) return 1;
   tts::RegisterClasses();
   {
@@ -353,16 +369,28 @@ int main() {
           monitor, kRuns,
           [&](const char* text) { return SUCCEEDED(Say(central.get(), text, nullptr)); },
           [&] { return SUCCEEDED(central->AudioReset()); }, &engineFirst, &engineStop);
+
+      // The end of a text is reported when its last sample is played, not when it is written.
+      for (int i = 0; i < kRuns; ++i) {
+        if (!monitor.WaitSilence()) break;
+        const std::size_t from = monitor.Now();
+        const int before = sinkObject->done;
+        Say(central.get(), kShortText, sinkObject.get());
+        if (!PumpUntil([&] { return sinkObject->done > before; }, 10s)) break;
+        const auto done = sinkObject->doneAt;
+        if (const auto last = monitor.LastSound(from)) markLag.values.push_back(MsBetween(*last, done));
+      }
       monitor.WaitSilence();
     }
 
-    // Idle: the recorder is gone, the engine stays selected with its stream open.
+    // Idle: the recorder is gone, the engine stays selected with its stream open. Counted:
+    // every thread but this one, which only sleeps and reads the counters.
     std::this_thread::sleep_for(1s);
     for (int i = 0; i < kRuns; ++i) {
-      const double cpu0 = CpuMs();
+      const double cpu0 = OtherThreadsCpuMs();
       const auto t0 = Clock::now();
       std::this_thread::sleep_for(250ms);
-      const double cpu1 = CpuMs();
+      const double cpu1 = OtherThreadsCpuMs();
       idleCpu.values.push_back((cpu1 - cpu0) / (MsBetween(t0, Clock::now()) / 1000.0));
     }
 
@@ -382,6 +410,14 @@ int main() {
         const double audioMs = 1000.0 * static_cast<double>(f.samples) / f.rate;
         synthFirst.values.push_back(MsBetween(t0, f.first));
         synthRtf.values.push_back(MsBetween(t0, f.last) / audioMs);
+      }
+      // The short text's own silence at its end, which the lag of its TextDataDone includes.
+      counting->Reset();
+      const int before = sinkObject->done;
+      Say(synth.get(), kShortText, sinkObject.get());
+      if (PumpUntil([&] { return sinkObject->done > before; }, 20s)) {
+        const auto f = counting->Get();
+        if (f.rate > 0) trailingSilenceMs = 1000.0 * static_cast<double>(f.trailingZeros) / f.rate;
       }
     }
   }
@@ -423,11 +459,18 @@ int main() {
   }
   CoUninitialize();
 
-  PrintTable({engineFirst, engineStop, synthFirst, synthRtf, idleCpu, rssTotal, rssDelta, spdFirst, spdStop,
+  // The monitor shows the last sound; the text's own trailing silence plays after it.
+  if (trailingSilenceMs >= 0)
+    for (double v : markLag.values) markLagEnd.values.push_back(v - trailingSilenceMs);
+  PrintTable({engineFirst, engineStop, markLag, markLagEnd, synthFirst, synthRtf, idleCpu, rssTotal, rssDelta, spdFirst, spdStop,
               espeakFirst, espeakStop});
   if (!spdFirst.values.empty() && !engineFirst.values.empty())
     std::printf("\nspd-say / engine, medians: first sample %.1fx, stop %.1fx (target: at least 4x)\n",
                 Median(spdFirst) / Median(engineFirst), Median(spdStop) / std::max(Median(engineStop), 0.001));
+  if (trailingSilenceMs >= 0)
+    std::printf("\nThe short text \"%s\" ends in %.1f ms of digital silence (counted at synthesis), which\n"
+                "the monitor cannot show; \"end of text\" is the last sound plus that silence.\n",
+                kShortText, trailingSilenceMs);
   std::printf(
       "\nTimes at the sink are read from the null sink's monitor (fragment arrival less the samples after\n"
       "it in the fragment). A null sink has no hardware after it: a real card adds its own latency.\n"

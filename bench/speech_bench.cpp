@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -123,18 +123,19 @@ long VmRssKb() {
   return -1;
 }
 
-double CpuMs(int who) {
-  rusage usage{};
-  getrusage(who, &usage);
-  const auto ms = [](const timeval& tv) { return static_cast<double>(tv.tv_sec) * 1e3 + static_cast<double>(tv.tv_usec) / 1e3; };
-  return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-// CPU time of every thread of the process but the calling one (which only measures). The
-// calling thread is read first, so its time between the two reads counts against the result.
+// CPU time of every thread of the process but the calling one (which only sleeps and reads
+// the counters): the scheduler's run time of each task, in nanoseconds.
 double OtherThreadsCpuMs() {
-  const double self = CpuMs(RUSAGE_THREAD);
-  return CpuMs(RUSAGE_SELF) - self;
+  const std::string self = std::to_string(gettid());
+  double total = 0;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+    if (task.path().filename() == self) continue;
+    std::ifstream schedstat(task.path() / "schedstat");
+    unsigned long long runNs = 0;
+    if (schedstat >> runNs) total += static_cast<double>(runNs) / 1e6;
+  }
+  return total;
 }
 
 // ---- the monitor ---------------------------------------------------------------------------
@@ -383,8 +384,7 @@ int main() {
       monitor.WaitSilence();
     }
 
-    // Idle: the recorder is gone, the engine stays selected with its stream open. Counted:
-    // every thread but this one, which only sleeps and reads the counters.
+    // Idle: the recorder is gone, the engine stays selected with its stream open.
     std::this_thread::sleep_for(1s);
     for (int i = 0; i < kRuns; ++i) {
       const double cpu0 = OtherThreadsCpuMs();

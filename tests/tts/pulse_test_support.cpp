@@ -79,7 +79,8 @@ SoundServer::~SoundServer() { Stop(); }
 
 bool SoundServer::Start(std::string* error) {
   int status = 0;
-  const std::string out = RunCommand({Script(), "start", dir_.string()}, &status);
+  // The script stops the server once this process is gone, even if it crashed.
+  const std::string out = RunCommand({Script(), "start", dir_.string(), std::to_string(getpid())}, &status);
   if (status != 0) {
     if (error) *error = "test-sound-server start failed (" + std::to_string(status) + "): " + out;
     return false;

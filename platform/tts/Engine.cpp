@@ -163,15 +163,21 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
   }
 
   // Drops the queued texts, aborts the one in progress and flushes every output the engine
-  // used, then ends the cut-off text for its listeners.
+  // used (each once), then ends every cut-off text for its listeners: the one being
+  // synthesised, and one fully written whose last samples and closing notifications were
+  // still waiting in the output when it was flushed.
   void Stop() {
     std::shared_ptr<TextJob> current;
     const std::uint64_t floor = worker_->Cancel(state_.get(), &current);
-    for (const auto& output : state_->Outputs()) output->Flush(floor);
-    if (current) {
+    // Taken before the flush, which drops the marks that may hold the last references.
+    const std::vector<std::shared_ptr<TextJob>> started = state_->Started();
+    const std::vector<std::shared_ptr<AudioOutput>> outputs = state_->Outputs();
+    for (const auto& output : outputs) output->Flush(floor);
+    if (current && std::find(outputs.begin(), outputs.end(), current->output) == outputs.end())
       current->output->Flush(floor);
-      current->Close(TextJob::End::aborted);
-    }
+    if (current) current->Close(TextJob::End::aborted);
+    for (const auto& job : started)
+      if (job->generation < floor) job->Close(TextJob::End::aborted);
   }
 
   const std::shared_ptr<SpeechWorker> worker_;

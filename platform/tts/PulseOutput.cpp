@@ -150,12 +150,12 @@ struct PulseOutput::Impl {
       pollUsec = std::min(pollUsec * 2, kPollMaxUsec);
       return;
     }
-    const pa_sample_spec* spec = pa_stream_get_sample_spec(stream);
+    const pa_sample_spec* sampleSpec = pa_stream_get_sample_spec(stream);
     // While playing, the sink still holds sink_usec of what it has read; once the stream
     // has run dry, everything read has gone out (a null sink holds nothing back, a card a
     // few milliseconds).
     std::int64_t played = info->read_index;
-    if (info->playing) played -= static_cast<std::int64_t>(pa_usec_to_bytes(info->sink_usec, spec));
+    if (info->playing) played -= static_cast<std::int64_t>(pa_usec_to_bytes(info->sink_usec, sampleSpec));
 
     std::vector<std::function<void()>> due;
     while (!marks.empty() && marks.front().position <= played) {
@@ -169,7 +169,7 @@ struct PulseOutput::Impl {
       pollUsec = kPollMinUsec;
     } else if (info->playing) {
       const auto ahead = static_cast<std::uint64_t>(marks.front().position - played);
-      const pa_usec_t delay = pa_bytes_to_usec(ahead, spec) + 250;
+      const pa_usec_t delay = pa_bytes_to_usec(ahead, sampleSpec) + 250;
       ArmTimer(std::clamp<pa_usec_t>(delay, kPollMinUsec, PA_USEC_PER_SEC));
       pollUsec = kPollMinUsec;
     } else {
@@ -253,17 +253,17 @@ struct PulseOutput::Impl {
   }
 
   HRESULT OpenStreamLocked(int sampleRate) {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = static_cast<std::uint32_t>(sampleRate);
-    spec.channels = 1;
-    if (!pa_sample_spec_valid(&spec)) {
+    pa_sample_spec sampleSpec{};
+    sampleSpec.format = PA_SAMPLE_S16LE;
+    sampleSpec.rate = static_cast<std::uint32_t>(sampleRate);
+    sampleSpec.channels = 1;
+    if (!pa_sample_spec_valid(&sampleSpec)) {
       SetError("Unsupported sample rate " + std::to_string(sampleRate));
       return E_INVALIDARG;
     }
     pa_proplist* props = pa_proplist_new();
     pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, kMediaRole);
-    stream = pa_stream_new_with_proplist(context, kStreamName, &spec, nullptr, props);
+    stream = pa_stream_new_with_proplist(context, kStreamName, &sampleSpec, nullptr, props);
     pa_proplist_free(props);
     if (!stream) {
       SetPaError("Cannot create the playback stream", ContextErrno());
@@ -278,10 +278,10 @@ struct PulseOutput::Impl {
 
     pa_buffer_attr attr{};
     attr.maxlength = std::numeric_limits<std::uint32_t>::max();
-    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatencyUsec, &spec));
+    attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatencyUsec, &sampleSpec));
     // One frame: playback starts with the first chunk, however short, and again with the
     // first chunk after the stream ran dry or was flushed.
-    attr.prebuf = static_cast<std::uint32_t>(pa_frame_size(&spec));
+    attr.prebuf = static_cast<std::uint32_t>(pa_frame_size(&sampleSpec));
     attr.minreq = std::numeric_limits<std::uint32_t>::max();
     attr.fragsize = std::numeric_limits<std::uint32_t>::max();
     // No automatic timing updates: libpulse would poll the server every 1.5 s for as long as

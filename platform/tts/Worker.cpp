@@ -70,6 +70,20 @@ std::vector<std::shared_ptr<AudioOutput>> EngineState::Outputs() {
   return result;
 }
 
+void EngineState::RememberStarted(const std::shared_ptr<TextJob>& job) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(started_, [](const std::weak_ptr<TextJob>& w) { return w.expired(); });
+  started_.push_back(job);
+}
+
+std::vector<std::shared_ptr<TextJob>> EngineState::Started() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::shared_ptr<TextJob>> result;
+  for (const auto& w : started_)
+    if (auto job = w.lock()) result.push_back(std::move(job));
+  return result;
+}
+
 // ---- TextJob ------------------------------------------------------------------------------
 
 void TextJob::PostBuf(std::function<void(ITTSBufNotifySink&)> call) {
@@ -389,6 +403,7 @@ void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
   espeak_SetParameter(espeakRATE, job->engine->rate.load(std::memory_order_relaxed), 0);
   espeak_SetParameter(espeakPITCH, job->engine->pitch.load(std::memory_order_relaxed), 0);
 
+  job->engine->RememberStarted(job);
   AudioOutput& output = *job->output;
   if (FAILED(output.Open(sampleRate_))) return job->Close(TextJob::End::failed);
   output.Mark(job->generation, [job] { job->DeliverTextDataStarted(); });

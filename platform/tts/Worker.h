@@ -31,6 +31,8 @@ namespace tts {
 // A time stamp for notifications: the monotonic clock in 100-ns units.
 QWORD NotificationTime();
 
+struct TextJob;
+
 // What an engine shares with the texts it queued: its voice, its attributes (read by the
 // worker before each text) and its registered notify sinks. Outlives the engine object while
 // texts or posted calls still refer to it; `alive` turns false when the engine is released.
@@ -61,12 +63,18 @@ struct EngineState {
   void RememberOutput(const std::shared_ptr<AudioOutput>& output);
   // The outputs still alive that the engine's texts went to.
   std::vector<std::shared_ptr<AudioOutput>> Outputs();
+  // Notes a text the worker started (worker thread), so that AudioReset can end every text
+  // still owed its closing notifications, also one that was fully written and still plays.
+  void RememberStarted(const std::shared_ptr<TextJob>& job);
+  // The started texts still alive.
+  std::vector<std::shared_ptr<TextJob>> Started();
 
  private:
   std::mutex mutex_;
   std::vector<Registration> sinks_;
   DWORD nextKey_ = 1;
   std::vector<std::weak_ptr<AudioOutput>> outputs_;
+  std::vector<std::weak_ptr<TextJob>> started_;
 };
 
 // One queued text and the state of its notifications. The Deliver* calls run where the

@@ -96,16 +96,16 @@ bool PulseRecorder::Start(std::string* error) {
             d.Wait([&] { return pa_context_get_state(d.context) == PA_CONTEXT_READY; },
                    [&] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(d.context)); });
   if (ok) {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = static_cast<std::uint32_t>(rate_);
-    spec.channels = 1;
-    d.stream = pa_stream_new(d.context, "monitor", &spec, nullptr);
+    pa_sample_spec sampleSpec{};
+    sampleSpec.format = PA_SAMPLE_S16LE;
+    sampleSpec.rate = static_cast<std::uint32_t>(rate_);
+    sampleSpec.channels = 1;
+    d.stream = pa_stream_new(d.context, "monitor", &sampleSpec, nullptr);
     pa_stream_set_state_callback(d.stream, [](pa_stream*, void* self) { Impl::Signal(self); }, &d);
     pa_stream_set_read_callback(d.stream, &Impl::OnRead, &d);
     pa_buffer_attr attr{};
     attr.maxlength = std::numeric_limits<std::uint32_t>::max();
-    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(2 * PA_USEC_PER_MSEC, &spec));
+    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(2 * PA_USEC_PER_MSEC, &sampleSpec));
     ok = pa_stream_connect_record(d.stream, source_.c_str(), &attr, PA_STREAM_ADJUST_LATENCY) >= 0 &&
          d.Wait([&] { return pa_stream_get_state(d.stream) == PA_STREAM_READY; },
                 [&] { return !PA_STREAM_IS_GOOD(pa_stream_get_state(d.stream)); });

@@ -305,6 +305,37 @@ TEST_F(EngineTest, AudioResetStopsAtOnceAndTheNextTextStartsClean) {
   for (std::size_t i = writesBefore; i < generations.size(); ++i) EXPECT_GE(generations[i], floor);
 }
 
+// A text fully written but still playing when the reset comes: the device drops its last
+// samples and closing notifications, so the engine must end the text itself.
+TEST_F(EngineTest, AudioResetEndsATextStillPlayingAfterItWasWritten) {
+  auto output = std::make_shared<FakeOutput>();
+  auto central = FakeEngine(output);
+  auto recorder = MakeCom<Recorder>();
+  DWORD key = 0;
+  ASSERT_EQ(central->Register(static_cast<ITTSNotifySinkA*>(recorder.get()), IID_ITTSNotifySinkA, &key), S_OK);
+
+  output->HoldMarks();
+  ASSERT_EQ(SpeakText(central.get(), "done", static_cast<ITTSBufNotifySink*>(recorder.get())), S_OK);
+  // The worker has written the whole text once its marks stop growing.
+  std::size_t marks = 0;
+  for (int quiet = 0, tries = 0; quiet < 5 && tries < 500; ++tries) {
+    std::this_thread::sleep_for(20ms);
+    const std::size_t now = output->HeldMarks();
+    quiet = now == marks && now > 0 ? quiet + 1 : 0;
+    marks = now;
+  }
+  ASSERT_GE(marks, 4u);
+  output->RunHeldMarks(2);  // heard up to its last samples: AudioStop and TextDataDone wait
+  ASSERT_TRUE(PumpUntil([&] { return recorder->Count("AudioStart") == 1; }));
+
+  ASSERT_EQ(central->AudioReset(), S_OK);
+  EXPECT_EQ(output->HeldMarks(), 0u);
+  ASSERT_TRUE(PumpUntil([&] { return Done(*recorder); }));
+  EXPECT_EQ(recorder->Milestones(),
+            (std::vector<std::string>{"TextDataStarted", "AudioStart", "AudioStop", "TextDataDone"}));
+  EXPECT_EQ(recorder->Values("TextDataDone"), std::vector<std::uint64_t>{TTSBNS_ABORTED});
+}
+
 TEST_F(EngineTest, OutputFailureEndsTheTextAndTheNextOneRetries) {
   auto output = std::make_shared<FakeOutput>();
   auto central = FakeEngine(output);

@@ -105,14 +105,46 @@ void FakeOutput::Mark(std::uint64_t generation, std::function<void()> event) {
   {
     std::lock_guard lock(mutex_);
     if (generation < floor_) return;
+    if (holdMarks_) {
+      held_.emplace_back(generation, std::move(event));
+      return;
+    }
   }
   event();
+}
+
+void FakeOutput::HoldMarks() {
+  std::lock_guard lock(mutex_);
+  holdMarks_ = true;
+}
+
+std::size_t FakeOutput::HeldMarks() const {
+  std::lock_guard lock(mutex_);
+  return held_.size();
+}
+
+void FakeOutput::RunHeldMarks(std::size_t keep) {
+  std::vector<std::function<void()>> run;
+  {
+    std::lock_guard lock(mutex_);
+    const std::size_t n = held_.size() > keep ? held_.size() - keep : 0;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> kept;
+    for (std::size_t i = 0; i < held_.size(); ++i) {
+      if (i < n)
+        run.push_back(std::move(held_[i].second));
+      else
+        kept.push_back(std::move(held_[i]));
+    }
+    held_.swap(kept);
+  }
+  for (auto& event : run) event();
 }
 
 void FakeOutput::Flush(std::uint64_t floor) {
   {
     std::lock_guard lock(mutex_);
     floor_ = std::max(floor_, floor);
+    std::erase_if(held_, [this](const auto& mark) { return mark.first < floor_; });
   }
   changed_.notify_all();
 }

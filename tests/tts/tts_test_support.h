@@ -76,6 +76,13 @@ class FakeOutput final : public tts::AudioOutput {
   // Waits (bounded) until a Write is waiting; true when one is.
   bool WaitUntilBlocked(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+  // While holding, marks wait (as on a device that has not played their samples yet) until
+  // RunHeldMarks; a Flush drops the held marks below its floor.
+  void HoldMarks();
+  std::size_t HeldMarks() const;
+  // Runs the held marks in order except the last `keep`, which stay held.
+  void RunHeldMarks(std::size_t keep = 0);
+
   std::size_t Samples() const;
   std::size_t Opens() const;
   std::uint64_t Floor() const;
@@ -97,6 +104,8 @@ class FakeOutput final : public tts::AudioOutput {
   std::size_t opens_ = 0;
   std::uint64_t floor_ = 0;
   std::vector<std::uint64_t> generations_;
+  bool holdMarks_ = false;
+  std::vector<std::pair<std::uint64_t, std::function<void()>>> held_;
 };
 
 // A destination whose current output the test sets.

@@ -70,6 +70,15 @@ class EngineTest : public ::testing::Test {
   }
   void TearDown() override { CoUninitialize(); }
 
+  // A recorder registered as the engine's notify sink; null (with a failure) when the
+  // registration fails.
+  ComPtr<Recorder> Listen(ITTSCentralA* central) {
+    auto recorder = MakeCom<Recorder>();
+    DWORD key = 0;
+    EXPECT_EQ(central->Register(static_cast<ITTSNotifySinkA*>(recorder.get()), IID_ITTSNotifySinkA, &key), S_OK);
+    return key != 0 ? recorder : nullptr;
+  }
+
   // An engine for mode speaking into a fake output.
   ComPtr<ITTSCentralA> FakeEngine(const std::shared_ptr<FakeOutput>& output, const TTSMODEINFOA* mode = nullptr) {
     auto destination = MakeCom<FakeDestination>(output);
@@ -238,9 +247,8 @@ TEST_F(EngineTest, TwoEnginesKeepTheirOwnAttributes) {
 TEST_F(EngineTest, NotificationsComeInOrderOnTheCallingThread) {
   auto output = std::make_shared<FakeOutput>();
   auto central = FakeEngine(output);
-  auto recorder = MakeCom<Recorder>();
-  DWORD key = 0;
-  ASSERT_EQ(central->Register(static_cast<ITTSNotifySinkA*>(recorder.get()), IID_ITTSNotifySinkA, &key), S_OK);
+  auto recorder = Listen(central.get());
+  ASSERT_TRUE(recorder);
   auto* buf = static_cast<ITTSBufNotifySink*>(recorder.get());
 
   const std::string first = "h\xC3\xA9llo w\xC3\xB6rld, big";  // "héllo wörld, big"
@@ -272,9 +280,8 @@ TEST_F(EngineTest, NotificationsComeInOrderOnTheCallingThread) {
 TEST_F(EngineTest, AudioResetStopsAtOnceAndTheNextTextStartsClean) {
   auto output = std::make_shared<FakeOutput>();
   auto central = FakeEngine(output);
-  auto recorder = MakeCom<Recorder>();
-  DWORD key = 0;
-  ASSERT_EQ(central->Register(static_cast<ITTSNotifySinkA*>(recorder.get()), IID_ITTSNotifySinkA, &key), S_OK);
+  auto recorder = Listen(central.get());
+  ASSERT_TRUE(recorder);
   auto* buf = static_cast<ITTSBufNotifySink*>(recorder.get());
 
   output->Block();  // a device whose buffer is full: the worker waits inside Write
@@ -310,9 +317,8 @@ TEST_F(EngineTest, AudioResetStopsAtOnceAndTheNextTextStartsClean) {
 TEST_F(EngineTest, AudioResetEndsATextStillPlayingAfterItWasWritten) {
   auto output = std::make_shared<FakeOutput>();
   auto central = FakeEngine(output);
-  auto recorder = MakeCom<Recorder>();
-  DWORD key = 0;
-  ASSERT_EQ(central->Register(static_cast<ITTSNotifySinkA*>(recorder.get()), IID_ITTSNotifySinkA, &key), S_OK);
+  auto recorder = Listen(central.get());
+  ASSERT_TRUE(recorder);
 
   output->HoldMarks();
   ASSERT_EQ(SpeakText(central.get(), "done", static_cast<ITTSBufNotifySink*>(recorder.get())), S_OK);
@@ -339,9 +345,8 @@ TEST_F(EngineTest, AudioResetEndsATextStillPlayingAfterItWasWritten) {
 TEST_F(EngineTest, OutputFailureEndsTheTextAndTheNextOneRetries) {
   auto output = std::make_shared<FakeOutput>();
   auto central = FakeEngine(output);
-  auto recorder = MakeCom<Recorder>();
-  DWORD key = 0;
-  ASSERT_EQ(central->Register(static_cast<ITTSNotifySinkA*>(recorder.get()), IID_ITTSNotifySinkA, &key), S_OK);
+  auto recorder = Listen(central.get());
+  ASSERT_TRUE(recorder);
   auto* buf = static_cast<ITTSBufNotifySink*>(recorder.get());
 
   output->openResult = E_FAIL;  // no sound server
@@ -393,9 +398,8 @@ TEST_F(EngineTest, RegisterHandsOutKeysAndUnRegisterSilencesTheSink) {
 TEST_F(EngineTest, ReleasingASpeakingEngineStopsItAndItsSinksHearNothingMore) {
   auto output = std::make_shared<FakeOutput>();
   auto central = FakeEngine(output);
-  auto recorder = MakeCom<Recorder>();
-  DWORD key = 0;
-  ASSERT_EQ(central->Register(static_cast<ITTSNotifySinkA*>(recorder.get()), IID_ITTSNotifySinkA, &key), S_OK);
+  auto recorder = Listen(central.get());
+  ASSERT_TRUE(recorder);
   output->Block();
   ASSERT_EQ(SpeakText(central.get(), LongText(5), static_cast<ITTSBufNotifySink*>(recorder.get())), S_OK);
   ASSERT_EQ(SpeakText(central.get(), LongText(5), static_cast<ITTSBufNotifySink*>(recorder.get())), S_OK);
@@ -534,9 +538,8 @@ TEST_F(EngineTest, AttributesAreClampedToTheEngineRange) {
 TEST_F(EngineTest, AnAttributeChangeIsNotifiedOnce) {
   auto output = std::make_shared<FakeOutput>();
   auto central = FakeEngine(output);
-  auto recorder = MakeCom<Recorder>();
-  DWORD key = 0;
-  ASSERT_EQ(central->Register(static_cast<ITTSNotifySinkA*>(recorder.get()), IID_ITTSNotifySinkA, &key), S_OK);
+  auto recorder = Listen(central.get());
+  ASSERT_TRUE(recorder);
   auto attributes = central.query<ITTSAttributesA>();
   ASSERT_EQ(attributes->SpeedSet(300), S_OK);
   ASSERT_EQ(attributes->SpeedSet(300), S_OK);  // no change

@@ -6,7 +6,10 @@
 
 // Seeds the generator from the monotonic high-resolution clock's low 32 bits.
 void Randomize();
-// Seeds the generator with a fixed value (tests).
+// Seeds the generator with a fixed value (tests, a repeated fairness report).
 void SetRandSeed(std::uint32_t seed);
+// The seed of the last Randomize or SetRandSeed: SetRandSeed(RandSeed()) restarts the same
+// sequence of draws.
+std::uint32_t RandSeed();
 // A uniform draw from 0 .. range-1, without bias; 0 when range <= 0.
 std::int32_t Random(std::int32_t range);

@@ -28,6 +28,7 @@
 #include "resources/Resources.h"
 #include "speech/VorpethSpeech.h"
 #include "ui/AboutSettings.h"
+#include "ui/Dice.h"
 #include "ui_FrmMain.h"
 
 namespace {
@@ -263,8 +264,7 @@ void TMain::rollTimerTimer(QObject*) {
   FLastRoll += dice;
   SpeakLine(dice);
 
-  std::int32_t total = 0;
-  for (std::int32_t i = 0; i < FRollCount; ++i) total += Random(FDieSides) + 1;
+  const std::int32_t total = ui::RollDice(FRollCount, FDieSides).total;
 
   QString result;
   if (FRollCount == 1 && FDieSides == 20 && total == 20)

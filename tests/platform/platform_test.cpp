@@ -30,6 +30,18 @@ TEST(Random, FixedSeedIsReproducibleOnEveryStandardLibrary) {
   EXPECT_EQ(Draws(1, 100, 6), (std::vector<std::int32_t>{41, 99, 72, 93, 0, 12}));
 }
 
+// A run seeded by Randomize can be repeated from the seed it reports.
+TEST(Random, RandSeedRepeatsAClockSeededRun) {
+  Randomize();
+  const std::uint32_t seed = RandSeed();
+  std::vector<std::int32_t> first;
+  for (int i = 0; i < 50; ++i) first.push_back(Random(1 << 30));
+  EXPECT_EQ(Draws(seed, 1 << 30, 50), first);
+  EXPECT_EQ(RandSeed(), seed);
+  SetRandSeed(seed + 1);
+  EXPECT_EQ(RandSeed(), seed + 1);
+}
+
 TEST(Random, EveryValueIsInRange) {
   for (std::int32_t range : {1, 2, 3, 6, 7, 20, 100, 1000, 0x60000000, std::numeric_limits<std::int32_t>::max()}) {
     SetRandSeed(7);

@@ -1,0 +1,44 @@
+// The roll unit draws through the program's generator exactly as the window always has:
+// one Random(sides) + 1 per die, in order, so a seed gives the same rolls.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+#include "platform/Random.h"
+#include "ui/Dice.h"
+
+namespace {
+
+TEST(RollDice, DrawsEachDieThroughRandomInOrder) {
+  const struct { std::int32_t count, sides; } cases[] = {{1, 20}, {2, 6}, {5, 100}, {7, 2}, {3, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << "d" << c.sides);
+    SetRandSeed(99);
+    std::vector<std::int32_t> expected;
+    for (std::int32_t i = 0; i < c.count; ++i) expected.push_back(Random(c.sides) + 1);
+    const std::int32_t afterwards = Random(1 << 30);
+
+    SetRandSeed(99);
+    const ui::DiceRoll roll = ui::RollDice(c.count, c.sides);
+    EXPECT_EQ(roll.faces, expected);
+    EXPECT_EQ(roll.total, std::accumulate(expected.begin(), expected.end(), 0));
+    // It draws nothing beyond its dice: the next draw is the one that followed them.
+    EXPECT_EQ(Random(1 << 30), afterwards);
+  }
+}
+
+TEST(RollDice, NoDiceDrawNothing) {
+  for (const std::int32_t count : {0, -3}) {
+    SetRandSeed(5);
+    const std::int32_t next = Random(1 << 30);
+    SetRandSeed(5);
+    const ui::DiceRoll roll = ui::RollDice(count, 6);
+    EXPECT_TRUE(roll.faces.empty());
+    EXPECT_EQ(roll.total, 0);
+    EXPECT_EQ(Random(1 << 30), next);
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Application.h"
+#include "platform/tts/Voices.h"
 #include "resources/Resources.h"
 #include "ui/FrmMain.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
 
   QTranslator stringTable;
   if (resources::LoadStringTable(stringTable)) QCoreApplication::installTranslator(&stringTable);
+  // The voices for the language of the texts come first; set before the window enumerates them.
+  tts::SetTextLanguage(stringTable.language().toStdString());
 
   Application::SetTitle(QStringLiteral("Tumblewick"));
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(resources::kMainIcon)));

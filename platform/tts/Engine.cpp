@@ -193,7 +193,7 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
 class Enumerator final : public ComObject<ITTSEnumA> {
  public:
   explicit Enumerator(std::shared_ptr<SpeechWorker> worker) : worker_(std::move(worker)) {
-    if (worker_->Ready()) modes_ = BuildModes(worker_->Voices(), UserLanguageTag(), worker_->Version());
+    if (worker_->Ready()) modes_ = BuildModes(worker_->Voices(), TextLanguage(), UserLanguageTag(), worker_->Version());
   }
 
   HRESULT Next(ULONG count, TTSMODEINFOA* modes, ULONG* fetched) override {

@@ -7,10 +7,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <tuple>
 
 namespace tts {
 namespace {
+
+constexpr std::string_view kDefaultTextLanguage = "en";  // the program's own texts are English
+
+std::mutex g_textLanguageMutex;
+std::string g_textLanguage(kDefaultTextLanguage);
 
 // Fixed namespace of the mode GUIDs. Changing it changes every mode's identity.
 const QUuid kModeNamespace = QUuid::fromString(QStringLiteral("{7b0bb7d7-4f7c-4493-b657-0e361823651c}"));
@@ -126,14 +132,29 @@ LANGID LanguageIdForTag(std::string_view rawTag) {
   return static_cast<LANGID>(p->second | ((r == kRegion.end() ? 0u : r->second) << 10));
 }
 
-std::vector<std::size_t> OrderVoices(const std::vector<VoiceInfo>& voices, std::string_view userTag) {
-  std::string wanted = Normalized(userTag);
-  const auto speaks = [&](std::string_view tag) {
-    return std::any_of(voices.begin(), voices.end(), [&](const VoiceInfo& v) { return Fit(v, tag).first < 3; });
-  };
-  if (wanted.empty() || !speaks(wanted)) wanted = "en";
+void SetTextLanguage(std::string_view tag) {
+  std::string normalized = Normalized(tag);
+  const std::lock_guard lock(g_textLanguageMutex);
+  g_textLanguage = normalized.empty() ? std::string(kDefaultTextLanguage) : std::move(normalized);
+}
+
+std::string TextLanguage() {
+  const std::lock_guard lock(g_textLanguageMutex);
+  return g_textLanguage;
+}
+
+std::vector<std::size_t> OrderVoices(const std::vector<VoiceInfo>& voices, std::string_view textLanguage,
+                                     std::string_view localeTag) {
+  std::string text = Normalized(textLanguage);
+  if (text.empty()) text = kDefaultTextLanguage;
+  const std::string locale = Normalized(localeTag);
+  // The locale picks the dialect of the text language where it names one ("en-us" for "en");
+  // a text language with its own region keeps it.
+  const bool localeIsDialect = !locale.empty() && PrimaryOf(locale) == PrimaryOf(text) && text == PrimaryOf(text);
+  const std::string& textWanted = localeIsDialect ? locale : text;
 
   struct Key {
+    int group;  // 0 the text language, 1 the locale's, 2 the rest
     int cls;
     int priority;
     const std::string* name;
@@ -143,12 +164,23 @@ std::vector<std::size_t> OrderVoices(const std::vector<VoiceInfo>& voices, std::
   std::vector<Key> keys;
   keys.reserve(voices.size());
   for (std::size_t i = 0; i < voices.size(); ++i) {
-    auto [cls, priority] = Fit(voices[i], wanted);
-    if (cls == 3) priority = 0;  // the rest go by name alone
-    keys.push_back({cls < 3 ? cls : 3, priority, &voices[i].name, &voices[i].identifier, i});
+    Key key{2, 0, 0, &voices[i].name, &voices[i].identifier, i};
+    auto [cls, priority] = Fit(voices[i], textWanted);
+    if (cls < 3) {
+      key.group = 0;
+    } else if (!locale.empty()) {
+      std::tie(cls, priority) = Fit(voices[i], locale);
+      if (cls < 3) key.group = 1;
+    }
+    if (key.group < 2) {  // the rest go by name alone
+      key.cls = cls;
+      key.priority = priority;
+    }
+    keys.push_back(key);
   }
   std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-    return std::tie(a.cls, a.priority, *a.name, *a.identifier) < std::tie(b.cls, b.priority, *b.name, *b.identifier);
+    return std::tie(a.group, a.cls, a.priority, *a.name, *a.identifier) <
+           std::tie(b.group, b.cls, b.priority, *b.name, *b.identifier);
   });
   std::vector<std::size_t> order;
   order.reserve(keys.size());
@@ -156,15 +188,15 @@ std::vector<std::size_t> OrderVoices(const std::vector<VoiceInfo>& voices, std::
   return order;
 }
 
-std::vector<ModeEntry> BuildModes(const std::vector<VoiceInfo>& voices, std::string_view userTag,
-                                  std::string_view version) {
+std::vector<ModeEntry> BuildModes(const std::vector<VoiceInfo>& voices, std::string_view textLanguage,
+                                  std::string_view localeTag, std::string_view version) {
   std::map<std::string, int> nameCount;
   for (const VoiceInfo& v : voices) ++nameCount[v.name];
 
   const std::string product = std::string(kManufacturer) + " " + std::string(version);
   std::vector<ModeEntry> modes;
   modes.reserve(voices.size());
-  for (std::size_t index : OrderVoices(voices, userTag)) {
+  for (std::size_t index : OrderVoices(voices, textLanguage, localeTag)) {
     const VoiceInfo& v = voices[index];
     ModeEntry m;
     m.voice = v;

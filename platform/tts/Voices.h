@@ -1,6 +1,7 @@
 // The engine modes offered by the enumerator: one per installed espeak-ng voice, described
-// in the speech API's mode record and ordered for the user's language. Plain functions over
-// copied voice data; nothing here calls espeak-ng, so it is cheap and testable on its own.
+// in the speech API's mode record and ordered for the language of the program's texts and the
+// user's locale. Plain functions over copied voice data; nothing here calls espeak-ng, so it is
+// cheap and testable on its own.
 #pragma once
 
 #include <cstddef>
@@ -53,15 +54,29 @@ std::string UserLanguageTag();
 // region above); 0 when the language is not one this table knows.
 LANGID LanguageIdForTag(std::string_view tag);
 
-// The order in which voices are offered (indices into voices): those for userTag first (exact
-// tag, then the bare language, then other regions of it; each by espeak-ng's priority), or,
-// when no voice speaks that language, the English ones in the same way; then all others by
-// name.
-std::vector<std::size_t> OrderVoices(const std::vector<VoiceInfo>& voices, std::string_view userTag);
+// The language the program's texts are in (the loaded string table's), as a plain tag such as
+// "en", "de" or "pt-BR"; the voice order puts voices for it first. Call it before the first
+// enumerator is created (enumerators read it when they are made); "en" until it is called, and
+// an empty tag sets "en" again. Any thread.
+void SetTextLanguage(std::string_view tag);
+// The tag set last, normalised ("pt-br"); "en" when none was set.
+std::string TextLanguage();
+
+// The order in which voices are offered (indices into voices), for texts in textLanguage read
+// by a user whose locale is localeTag (both tags as above; case and "_" do not matter):
+// 1. the voices for the text language: when the locale is a dialect of it, that dialect first
+//    (exact tag, then the bare language, then its other regions), otherwise the bare language
+//    first, then its regions; each step by espeak-ng's priority;
+// 2. then the locale's other voices, in the same way for the locale's tag;
+// 3. then all others by name (and identifier, so the order is total).
+// An empty text language counts as "en". For any engine whose voices can be described as
+// VoiceInfo (name, identifier, languages), so every engine orders its voices alike.
+std::vector<std::size_t> OrderVoices(const std::vector<VoiceInfo>& voices, std::string_view textLanguage,
+                                     std::string_view localeTag);
 
 // The modes for voices in the order above, with unique mode names ("eSpeak NG " + voice name,
 // the identifier added where two voices share a name). version goes into the product name.
-std::vector<ModeEntry> BuildModes(const std::vector<VoiceInfo>& voices, std::string_view userTag,
-                                  std::string_view version);
+std::vector<ModeEntry> BuildModes(const std::vector<VoiceInfo>& voices, std::string_view textLanguage,
+                                  std::string_view localeTag, std::string_view version);
 
 }  // namespace tts

@@ -12,6 +12,7 @@
 
 #include "platform/tts/Engine.h"
 #include "platform/tts/Registration.h"
+#include "platform/tts/Voices.h"
 #include "speech/speech.h"
 #include "tts_test_support.h"
 
@@ -140,23 +141,32 @@ TEST_F(EngineTest, EnumeratorWalksResetSkipNext) {
   EXPECT_EQ(e->Next(1, nullptr, &fetched), E_POINTER);
 }
 
-TEST_F(EngineTest, FirstModeFollowsTheUserLanguage) {
+TEST_F(EngineTest, FirstModeSpeaksTheTextLanguageInTheLocalesDialect) {
   struct Case {
     const char* lcAll;
     const char* lang;
+    const char* text;     // the language of the string table
     const char* dialect;  // of the first mode
   };
   const Case cases[] = {
-      {nullptr, "de_DE.UTF-8", "de"}, {nullptr, "en_GB.UTF-8", "en-gb"},
-      {nullptr, "en_US", "en-us"},    {nullptr, "xx_YY.UTF-8", "en-gb"},     // no voice: English, "en" first
-      {nullptr, "C", "en-gb"},        {"de_AT.UTF-8", "en_US.UTF-8", "de"},  // LC_ALL wins
+      {nullptr, "en_US.UTF-8", "en", "en-us"},
+      {nullptr, "en_GB.UTF-8", "en", "en-gb"},
+      {nullptr, "de_DE.UTF-8", "en", "en-gb"},
+      {nullptr, "fr_FR.UTF-8", "en", "en-gb"},
+      {nullptr, "C", "en", "en-gb"},
+      {nullptr, "de_DE.UTF-8", "de", "de"},
+      {nullptr, "en_US.UTF-8", "de", "de"},
+      {nullptr, "fr_BE.UTF-8", "fr", "fr-be"},
+      {"en_US.UTF-8", "de_DE.UTF-8", "en", "en-us"},  // LC_ALL wins
   };
   for (const Case& c : cases) {
     ScopedEnv all("LC_ALL", c.lcAll), messages("LC_MESSAGES", nullptr), lang("LANG", c.lang);
+    tts::SetTextLanguage(c.text);
     const auto modes = ListModes();
     ASSERT_FALSE(modes.empty());
-    EXPECT_STREQ(modes.front().language.szDialect, c.dialect) << "LANG=" << c.lang;
+    EXPECT_STREQ(modes.front().language.szDialect, c.dialect) << "LANG=" << c.lang << " texts in " << c.text;
   }
+  tts::SetTextLanguage("en");
 }
 
 TEST_F(EngineTest, ModesAreDescribedUniquelyAndStably) {

@@ -28,33 +28,69 @@ std::vector<VoiceInfo> SampleVoices() {
       {"English (Great Britain)", "gmw/en", {{2, "en-gb"}, {2, "en"}}, 2, 30},
       {"English (Scotland)", "gmw/en-GB-scotland", {{5, "en-gb-scotland"}, {4, "en"}}, 1, 0},
       {"Swiss German", "gmw/de-CH", {{5, "de-ch"}}, 1, 0},
+      {"French (Belgium)", "roa/fr-BE", {{5, "fr-be"}, {8, "fr"}}, 1, 0},
+      {"French (France)", "roa/fr", {{5, "fr-fr"}, {5, "fr"}}, 1, 0},
   };
 }
 
-std::vector<std::string> Order(std::string_view tag) {
+std::vector<std::string> Order(std::string_view text, std::string_view locale) {
   const auto voices = SampleVoices();
   std::vector<std::string> ids;
-  for (std::size_t i : tts::OrderVoices(voices, tag)) ids.push_back(voices[i].identifier);
+  for (std::size_t i : tts::OrderVoices(voices, text, locale)) ids.push_back(voices[i].identifier);
   return ids;
 }
 
-TEST(VoiceOrder, UserLanguageFirstThenEnglishThenByName) {
+TEST(VoiceOrder, TextLanguageFirstThenTheLocalesThenByName) {
   using V = std::vector<std::string>;
-  // German: the bare language, then the regional voice; the rest by name.
-  EXPECT_EQ(Order("de-de"), (V{"gmw/de", "gmw/de-CH", "gmw/af", "gmw/en-US", "gmw/en", "gmw/en-GB-scotland"}));
-  // An exact regional match wins.
-  EXPECT_EQ(Order("de-ch").front(), "gmw/de-CH");
-  EXPECT_EQ(Order("en-gb").front(), "gmw/en");
-  EXPECT_EQ(Order("en-us").front(), "gmw/en-US");
-  // No voice for the language, or no language: English, "en" by espeak-ng's priority.
-  for (const char* tag : {"xx-yy", ""})
-    EXPECT_EQ(Order(tag), (V{"gmw/en", "gmw/en-US", "gmw/en-GB-scotland", "gmw/af", "gmw/de", "gmw/de-CH"})) << tag;
+  // English texts on a German desktop: English ("en" by priority), then German, then the rest.
+  EXPECT_EQ(Order("en", "de-de"),
+            (V{"gmw/en", "gmw/en-US", "gmw/en-GB-scotland", "gmw/de", "gmw/de-CH", "gmw/af", "roa/fr-BE", "roa/fr"}));
+  // German texts on an American desktop: German, then the locale's English (its dialect
+  // first), then the rest.
+  EXPECT_EQ(Order("de", "en-us"),
+            (V{"gmw/de", "gmw/de-CH", "gmw/en-US", "gmw/en", "gmw/en-GB-scotland", "gmw/af", "roa/fr-BE", "roa/fr"}));
+}
+
+TEST(VoiceOrder, FirstVoiceForLocaleAndTextLanguage) {
+  struct Case {
+    const char* locale;
+    const char* text;
+    const char* first;
+  };
+  const Case cases[] = {
+      {"en-us", "en", "gmw/en-US"},  // the locale's dialect of the text language
+      {"en-gb", "en", "gmw/en"},
+      {"en-au", "en", "gmw/en"},  // no voice for the region: the bare language
+      {"de-de", "en", "gmw/en"},  // the texts' language, not the locale's
+      {"fr-fr", "en", "gmw/en"},
+      {"", "en", "gmw/en"},
+      {"xx-yy", "en", "gmw/en"},
+      {"de-de", "de", "gmw/de"},  // a loaded translation leads
+      {"de-ch", "de", "gmw/de-CH"},
+      {"en-us", "de", "gmw/de"},
+      {"fr-be", "fr", "roa/fr-BE"},
+      {"de-de", "fr", "roa/fr"},
+      {"en-us", "", "gmw/en-US"},       // no text language given: English
+      {"EN_us", "EN", "gmw/en-US"},     // spelt any way
+      {"fr-fr", "xx", "roa/fr"},        // no voice for the texts: the locale's lead
+      {"en-gb", "en-us", "gmw/en-US"},  // a text language with a region keeps it
+      {"", "xx", "gmw/af"},             // neither: by name
+  };
+  for (const Case& c : cases) EXPECT_EQ(Order(c.text, c.locale).front(), c.first) << c.locale << " / " << c.text;
+}
+
+TEST(VoiceOrder, TextLanguageIsSetForTheProcess) {
+  EXPECT_EQ(tts::TextLanguage(), "en");
+  tts::SetTextLanguage("de_AT");
+  EXPECT_EQ(tts::TextLanguage(), "de-at");
+  tts::SetTextLanguage("");
+  EXPECT_EQ(tts::TextLanguage(), "en");
 }
 
 TEST(Modes, DescriptionsFromTheVoices) {
   auto voices = SampleVoices();
   voices.push_back({"German", "other/de", {{5, "de"}}, 0, 0});  // a second voice named German
-  const auto modes = tts::BuildModes(voices, "en-gb", "1.51");
+  const auto modes = tts::BuildModes(voices, "en", "en-gb", "1.51");
   ASSERT_EQ(modes.size(), voices.size());
   const TTSMODEINFOA& gb = modes.front().info;
   EXPECT_STREQ(gb.szModeName, "eSpeak NG English (Great Britain)");
@@ -75,7 +111,7 @@ TEST(Modes, DescriptionsFromTheVoices) {
 TEST(Modes, LongNamesAreCutAtACharacterBoundary) {
   std::string name;
   while (name.size() < 400) name += "\xC3\xA9";  // é
-  const auto modes = tts::BuildModes({{name, "x/long", {{5, "xx"}}, 0, 0}}, "", "1.51");
+  const auto modes = tts::BuildModes({{name, "x/long", {{5, "xx"}}, 0, 0}}, "en", "", "1.51");
   const std::string_view cut = modes.front().info.szModeName;
   EXPECT_LT(cut.size(), TTSI_NAMELEN);
   EXPECT_EQ((cut.size() - 10) % 2, 0u);  // "eSpeak NG " then whole characters

@@ -2,7 +2,7 @@
 # Debian's packages first, then configure and build with CMake.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build bench format clean
+.PHONY: run test deps build bench fairness format clean
 
 deps:
 	@./scripts/install-deps
@@ -21,6 +21,10 @@ test: deps
 
 bench: build
 	@./scripts/run-bench
+
+# The fairness report over the program's own generator and roll; SEED=N repeats a run.
+fairness: build
+	./build/dev/tools/fairness/fairness $(if $(SEED),--seed $(SEED))
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

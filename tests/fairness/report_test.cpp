@@ -1,0 +1,90 @@
+// The report's rows over rollers with known faults, and over the program's own roll.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Random.h"
+#include "tools/fairness/Report.h"
+#include "ui/Dice.h"
+
+namespace {
+
+using fairness::AnalyseRow;
+using fairness::RowResult;
+
+ui::DiceRoll Single(std::int32_t face) { return {{face}, face}; }
+
+// 1, 2, ..., 6, 1, 2, ...: perfectly even totals, but every pair is (1,2), (3,4) or (5,6).
+TEST(AnalyseRow, EvenCountsWithPredictablePairs) {
+  int next = 0;
+  const RowResult row = AnalyseRow(1, 6, 6000, [&](std::int32_t, std::int32_t) { return Single(next++ % 6 + 1); });
+  EXPECT_EQ(row.cells, 6);
+  EXPECT_EQ(row.df, 5);
+  EXPECT_EQ(row.chiSquare, 0.0);
+  EXPECT_EQ(row.p, 1.0);
+  EXPECT_EQ(row.worstDeviation, 0.0);
+  EXPECT_EQ(row.pairs, 3000);
+  EXPECT_EQ(row.pairClasses, 6);
+  EXPECT_EQ(row.pairDf, 35);
+  EXPECT_LT(row.pairP, 1e-100);
+}
+
+// A d6 that turns one roll in 25 into a 6 shows up in the totals, at the 6.
+TEST(AnalyseRow, ALoadedDieIsFoundAtItsFace) {
+  SetRandSeed(11);
+  const RowResult row =
+      AnalyseRow(1, 6, 60000, [](std::int32_t, std::int32_t) { return Single(Random(25) == 0 ? 6 : Random(6) + 1); });
+  EXPECT_LT(row.p, 1e-9);
+  EXPECT_EQ(row.worstTotal, 6);
+  EXPECT_GT(row.worstDeviation, 0.02);
+  EXPECT_GT(row.worstZ, 8);
+}
+
+// Sums of two d10 that repeat the previous sum one time in ten: the share of every total is
+// still exact, so only the serial test can tell.
+TEST(AnalyseRow, RepeatedRollsAreFoundByTheSerialTestAlone) {
+  SetRandSeed(12);
+  ui::DiceRoll last = ui::RollDice(2, 10);
+  const RowResult row = AnalyseRow(2, 10, 200000, [&](std::int32_t count, std::int32_t sides) {
+    if (Random(10) != 0) last = ui::RollDice(count, sides);
+    return last;
+  });
+  EXPECT_GT(row.p, 1e-3);
+  EXPECT_LT(row.pairP, 1e-9);
+}
+
+TEST(AnalyseRow, ATotalOutOfRangeIsAnError) {
+  for (const std::int32_t bad : {0, 7}) {
+    try {
+      AnalyseRow(1, 6, 10, [&](std::int32_t, std::int32_t) { return Single(bad); });
+      ADD_FAILURE() << bad;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("1d6 gave " + std::to_string(bad)), std::string::npos) << e.what();
+    }
+  }
+}
+
+// The report over the program's own roll: the exact distributions fit it, and a seed
+// repeats the whole table.
+TEST(RunReport, TheProgramsRollFitsAndASeedRepeatsTheTable) {
+  constexpr std::int64_t kRolls = 4000;
+  SetRandSeed(2024);
+  const auto rows = fairness::RunReport(kRolls, ui::RollDice);
+  ASSERT_EQ(rows.size(), 24u);
+  for (const RowResult& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.count << "d" << row.sides);
+    EXPECT_EQ(row.rolls, kRolls);
+    EXPECT_GT(row.p, 1e-6);
+    EXPECT_GT(row.pairP, 1e-6);
+  }
+  const std::string table = fairness::FormatTable(rows);
+  SetRandSeed(2024);
+  EXPECT_EQ(fairness::FormatTable(fairness::RunReport(kRolls, ui::RollDice)), table);
+  SetRandSeed(2025);
+  EXPECT_NE(fairness::FormatTable(fairness::RunReport(kRolls, ui::RollDice)), table);
+}
+
+}  // namespace

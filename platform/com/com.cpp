@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <shared_mutex>
@@ -18,21 +19,50 @@ std::string GuidToString(const GUID& g) {
 std::string HResultText(HRESULT hr) {
   const char* what = nullptr;
   switch (hr) {
-    case S_OK: what = "The operation completed successfully"; break;
-    case E_NOTIMPL: what = "Not implemented"; break;
-    case E_NOINTERFACE: what = "No such interface supported"; break;
-    case E_POINTER: what = "Invalid pointer"; break;
-    case E_ABORT: what = "Operation aborted"; break;
-    case E_FAIL: what = "Unspecified error"; break;
-    case E_UNEXPECTED: what = "Catastrophic failure"; break;
-    case E_ACCESSDENIED: what = "Access is denied"; break;
-    case E_HANDLE: what = "The handle is invalid"; break;
-    case E_OUTOFMEMORY: what = "Not enough memory resources are available to complete this operation"; break;
-    case E_INVALIDARG: what = "The parameter is incorrect"; break;
-    case CLASS_E_NOAGGREGATION: what = "Class does not support aggregation"; break;
-    case REGDB_E_CLASSNOTREG: what = "Class not registered"; break;
-    case CO_E_NOTINITIALIZED: what = "CoInitialize has not been called"; break;
-    default: break;
+    case S_OK:
+      what = "The operation completed successfully";
+      break;
+    case E_NOTIMPL:
+      what = "Not implemented";
+      break;
+    case E_NOINTERFACE:
+      what = "No such interface supported";
+      break;
+    case E_POINTER:
+      what = "Invalid pointer";
+      break;
+    case E_ABORT:
+      what = "Operation aborted";
+      break;
+    case E_FAIL:
+      what = "Unspecified error";
+      break;
+    case E_UNEXPECTED:
+      what = "Catastrophic failure";
+      break;
+    case E_ACCESSDENIED:
+      what = "Access is denied";
+      break;
+    case E_HANDLE:
+      what = "The handle is invalid";
+      break;
+    case E_OUTOFMEMORY:
+      what = "Not enough memory resources are available to complete this operation";
+      break;
+    case E_INVALIDARG:
+      what = "The parameter is incorrect";
+      break;
+    case CLASS_E_NOAGGREGATION:
+      what = "Class does not support aggregation";
+      break;
+    case REGDB_E_CLASSNOTREG:
+      what = "Class not registered";
+      break;
+    case CO_E_NOTINITIALIZED:
+      what = "CoInitialize has not been called";
+      break;
+    default:
+      break;
   }
   char code[16];
   std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
@@ -42,15 +72,27 @@ std::string HResultText(HRESULT hr) {
 EOleSysError::EOleSysError(HRESULT hr) : EOleSysError(hr, HResultText(hr)) {}
 EOleSysError::EOleSysError(HRESULT hr, const std::string& message) : std::runtime_error(message), hr_(hr) {}
 
+HRESULT ResultFromCaughtException() noexcept {
+  if (!std::current_exception()) return E_UNEXPECTED;
+  try {
+    throw;
+  } catch (const EOleSysError& e) {
+    return FAILED(e.ErrorCode()) ? e.ErrorCode() : E_FAIL;
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
 // ---- Registry -------------------------------------------------------------------------
 
 namespace {
 struct GuidLess {
   bool operator()(const GUID& a, const GUID& b) const {
-    return std::tie(a.Data1, a.Data2, a.Data3, a.Data4[0], a.Data4[1], a.Data4[2], a.Data4[3], a.Data4[4],
-                    a.Data4[5], a.Data4[6], a.Data4[7]) < std::tie(b.Data1, b.Data2, b.Data3, b.Data4[0],
-                                                                   b.Data4[1], b.Data4[2], b.Data4[3], b.Data4[4],
-                                                                   b.Data4[5], b.Data4[6], b.Data4[7]);
+    return std::tie(a.Data1, a.Data2, a.Data3, a.Data4[0], a.Data4[1], a.Data4[2], a.Data4[3], a.Data4[4], a.Data4[5],
+                    a.Data4[6], a.Data4[7]) < std::tie(b.Data1, b.Data2, b.Data3, b.Data4[0], b.Data4[1], b.Data4[2],
+                                                       b.Data4[3], b.Data4[4], b.Data4[5], b.Data4[6], b.Data4[7]);
   }
 };
 
@@ -97,13 +139,7 @@ HRESULT CoCreateInstance(const CLSID& clsid, IUnknown* outer, DWORD /*context*/,
     if (it == r.classes.end()) return REGDB_E_CLASSNOTREG;
     factory = it->second;  // copied, so the factory runs without the lock held
   }
-  try {
-    return factory(iid, object);
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  } catch (...) {
-    return E_FAIL;
-  }
+  return CatchToHResult([&] { return factory(iid, object); });
 }
 
 // ---- Apartment ------------------------------------------------------------------------
@@ -142,11 +178,7 @@ std::size_t Apartment::Drain() {
       call = std::move(state_->calls.front());
       state_->calls.pop_front();
     }
-    try {
-      call();
-    } catch (...) {
-      // A callback's failure is its own; the queue goes on.
-    }
+    (void)CatchToHResult(call);  // a callback's failure is its own; the queue goes on
     ++ran;
   }
 }

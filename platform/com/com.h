@@ -102,7 +102,8 @@ constexpr GUID MakeGuid(std::string_view text) {
   g.Data3 = static_cast<std::uint16_t>(Hex(text, 14, 4));
   g.Data4[0] = static_cast<std::uint8_t>(Hex(text, 19, 2));
   g.Data4[1] = static_cast<std::uint8_t>(Hex(text, 21, 2));
-  for (int i = 0; i < 6; ++i) g.Data4[2 + i] = static_cast<std::uint8_t>(Hex(text, 24 + 2 * static_cast<std::size_t>(i), 2));
+  for (int i = 0; i < 6; ++i)
+    g.Data4[2 + i] = static_cast<std::uint8_t>(Hex(text, 24 + 2 * static_cast<std::size_t>(i), 2));
   return g;
 }
 
@@ -146,11 +147,43 @@ inline HRESULT OleCheck(HRESULT hr) {
 }
 
 // Returns from the calling function when hr is a failure.
-#define RETURN_IF_FAILED(expr)              \
-  do {                                      \
-    const HRESULT hr_once_ = (expr);        \
-    if (FAILED(hr_once_)) return hr_once_;  \
+#define RETURN_IF_FAILED(expr)             \
+  do {                                     \
+    const HRESULT hr_once_ = (expr);       \
+    if (FAILED(hr_once_)) return hr_once_; \
   } while (false)
+
+// ---- Exceptions at call boundaries ------------------------------------------------------
+//
+// No exception may leave a COM method or a C library's callback. Every such boundary ends
+// its try block with CATCH_RETURN() (methods) or runs its body through CatchToHResult (C
+// callbacks, destructors, loops that must go on), so each maps exceptions the same way.
+
+// The result code of the exception being handled: an EOleSysError's own (failure) code,
+// E_OUTOFMEMORY for std::bad_alloc, E_FAIL for anything else. E_UNEXPECTED when no
+// exception is being handled.
+HRESULT ResultFromCaughtException() noexcept;
+
+// Closes a try block at a COM entry point: any exception becomes the method's result.
+#define CATCH_RETURN()                  \
+  catch (...) {                         \
+    return ResultFromCaughtException(); \
+  }
+
+// Runs body and returns its result (S_OK for a body returning nothing), or the result code
+// of the exception it raised.
+template <class Body>
+HRESULT CatchToHResult(Body&& body) noexcept {
+  try {
+    if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
+      body();
+      return S_OK;
+    } else {
+      return static_cast<HRESULT>(body());
+    }
+  }
+  CATCH_RETURN()
+}
 
 // A counted reference. Every member says whether it adds a reference:
 // construction from a raw pointer does (use Attach to adopt one), put() releases the

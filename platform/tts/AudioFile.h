@@ -1,5 +1,6 @@
-// The wave-file destination (CLSID_AudioDestFile): IAudioFile and IAudioOutputSource over
-// libsndfile. Files are 16-bit mono PCM WAV at the engine's sample rate.
+// The wave-file destination (CLSID_AudioDestFile): IAudioFile and IAudioOutputSource; the
+// file itself is a FileOutput (FileOutput.h). Files are 16-bit mono PCM WAV at the engine's
+// sample rate.
 //
 // - Set(name, AUDIOFILE_NEW or AUDIOFILE_APPEND) names the file the text queued after it is
 //   written to. A name other than the open file's creates (or truncates) that file at once;
@@ -19,36 +20,10 @@
 #include <string>
 
 #include "platform/tts/AudioOutput.h"
+#include "platform/tts/FileOutput.h"
 #include "speech/speech.h"
 
 namespace tts {
-
-// One open wave file as an audio output. Marks run at once, on the writer's thread: for a
-// file, a sample is "heard" when it is written.
-class FileOutput final : public AudioOutput {
- public:
-  // Creates or truncates path (file-system encoding). *result: S_OK, or why it failed (the
-  // object is then unusable).
-  FileOutput(const std::string& path, HRESULT* result);
-  ~FileOutput() override;
-  FileOutput(const FileOutput&) = delete;
-  FileOutput& operator=(const FileOutput&) = delete;
-
-  const std::string& Path() const { return path_; }
-  // Writes the data and header to disk. Any thread.
-  HRESULT Sync();
-
-  HRESULT Open(int sampleRate) override;
-  HRESULT Write(const std::int16_t* samples, std::size_t count, std::uint64_t generation) override;
-  void Mark(std::uint64_t generation, std::function<void()> event) override;
-  void Flush(std::uint64_t floor) override;
-  std::string ErrorText() const override;
-
- private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
-  std::string path_;
-};
 
 // The class factory of CLSID_AudioDestFile.
 HRESULT CreateAudioFile(const IID& iid, void** object);

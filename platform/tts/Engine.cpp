@@ -13,11 +13,6 @@
 namespace tts {
 namespace {
 
-template <class T>
-T Clamp(T value, T low, T high) {
-  return std::min(std::max(value, low), high);
-}
-
 class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogsA> {
  public:
   Engine(std::shared_ptr<SpeechWorker> worker, VoiceInfo voice, ComPtr<IAudioOutputSource> destination)
@@ -30,12 +25,11 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
 
   ~Engine() override {
     state_->alive.store(false, std::memory_order_release);
-    try {
+    // Nothing reaches the sinks any more (alive is false); on a failure the worker drops the rest.
+    (void)CatchToHResult([&] {
       state_->RemoveAllSinks();
       Stop();
-    } catch (...) {
-      // nothing reaches the sinks any more (alive is false); the worker drops the rest
-    }
+    });
   }
 
   // ITTSCentralA
@@ -57,26 +51,18 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
       job->engine = state_;
       const std::string_view raw =
           text.pData ? std::string_view(static_cast<const char*>(text.pData), text.dwSize) : std::string_view();
-      PrepareText(raw, &job->text, &job->offsets);
+      job->text = SpokenText(raw);
       job->output = output;
       job->bufSink = std::move(sink);
       if (job->bufSink) job->apartment = std::move(apartment);
       state_->RememberOutput(output);
       return worker_->Enqueue(std::move(job)) ? S_OK : E_FAIL;
-    } catch (const std::bad_alloc&) {
-      return E_OUTOFMEMORY;
-    } catch (...) {
-      return E_FAIL;
     }
+    CATCH_RETURN()
   }
 
   HRESULT AudioReset() override {
-    try {
-      Stop();
-      return S_OK;
-    } catch (...) {
-      return E_FAIL;
-    }
+    return CatchToHResult([&] { Stop(); });
   }
 
   HRESULT Register(IUnknown* notify, const IID& notifyIid, DWORD* key) override {
@@ -91,12 +77,13 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
       if (!apartment) return CO_E_NOTINITIALIZED;
       *key = state_->AddSink(std::move(sink), std::move(apartment));
       return S_OK;
-    } catch (const std::bad_alloc&) {
-      return E_OUTOFMEMORY;
     }
+    CATCH_RETURN()
   }
 
-  HRESULT UnRegister(DWORD key) override { return state_->RemoveSink(key) ? S_OK : E_INVALIDARG; }
+  HRESULT UnRegister(DWORD key) override {
+    return CatchToHResult([&] { return state_->RemoveSink(key) ? S_OK : E_INVALIDARG; });
+  }
 
   // ITTSAttributesA
   HRESULT PitchGet(WORD* pitch) override {
@@ -106,7 +93,7 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
     return S_OK;
   }
   HRESULT PitchSet(WORD pitch) override {
-    pitch = Clamp(pitch, kMinPitch, kMaxPitch);
+    pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
     {
       std::lock_guard lock(attributesMutex_);
       if (pitch == pitch_) return S_OK;
@@ -122,7 +109,7 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
     return S_OK;
   }
   HRESULT RealTimeSet(DWORD realTime) override {
-    realTime = Clamp(realTime, kMinRealTime, kMaxRealTime);
+    realTime = std::clamp(realTime, kMinRealTime, kMaxRealTime);
     {
       std::lock_guard lock(attributesMutex_);
       if (realTime == realTime_) return S_OK;
@@ -137,7 +124,7 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
     return S_OK;
   }
   HRESULT SpeedSet(DWORD speed) override {
-    speed = Clamp(speed, kMinSpeed, kMaxSpeed);
+    speed = std::clamp(speed, kMinSpeed, kMaxSpeed);
     {
       std::lock_guard lock(attributesMutex_);
       if (speed == speed_) return S_OK;
@@ -154,11 +141,8 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
   }
 
   HRESULT Changed(DWORD attribute) {
-    try {
-      state_->PostToSinks([attribute](ITTSNotifySinkA& s) { s.AttribChanged(attribute); });
-    } catch (...) {
-      // the value is set; a lost change notification is not the caller's failure
-    }
+    // The value is set; a lost change notification is not the caller's failure.
+    (void)CatchToHResult([&] { state_->PostToSinks([attribute](ITTSNotifySinkA& s) { s.AttribChanged(attribute); }); });
     return S_OK;
   }
 
@@ -229,9 +213,8 @@ class Enumerator final : public ComObject<ITTSEnumA> {
       ComPtr<Engine> engine = MakeCom<Engine>(worker_, mode->voice, std::move(destination));
       *central = static_cast<ITTSCentralA*>(engine.detach());
       return S_OK;
-    } catch (const std::bad_alloc&) {
-      return E_OUTOFMEMORY;
     }
+    CATCH_RETURN()
   }
 
  private:
@@ -245,8 +228,7 @@ class Enumerator final : public ComObject<ITTSEnumA> {
 HRESULT CreateEnumerator(const IID& iid, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
-  ComPtr<Enumerator> e = MakeCom<Enumerator>(SpeechWorker::Instance());
-  return e->QueryInterface(iid, object);
+  return CatchToHResult([&] { return MakeCom<Enumerator>(SpeechWorker::Instance())->QueryInterface(iid, object); });
 }
 
 }  // namespace tts

@@ -27,8 +27,8 @@
 // - A failure of the output ends that text the same way (TextDataStarted first if it had not
 //   gone out); the next text tries the output again.
 // - Register(sink, IID_ITTSNotifySinkA, &key): key is never 0; CO_E_NOTINITIALIZED when the
-//   calling thread has no apartment. UnRegister of an unknown key gives E_INVALIDARG; notifications already posted to an unregistered sink are not run.
-//   Setting an attribute to a new value sends AttribChanged to the registered sinks.
+//   calling thread has no apartment. UnRegister of an unknown key gives E_INVALIDARG; notifications already posted to
+//   an unregistered sink are not run. Setting an attribute to a new value sends AttribChanged to the registered sinks.
 // - Releasing the engine stops its speech: its texts are dropped and none of its
 //   notifications runs afterwards, not even one already posted. Release it on the thread
 //   that drains the apartment its notifications go to.

@@ -2,28 +2,16 @@
 
 #include <initializer_list>
 
+#include "platform/tts/Utf8.h"
+
 namespace tts {
 namespace {
 
-// Decodes the UTF-8 code point at text[pos]; advances pos. Invalid bytes decode as U+FFFD.
+// The next code point of an IPA name; advances pos.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char b0 = byte(pos);
-  std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-  if (len == 0 || pos + len > text.size()) {
-    ++pos;
-    return U'\uFFFD';
-  }
-  char32_t cp = len == 1 ? b0 : static_cast<char32_t>(b0 & (0x7F >> len));
-  for (std::size_t i = 1; i < len; ++i) {
-    if ((byte(pos + i) & 0xC0) != 0x80) {
-      ++pos;
-      return U'\uFFFD';
-    }
-    cp = (cp << 6) | (byte(pos + i) & 0x3F);
-  }
-  pos += len;
-  return cp;
+  const Utf8Char c = DecodeUtf8(text, pos);
+  pos += c.size;
+  return c.codePoint;
 }
 
 bool IsModifier(char32_t c) {

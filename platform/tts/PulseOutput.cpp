@@ -45,15 +45,13 @@ class LoopLock {
 };
 
 void RunEvents(std::vector<std::function<void()>>& events) {
-  for (auto& event : events) {
-    try {
-      event();
-    } catch (...) {
-      // An event only posts to an apartment; a failure there must not stop the others.
-    }
-  }
+  // An event only posts to an apartment; a failure there must not stop the others.
+  for (auto& event : events) (void)CatchToHResult(event);
   events.clear();
 }
+
+// What a wait on the server is waiting for has happened, failed, or not yet.
+enum class Progress { done, failed, pending };
 
 }  // namespace
 
@@ -105,6 +103,28 @@ struct PulseOutput::Impl {
         loop);
     pa_threaded_mainloop_wait(loop);
     if (timer) pa_threaded_mainloop_get_api(loop)->time_free(timer);
+  }
+
+  // Waits until check() gives done or failed, or until deadline (pa_rtclock time), which
+  // gives pending. Lock held, context set, not on the loop's thread.
+  template <class Check>
+  Progress WaitFor(pa_usec_t deadline, Check check) {
+    for (;;) {
+      const Progress p = check();
+      if (p != Progress::pending || pa_rtclock_now() >= deadline) return p;
+      WaitUntil(deadline);
+    }
+  }
+
+  Progress ContextProgress() const {
+    const pa_context_state_t state = pa_context_get_state(context);
+    return state == PA_CONTEXT_READY   ? Progress::done
+           : PA_CONTEXT_IS_GOOD(state) ? Progress::pending
+                                       : Progress::failed;
+  }
+  Progress StreamProgress() const {
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    return state == PA_STREAM_READY ? Progress::done : PA_STREAM_IS_GOOD(state) ? Progress::pending : Progress::failed;
   }
 
   // ---- marks ----
@@ -234,22 +254,11 @@ struct PulseOutput::Impl {
         return E_FAIL;
       }
     }
-    const pa_usec_t deadline = pa_rtclock_now() + timeout;
-    for (;;) {
-      const pa_context_state_t state = pa_context_get_state(context);
-      if (state == PA_CONTEXT_READY) return S_OK;
-      if (!PA_CONTEXT_IS_GOOD(state)) {
-        SetPaError("Cannot connect to the sound server", ContextErrno());
-        DestroyContext(true);
-        return E_FAIL;
-      }
-      if (pa_rtclock_now() >= deadline) {
-        SetPaError("Cannot connect to the sound server", PA_ERR_TIMEOUT);
-        DestroyContext(true);
-        return E_FAIL;
-      }
-      WaitUntil(deadline);
-    }
+    const Progress p = WaitFor(pa_rtclock_now() + timeout, [this] { return ContextProgress(); });
+    if (p == Progress::done) return S_OK;
+    SetPaError("Cannot connect to the sound server", p == Progress::failed ? ContextErrno() : PA_ERR_TIMEOUT);
+    DestroyContext(true);
+    return E_FAIL;
   }
 
   HRESULT OpenStreamLocked(int sampleRate) {
@@ -293,25 +302,19 @@ struct PulseOutput::Impl {
       DestroyStream(true);
       return E_FAIL;
     }
-    const pa_usec_t deadline = pa_rtclock_now() + kStreamOpenTimeoutUsec;
-    for (;;) {
-      const pa_stream_state_t state = pa_stream_get_state(stream);
-      if (state == PA_STREAM_READY) return S_OK;
-      if (!PA_STREAM_IS_GOOD(state)) {
-        SetPaError("Cannot open the playback stream", ContextErrno());
-        DestroyStream(true);
-        return E_FAIL;
-      }
-      if (pa_rtclock_now() >= deadline) {
-        SetPaError("Cannot open the playback stream", PA_ERR_TIMEOUT);
-        DestroyStream(true);
-        return E_FAIL;
-      }
-      WaitUntil(deadline);
-    }
+    return WaitForStream();
   }
 
-  // ---- libpulse callbacks (loop thread, lock held) ----
+  // Waits for the stream being set up to be ready; closes it when it fails or times out.
+  HRESULT WaitForStream() {
+    const Progress p = WaitFor(pa_rtclock_now() + kStreamOpenTimeoutUsec, [this] { return StreamProgress(); });
+    if (p == Progress::done) return S_OK;
+    SetPaError("Cannot open the playback stream", p == Progress::failed ? ContextErrno() : PA_ERR_TIMEOUT);
+    DestroyStream(true);
+    return E_FAIL;
+  }
+
+  // ---- libpulse callbacks (loop thread, lock held; no exception may reach libpulse) ----
 
   static void OnContextState(pa_context*, void* self) {
     pa_threaded_mainloop_signal(static_cast<Impl*>(self)->loop, 0);
@@ -319,14 +322,15 @@ struct PulseOutput::Impl {
 
   static void OnStreamState(pa_stream* s, void* selfPtr) {
     auto* self = static_cast<Impl*>(selfPtr);
-    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(s))) {
+    (void)CatchToHResult([&] {
+      if (PA_STREAM_IS_GOOD(pa_stream_get_state(s))) return;
       self->SetPaError("The sound server closed the stream", self->ContextErrno());
       // The text's audio is gone; its marks run so that listeners learn it is over.
+      self->DisarmTimer();
       std::vector<std::function<void()>> events;
       self->TakeMarks(events);
       RunEvents(events);
-      self->DisarmTimer();
-    }
+    });
     pa_threaded_mainloop_signal(self->loop, 0);
   }
 
@@ -336,10 +340,10 @@ struct PulseOutput::Impl {
 
   static void OnStreamUnderflow(pa_stream*, void* self) { static_cast<Impl*>(self)->RequestTimingUpdate(); }
 
-  static void OnLatencyUpdate(pa_stream*, void* self) {
-    auto* impl = static_cast<Impl*>(self);
-    impl->CheckMarks();
-    pa_threaded_mainloop_signal(impl->loop, 0);
+  static void OnLatencyUpdate(pa_stream*, void* selfPtr) {
+    auto* self = static_cast<Impl*>(selfPtr);
+    (void)CatchToHResult([&] { self->CheckMarks(); });
+    pa_threaded_mainloop_signal(self->loop, 0);
   }
 
   static void OnTimingReply(pa_stream*, int success, void* selfPtr) {
@@ -385,7 +389,8 @@ HRESULT PulseOutput::Connect(std::chrono::milliseconds timeout) {
   if (!d.loop) return E_FAIL;
   if (d.InLoopThread()) return E_UNEXPECTED;
   LoopLock lock(d.loop);
-  const auto usec = std::chrono::duration_cast<std::chrono::microseconds>(std::max(timeout, std::chrono::milliseconds(0)));
+  const auto usec =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::max(timeout, std::chrono::milliseconds(0)));
   return d.ConnectLocked(static_cast<pa_usec_t>(usec.count()));
 }
 
@@ -398,13 +403,8 @@ HRESULT PulseOutput::Open(int sampleRate) {
   if (d.stream && (!PA_STREAM_IS_GOOD(pa_stream_get_state(d.stream)) || d.streamBroken || d.rate != sampleRate))
     d.DestroyStream(true);
   RETURN_IF_FAILED(d.ConnectLocked(PA_USEC_PER_SEC));
-  if (d.stream) {
-    // Still being set up by an Open that timed out: wait for it like a fresh one.
-    const pa_usec_t deadline = pa_rtclock_now() + kStreamOpenTimeoutUsec;
-    while (pa_stream_get_state(d.stream) == PA_STREAM_CREATING && pa_rtclock_now() < deadline) d.WaitUntil(deadline);
-    if (d.StreamReady()) return S_OK;
-    d.DestroyStream(true);
-  }
+  // A stream still being set up by an Open that timed out is waited for like a fresh one.
+  if (d.stream && SUCCEEDED(d.WaitForStream())) return S_OK;
   return d.OpenStreamLocked(sampleRate);
 }
 
@@ -498,7 +498,10 @@ void PulseOutput::Flush(std::uint64_t floor) {
   // and the reply carries the write index the next text continues from.
   d.flushing = true;
   pa_operation* timing = pa_stream_update_timing_info(
-      d.stream, [](pa_stream*, int, void* loopPtr) { pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loopPtr), 0); },
+      d.stream,
+      [](pa_stream*, int, void* loopPtr) {
+        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loopPtr), 0);
+      },
       d.loop);
   bool done = false;
   if (timing) {

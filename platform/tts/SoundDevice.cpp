@@ -26,13 +26,11 @@ class SoundDevice final : public ComObject<IAudioMultiMediaDevice, IAudioOutputS
 HRESULT CreateSoundDevice(const IID& iid, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
-  try {
+  return CatchToHResult([&] {
     auto output = std::make_shared<PulseOutput>();
     RETURN_IF_FAILED(output->Connect());
     return MakeCom<SoundDevice>(std::move(output))->QueryInterface(iid, object);
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
-  }
+  });
 }
 
 }  // namespace tts

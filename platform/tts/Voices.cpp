@@ -30,13 +30,10 @@ GUID ToGuid(const QUuid& u) {
   return g;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string Normalized(std::string_view tag) {
-  std::string out;
-  out.reserve(tag.size());
-  for (char c : tag) out.push_back(c == '_' ? '-' : Lower(c));
-  return out;
+  // ASCII case only, whatever the user's locale
+  QByteArray out = QByteArray(tag.data(), static_cast<qsizetype>(tag.size())).toLower();
+  return out.replace('_', '-').toStdString();
 }
 
 std::string_view PrimaryOf(std::string_view tag) { return tag.substr(0, tag.find('-')); }

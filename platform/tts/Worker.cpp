@@ -4,202 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/tts/Mouth.h"
 
 namespace tts {
-
-QWORD NotificationTime() {
-  const auto t = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<QWORD>(std::chrono::duration_cast<std::chrono::nanoseconds>(t).count() / 100);
-}
-
-// ---- EngineState --------------------------------------------------------------------------
-
-void EngineState::PostToSinks(std::function<void(ITTSNotifySinkA&)> call) {
-  std::lock_guard lock(mutex_);
-  for (const Registration& r : sinks_) {
-    r.apartment->Post([sink = r.sink, live = r.live, call] {
-      if (live->load(std::memory_order_acquire)) call(*sink);
-    });
-  }
-}
-
-DWORD EngineState::AddSink(ComPtr<ITTSNotifySinkA> sink, std::shared_ptr<Apartment> apartment) {
-  std::lock_guard lock(mutex_);
-  const DWORD key = nextKey_++;
-  if (nextKey_ == 0) nextKey_ = 1;
-  sinks_.push_back({key, std::move(sink), std::move(apartment), std::make_shared<std::atomic<bool>>(true)});
-  return key;
-}
-
-bool EngineState::RemoveSink(DWORD key) {
-  std::vector<Registration> removed;  // released outside the lock
-  std::lock_guard lock(mutex_);
-  const auto it = std::find_if(sinks_.begin(), sinks_.end(), [key](const Registration& r) { return r.key == key; });
-  if (it == sinks_.end()) return false;
-  it->live->store(false, std::memory_order_release);
-  removed.push_back(std::move(*it));
-  sinks_.erase(it);
-  return true;
-}
-
-void EngineState::RemoveAllSinks() {
-  std::vector<Registration> removed;
-  {
-    std::lock_guard lock(mutex_);
-    for (Registration& r : sinks_) r.live->store(false, std::memory_order_release);
-    removed.swap(sinks_);
-  }
-}
-
-void EngineState::RememberOutput(const std::shared_ptr<AudioOutput>& output) {
-  std::lock_guard lock(mutex_);
-  std::erase_if(outputs_, [](const std::weak_ptr<AudioOutput>& w) { return w.expired(); });
-  for (const auto& w : outputs_)
-    if (w.lock() == output) return;
-  outputs_.push_back(output);
-}
-
-std::vector<std::shared_ptr<AudioOutput>> EngineState::Outputs() {
-  std::lock_guard lock(mutex_);
-  std::vector<std::shared_ptr<AudioOutput>> result;
-  for (const auto& w : outputs_)
-    if (auto o = w.lock()) result.push_back(std::move(o));
-  return result;
-}
-
-void EngineState::RememberStarted(const std::shared_ptr<TextJob>& job) {
-  std::lock_guard lock(mutex_);
-  std::erase_if(started_, [](const std::weak_ptr<TextJob>& w) { return w.expired(); });
-  started_.push_back(job);
-}
-
-std::vector<std::shared_ptr<TextJob>> EngineState::Started() {
-  std::lock_guard lock(mutex_);
-  std::vector<std::shared_ptr<TextJob>> result;
-  for (const auto& w : started_)
-    if (auto job = w.lock()) result.push_back(std::move(job));
-  return result;
-}
-
-// ---- TextJob ------------------------------------------------------------------------------
-
-void TextJob::PostBuf(std::function<void(ITTSBufNotifySink&)> call) {
-  if (!bufSink || !apartment) return;
-  apartment->Post([engine = engine, sink = bufSink, call = std::move(call)] {
-    if (engine->alive.load(std::memory_order_acquire)) call(*sink);
-  });
-}
-
-void TextJob::DeliverTextDataStarted() {
-  std::lock_guard lock(mutex_);
-  if (closed_ || started_) return;
-  started_ = true;
-  PostBuf([t = NotificationTime()](ITTSBufNotifySink& s) { s.TextDataStarted(t); });
-}
-
-void TextJob::DeliverAudioStart() {
-  std::lock_guard lock(mutex_);
-  if (closed_ || audioStarted_) return;
-  audioStarted_ = true;
-  engine->PostToSinks([t = NotificationTime()](ITTSNotifySinkA& s) { s.AudioStart(t); });
-}
-
-void TextJob::DeliverVisual(char16_t ipa, char enginePhoneme, const TTSMOUTH& mouth) {
-  std::lock_guard lock(mutex_);
-  if (closed_ || !audioStarted_ || audioStopped_) return;
-  engine->PostToSinks([t = NotificationTime(), ipa, enginePhoneme, mouth](ITTSNotifySinkA& s) {
-    TTSMOUTH copy = mouth;  // the sink gets a record that lives for the call
-    s.Visual(t, ipa, enginePhoneme, kVisualHints, &copy);
-  });
-}
-
-void TextJob::DeliverWordPosition(std::uint32_t byteOffset) {
-  std::lock_guard lock(mutex_);
-  if (closed_ || !started_) return;
-  PostBuf([t = NotificationTime(), byteOffset](ITTSBufNotifySink& s) { s.WordPosition(t, byteOffset); });
-}
-
-void TextJob::DeliverAudioStop() {
-  std::lock_guard lock(mutex_);
-  if (closed_ || !audioStarted_ || audioStopped_) return;
-  audioStopped_ = true;
-  engine->PostToSinks([t = NotificationTime()](ITTSNotifySinkA& s) { s.AudioStop(t); });
-}
-
-void TextJob::DeliverTextDataDone() {
-  std::lock_guard lock(mutex_);
-  if (closed_) return;
-  closed_ = true;
-  PostBuf([t = NotificationTime()](ITTSBufNotifySink& s) { s.TextDataDone(t, 0); });
-}
-
-void TextJob::Close(End how) {
-  std::lock_guard lock(mutex_);
-  if (closed_) return;
-  closed_ = true;
-  const QWORD t = NotificationTime();
-  if (how == End::failed && !started_) {
-    started_ = true;
-    PostBuf([t](ITTSBufNotifySink& s) { s.TextDataStarted(t); });
-  }
-  if (audioStarted_ && !audioStopped_) {
-    audioStopped_ = true;
-    engine->PostToSinks([t](ITTSNotifySinkA& s) { s.AudioStop(t); });
-  }
-  if (started_) PostBuf([t](ITTSBufNotifySink& s) { s.TextDataDone(t, TTSBNS_ABORTED); });
-}
-
-bool TextJob::Closed() {
-  std::lock_guard lock(mutex_);
-  return closed_;
-}
-
-// ---- Text ---------------------------------------------------------------------------------
-
-void PrepareText(std::string_view raw, std::string* text, std::vector<std::uint32_t>* offsets) {
-  raw = raw.substr(0, raw.find('\0'));
-  text->clear();
-  offsets->clear();
-  text->reserve(raw.size());
-  offsets->reserve(raw.size() + 1);
-  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(raw[i]); };
-  std::size_t i = 0;
-  while (i < raw.size()) {
-    offsets->push_back(static_cast<std::uint32_t>(i));
-    const unsigned char b = at(i);
-    std::size_t len = 0;
-    char32_t min = 0;
-    if (b < 0x80) {
-      len = 1;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      len = 2, min = 0x80;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      len = 3, min = 0x800;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      len = 4, min = 0x10000;
-    }
-    bool valid = len > 0 && i + len <= raw.size();
-    char32_t cp = len == 1 ? b : static_cast<char32_t>(b & (0x7F >> len));
-    for (std::size_t k = 1; valid && k < len; ++k) {
-      if ((at(i + k) & 0xC0) != 0x80)
-        valid = false;
-      else
-        cp = (cp << 6) | (at(i + k) & 0x3F);
-    }
-    if (valid && len > 1 && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) valid = false;
-    if (valid) {
-      text->append(raw.substr(i, len));
-      i += len;
-    } else {
-      text->append("\xEF\xBF\xBD");  // U+FFFD for the one offending byte
-      i += 1;
-    }
-  }
-  offsets->push_back(static_cast<std::uint32_t>(raw.size()));
-}
 
 // ---- Worker -------------------------------------------------------------------------------
 
@@ -228,10 +38,8 @@ struct Synthesis {
     if (e->type == espeakEVENT_WORD) {
       if (e->length <= 0) return;  // espeak-ng reports an empty word at some clause ends
       ev.word = true;
-      const std::vector<std::uint32_t>& offsets = job->offsets;
       // text_position counts code points from 1
-      const std::size_t index = static_cast<std::size_t>(std::max(e->text_position, 1) - 1);
-      ev.offset = offsets[std::min(index, offsets.size() - 1)];
+      ev.offset = job->text.RawOffset(static_cast<std::size_t>(std::max(e->text_position, 1) - 1));
     } else if (e->type == espeakEVENT_PHONEME) {
       ev.ipa.assign(e->id.string, strnlen(e->id.string, sizeof e->id.string));
     } else {
@@ -288,14 +96,15 @@ struct Synthesis {
 
 Synthesis* g_synthesis = nullptr;  // the worker's synthesis in progress (worker thread only)
 
+// espeak-ng's synth callback: 0 goes on, 1 stops the synthesis.
 int SynthCallback(short* wav, int numSamples, espeak_EVENT* events) {
   if (!g_synthesis) return 1;
-  try {
-    return g_synthesis->Chunk(wav, numSamples, events);
-  } catch (...) {
+  int result = 1;
+  if (FAILED(CatchToHResult([&] { result = g_synthesis->Chunk(wav, numSamples, events); }))) {
     g_synthesis->failed = true;
     return 1;
   }
+  return result;
 }
 
 // Short buffers (espeak-ng 1.51 hands out about 50 ms per call whatever is asked for), so a
@@ -381,16 +190,21 @@ void SpeechWorker::Run(std::stop_token stop) {
       job->generation = generation_;
       current_ = job;
     }
-    try {
-      Speak(job);
-    } catch (...) {
-      job->Close(TextJob::End::failed);
-    }
+    if (FAILED(CatchToHResult([&] { Speak(job); }))) (void)CatchToHResult([&] { job->Close(TextJob::End::failed); });
     std::lock_guard lock(mutex_);
     current_.reset();
   }
   if (ready_) espeak_Terminate();
 }
+
+namespace {
+// Ends a text whose output failed, and says why on standard error: once per failed text.
+void EndFailed(const std::shared_ptr<TextJob>& job, const std::string& why) {
+  if (job->Closed()) return;
+  std::fprintf(stderr, "tumblewick: speech output failed: %s\n", why.empty() ? "unknown error" : why.c_str());
+  job->Close(TextJob::End::failed);
+}
+}  // namespace
 
 void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
   if (!ready_) return job->Close(TextJob::End::failed);
@@ -405,7 +219,7 @@ void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
 
   job->engine->RememberStarted(job);
   AudioOutput& output = *job->output;
-  if (FAILED(output.Open(sampleRate_))) return job->Close(TextJob::End::failed);
+  if (FAILED(output.Open(sampleRate_))) return EndFailed(job, output.ErrorText());
   output.Mark(job->generation, [job] { job->DeliverTextDataStarted(); });
   output.Mark(job->generation, [job] { job->DeliverAudioStart(); });
 
@@ -415,11 +229,12 @@ void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
   g_synthesis = &synthesis;
   // Plain text: UTF-8, nothing in it is markup (no espeakSSML) or phoneme input (no
   // espeakPHONEMES).
-  const espeak_ERROR result =
-      espeak_Synth(job->text.c_str(), job->text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+  const espeak_ERROR result = espeak_Synth(job->text.Text().c_str(), job->text.Text().size() + 1, 0, POS_CHARACTER, 0,
+                                           espeakCHARS_UTF8, nullptr, nullptr);
   g_synthesis = nullptr;
   if (synthesis.aborted || job->abort.load(std::memory_order_acquire)) return job->Close(TextJob::End::aborted);
-  if (synthesis.failed || result != EE_OK) return job->Close(TextJob::End::failed);
+  if (synthesis.failed) return EndFailed(job, output.ErrorText());
+  if (result != EE_OK) return job->Close(TextJob::End::failed);
   for (const Synthesis::Event& ev : synthesis.pending) synthesis.Fire(ev);
   output.Mark(job->generation, [job] { job->DeliverAudioStop(); });
   output.Mark(job->generation, [job] { job->DeliverTextDataDone(); });

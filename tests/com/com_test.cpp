@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -103,6 +106,35 @@ TEST(Registry, FactoryThatThrowsGivesFailure) {
   ComPtr<IFoo> foo;
   EXPECT_EQ(TryCoCreate(kFooClass, &foo), E_FAIL);
   EXPECT_THROW(CoCreate<IFoo>(kFooClass), EOleSysError);
+}
+
+TEST(CatchToHResult, MapsEveryExceptionToOneResult) {
+  struct Case {
+    const char* what;
+    std::function<HRESULT()> body;
+    HRESULT expected;
+  };
+  const Case cases[] = {
+      {"result passes through", [] { return S_FALSE; }, S_FALSE},
+      {"failure passes through", [] { return E_ACCESSDENIED; }, E_ACCESSDENIED},
+      {"COM error keeps its code", []() -> HRESULT { throw EOleSysError(E_HANDLE); }, E_HANDLE},
+      {"COM error with a success code", []() -> HRESULT { throw EOleSysError(S_FALSE); }, E_FAIL},
+      {"out of memory", []() -> HRESULT { throw std::bad_alloc(); }, E_OUTOFMEMORY},
+      {"standard exception", []() -> HRESULT { throw std::runtime_error("x"); }, E_FAIL},
+      {"not an exception class", []() -> HRESULT { throw 7; }, E_FAIL},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CatchToHResult(c.body), c.expected) << c.what;
+
+  bool ran = false;
+  EXPECT_EQ(CatchToHResult([&] { ran = true; }), S_OK);  // a body returning nothing
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(ResultFromCaughtException(), E_UNEXPECTED);  // outside a catch block
+}
+
+TEST(Registry, FactoryErrorCodeReachesTheCaller) {
+  ScopedClassRegistration reg(kFooClass, [](const IID&, void**) -> HRESULT { throw EOleSysError(E_ACCESSDENIED); });
+  ComPtr<IFoo> foo;
+  EXPECT_EQ(TryCoCreate(kFooClass, &foo), E_ACCESSDENIED);
 }
 
 TEST(Apartment, CallsFromOtherThreadsRunOnTheOwnerInOrder) {

@@ -359,6 +359,7 @@ TEST_F(EngineTest, OutputFailureEndsTheTextAndTheNextOneRetries) {
   ASSERT_TRUE(recorder);
   auto* buf = static_cast<ITTSBufNotifySink*>(recorder.get());
 
+  ::testing::internal::CaptureStderr();
   output->openResult = E_FAIL;  // no sound server
   ASSERT_EQ(SpeakText(central.get(), "lost", buf), S_OK);
   ASSERT_TRUE(PumpUntil([&] { return Done(*recorder); }));
@@ -379,6 +380,14 @@ TEST_F(EngineTest, OutputFailureEndsTheTextAndTheNextOneRetries) {
   ASSERT_TRUE(PumpUntil([&] { return Done(*recorder); }));
   EXPECT_EQ(recorder->Values("TextDataDone"), std::vector<std::uint64_t>{0});
   EXPECT_EQ(output->Opens(), 3u);
+
+  // Each failed text says why on standard error, once; the good one says nothing.
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  std::size_t lines = 0;
+  for (std::size_t at = log.find("speech output failed: fake\n"); at != std::string::npos;
+       at = log.find("speech output failed: fake\n", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 2u) << log;
 }
 
 TEST_F(EngineTest, RegisterHandsOutKeysAndUnRegisterSilencesTheSink) {

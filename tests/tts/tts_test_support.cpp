@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/tts/Utf8.h"
+
 namespace tts_test {
 
 HRESULT Recorder::Add(Note n) {
@@ -200,14 +202,11 @@ TempDir::~TempDir() {
 std::u16string Utf16(const std::filesystem::path& path) {
   const std::u8string s = path.u8string();
   std::u16string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    char32_t cp = b;
-    std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    if (len > 1) cp = b & (0x7F >> len);
-    for (std::size_t k = 1; k < len && i + k < s.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += len;
+  const std::string_view bytes(reinterpret_cast<const char*>(s.data()), s.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const tts::Utf8Char c = tts::DecodeUtf8(bytes, i);
+    char32_t cp = c.codePoint;
+    i += c.size;
     if (cp >= 0x10000) {
       cp -= 0x10000;
       out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));

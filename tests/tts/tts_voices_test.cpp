@@ -5,6 +5,8 @@
 #include <set>
 
 #include "platform/tts/Mouth.h"
+#include "platform/tts/SpokenText.h"
+#include "platform/tts/Utf8.h"
 #include "platform/tts/Voices.h"
 #include "platform/tts/Worker.h"
 
@@ -126,19 +128,77 @@ TEST(LanguageId, FromTags) {
   for (const auto& [tag, id] : cases) EXPECT_EQ(tts::LanguageIdForTag(tag), id) << tag;
 }
 
-TEST(PrepareText, StopsAtNulReplacesInvalidBytesAndKeepsOffsets) {
-  std::string text;
+// The byte offset in the caller's text of every code point, and the text's length last.
+std::vector<std::uint32_t> Offsets(const tts::SpokenText& t) {
   std::vector<std::uint32_t> offsets;
-  tts::PrepareText(std::string_view("a\xC3\xA9 b\0ignored", 12), &text, &offsets);
-  EXPECT_EQ(text, "a\xC3\xA9 b");
-  EXPECT_EQ(offsets, (std::vector<std::uint32_t>{0, 1, 3, 4, 5}));
+  for (std::size_t i = 0; i <= t.CodePoints(); ++i) offsets.push_back(t.RawOffset(i));
+  return offsets;
+}
+
+TEST(SpokenText, StopsAtNulReplacesInvalidBytesAndKeepsOffsets) {
+  const tts::SpokenText text(std::string_view("a\xC3\xA9 b\0ignored", 12));
+  EXPECT_EQ(text.Text(), "a\xC3\xA9 b");
+  EXPECT_EQ(Offsets(text), (std::vector<std::uint32_t>{0, 1, 3, 4, 5}));
 
   // a stray continuation byte, an overlong form, a surrogate and a cut-off sequence
-  tts::PrepareText("\x80x\xC0\xAFy\xED\xA0\x80z\xE2\x82", &text, &offsets);
-  EXPECT_EQ(text,
+  const tts::SpokenText bad("\x80x\xC0\xAFy\xED\xA0\x80z\xE2\x82");
+  EXPECT_EQ(bad.Text(),
             "\xEF\xBF\xBDx\xEF\xBF\xBD\xEF\xBF\xBDy\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz\xEF\xBF\xBD\xEF\xBF\xBD");
-  EXPECT_EQ(offsets.front(), 0u);
-  EXPECT_EQ(offsets.back(), 11u);
+  EXPECT_EQ(Offsets(bad), (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+TEST(SpokenText, OffsetsHoldAcrossLongTextsOfMixedWidths) {
+  // Characters of one to four bytes, a genuine U+FFFD and bad bytes, far past the points
+  // where offsets are stored, against offsets counted by hand.
+  const std::string pieces[] = {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x8E\xB2", "\xEF\xBF\xBD", "\xFF"};
+  std::string raw;
+  std::vector<std::uint32_t> expected;
+  for (int i = 0; i < 1000; ++i) {
+    expected.push_back(static_cast<std::uint32_t>(raw.size()));
+    raw += pieces[(i * 7 + i / 3) % 6];
+  }
+  expected.push_back(static_cast<std::uint32_t>(raw.size()));
+  EXPECT_EQ(Offsets(tts::SpokenText(raw)), expected);
+}
+
+TEST(SpokenText, ControlCharactersBecomeSpaces) {
+  std::string raw;
+  for (char c = 1; c < 0x20; ++c) raw += c;
+  raw += "\x7F";
+  std::string expected(31, ' ');
+  expected[8] = '\t', expected[9] = '\n', expected[12] = '\r';
+  expected += "\x7F";
+  EXPECT_EQ(tts::SpokenText(raw).Text(), expected);
+}
+
+TEST(Utf8, DecodesStrictlyAndEncodesBack) {
+  struct Case {
+    std::string_view bytes;
+    char32_t codePoint;
+    std::size_t size;
+  };
+  const Case cases[] = {
+      {"A", U'A', 1},
+      {"\xC3\xA9", U'\u00E9', 2},
+      {"\xE2\x82\xAC", U'\u20AC', 3},
+      {"\xF0\x9F\x8E\xB2", U'\U0001F3B2', 4},
+      {"\xC0\x80", U'\uFFFD', 1},          // overlong
+      {"\xE0\x80\xAF", U'\uFFFD', 1},      // overlong
+      {"\xED\xB0\x80", U'\uFFFD', 1},      // surrogate
+      {"\xF4\x90\x80\x80", U'\uFFFD', 1},  // past U+10FFFF
+      {"\xC3", U'\uFFFD', 1},              // cut off
+      {"\xBF", U'\uFFFD', 1},              // continuation byte
+  };
+  for (const Case& c : cases) {
+    const tts::Utf8Char d = tts::DecodeUtf8(c.bytes, 0);
+    EXPECT_EQ(d.codePoint, c.codePoint) << testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(d.size, c.size);
+    if (d.valid) {
+      std::string back;
+      tts::AppendUtf8(back, d.codePoint);
+      EXPECT_EQ(back, c.bytes);
+    }
+  }
 }
 
 TEST(Mouth, ShapesFollowThePhoneme) {

@@ -13,14 +13,17 @@
 namespace {
 
 using fairness::AnalyseRow;
+using fairness::DiceSumRow;
 using fairness::RowResult;
+using fairness::RowSpec;
 
 ui::DiceRoll Single(std::int32_t face) { return {{face}, face}; }
 
 // 1, 2, ..., 6, 1, 2, ...: perfectly even totals, but every pair is (1,2), (3,4) or (5,6).
 TEST(AnalyseRow, EvenCountsWithPredictablePairs) {
   int next = 0;
-  const RowResult row = AnalyseRow(1, 6, 6000, [&](std::int32_t, std::int32_t) { return Single(next++ % 6 + 1); });
+  const RowResult row =
+      AnalyseRow(DiceSumRow(1, 6, [&](std::int32_t, std::int32_t) { return Single(next++ % 6 + 1); }), 6000);
   EXPECT_EQ(row.cells, 6);
   EXPECT_EQ(row.df, 5);
   EXPECT_EQ(row.chiSquare, 0.0);
@@ -35,10 +38,10 @@ TEST(AnalyseRow, EvenCountsWithPredictablePairs) {
 // A d6 that turns one roll in 25 into a 6 shows up in the totals, at the 6.
 TEST(AnalyseRow, ALoadedDieIsFoundAtItsFace) {
   SetRandSeed(11);
-  const RowResult row =
-      AnalyseRow(1, 6, 60000, [](std::int32_t, std::int32_t) { return Single(Random(25) == 0 ? 6 : Random(6) + 1); });
+  const auto loaded = [](std::int32_t, std::int32_t) { return Single(Random(25) == 0 ? 6 : Random(6) + 1); };
+  const RowResult row = AnalyseRow(DiceSumRow(1, 6, loaded), 60000);
   EXPECT_LT(row.p, 1e-9);
-  EXPECT_EQ(row.worstTotal, 6);
+  EXPECT_EQ(row.worstValue, 6);
   EXPECT_GT(row.worstDeviation, 0.02);
   EXPECT_GT(row.worstZ, 8);
 }
@@ -48,18 +51,41 @@ TEST(AnalyseRow, ALoadedDieIsFoundAtItsFace) {
 TEST(AnalyseRow, RepeatedRollsAreFoundByTheSerialTestAlone) {
   SetRandSeed(12);
   ui::DiceRoll last = ui::RollDice(2, 10);
-  const RowResult row = AnalyseRow(2, 10, 200000, [&](std::int32_t count, std::int32_t sides) {
-    if (Random(10) != 0) last = ui::RollDice(count, sides);
-    return last;
-  });
+  const RowResult row = AnalyseRow(DiceSumRow(2, 10,
+                                              [&](std::int32_t count, std::int32_t sides) {
+                                                if (Random(10) != 0) last = ui::RollDice(count, sides);
+                                                return last;
+                                              }),
+                                   200000);
   EXPECT_GT(row.p, 1e-3);
   EXPECT_LT(row.pairP, 1e-9);
 }
 
-TEST(AnalyseRow, ATotalOutOfRangeIsAnError) {
+// Any kind of roll with its own distribution and lowest value: here -1, 0 or 1 with
+// probabilities 1/2, 1/4, 1/4, once fairly and once with the 1 never rolled.
+TEST(AnalyseRow, ARollOfAnyDistribution) {
+  const auto spec = [](bool fair) {
+    return RowSpec{"step", -1, {0.5, 0.25, 0.25}, [fair]() -> std::int64_t {
+                     const std::int32_t r = Random(4);
+                     return r < 2 ? -1 : (r == 2 || !fair ? 0 : 1);
+                   }};
+  };
+  SetRandSeed(13);
+  const RowResult fair = AnalyseRow(spec(true), 40000);
+  EXPECT_EQ(fair.name, "step");
+  EXPECT_EQ(fair.cells, 3);
+  EXPECT_GT(fair.p, 1e-3);
+  EXPECT_GT(fair.pairP, 1e-3);
+  const RowResult unfair = AnalyseRow(spec(false), 40000);
+  EXPECT_LT(unfair.p, 1e-100);
+  EXPECT_EQ(unfair.worstValue, 1);
+  EXPECT_NEAR(unfair.worstDeviation, -0.25, 1e-12);
+}
+
+TEST(AnalyseRow, AValueOutOfRangeIsAnError) {
   for (const std::int32_t bad : {0, 7}) {
     try {
-      AnalyseRow(1, 6, 10, [&](std::int32_t, std::int32_t) { return Single(bad); });
+      AnalyseRow(DiceSumRow(1, 6, [&](std::int32_t, std::int32_t) { return Single(bad); }), 10);
       ADD_FAILURE() << bad;
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find("1d6 gave " + std::to_string(bad)), std::string::npos) << e.what();
@@ -75,7 +101,7 @@ TEST(RunReport, TheProgramsRollFitsAndASeedRepeatsTheTable) {
   const auto rows = fairness::RunReport(kRolls, ui::RollDice);
   ASSERT_EQ(rows.size(), 24u);
   for (const RowResult& row : rows) {
-    SCOPED_TRACE(testing::Message() << row.count << "d" << row.sides);
+    SCOPED_TRACE(row.name);
     EXPECT_EQ(row.rolls, kRolls);
     EXPECT_GT(row.p, 1e-6);
     EXPECT_GT(row.pairP, 1e-6);

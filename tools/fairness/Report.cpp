@@ -29,41 +29,37 @@ std::string FormatP(double p) {
   return Printf("%.2e", p);
 }
 
-std::string DiceName(int count, int sides) { return std::to_string(count) + "d" + std::to_string(sides); }
-
 }  // namespace
 
-RowResult AnalyseRow(int count, int sides, std::int64_t rolls, const Roller& roll) {
+RowResult AnalyseRow(const RowSpec& spec, std::int64_t rolls) {
   RowResult row;
-  row.count = count;
-  row.sides = sides;
+  row.name = spec.name;
   row.rolls = rolls;
 
-  const std::vector<double> exact = SumDistribution(count, sides);
+  const std::vector<double>& exact = spec.exact;
   const std::vector<Cell> cells = PoolCells(exact, kMinExpected / static_cast<double>(rolls));
   row.pairs = rolls / 2;
   const std::vector<Cell> classes =
       row.pairs > 0 ? PoolCells(exact, std::sqrt(kMinExpected / static_cast<double>(row.pairs))) : std::vector<Cell>{};
-  std::vector<int> classOf(exact.size(), 0);
+  std::vector<std::size_t> classOf(exact.size(), 0);
   for (std::size_t c = 0; c < classes.size(); ++c)
-    for (int i = classes[c].first; i <= classes[c].last; ++i)
-      classOf[static_cast<std::size_t>(i)] = static_cast<int>(c);
+    for (int i = classes[c].first; i <= classes[c].last; ++i) classOf[static_cast<std::size_t>(i)] = c;
   const std::size_t classCount = classes.size();
 
-  std::vector<std::int64_t> byTotal(exact.size(), 0);
+  std::vector<std::int64_t> byValue(exact.size(), 0);
   std::vector<std::int64_t> byPair(classCount * classCount, 0);
   std::size_t previous = 0;
   for (std::int64_t r = 0; r < rolls; ++r) {
-    const std::int64_t total = roll(count, sides).total;
-    const std::int64_t index = total - count;
+    const std::int64_t value = spec.roll();
+    const std::int64_t index = value - spec.lowest;
     if (index < 0 || index >= static_cast<std::int64_t>(exact.size()))
-      throw std::runtime_error("a roll of " + DiceName(count, sides) + " gave " + std::to_string(total));
+      throw std::runtime_error("a roll of " + spec.name + " gave " + std::to_string(value));
     const auto i = static_cast<std::size_t>(index);
-    ++byTotal[i];
+    ++byValue[i];
     if (r % 2 == 0) {
       previous = i;
     } else {
-      ++byPair[static_cast<std::size_t>(classOf[previous]) * classCount + static_cast<std::size_t>(classOf[i])];
+      ++byPair[classOf[previous] * classCount + classOf[i]];
     }
   }
 
@@ -72,7 +68,7 @@ RowResult AnalyseRow(int count, int sides, std::int64_t rolls, const Roller& rol
   std::vector<double> cellP;
   for (const Cell& cell : cells) {
     std::int64_t observed = 0;
-    for (int i = cell.first; i <= cell.last; ++i) observed += byTotal[static_cast<std::size_t>(i)];
+    for (int i = cell.first; i <= cell.last; ++i) observed += byValue[static_cast<std::size_t>(i)];
     byCell.push_back(observed);
     cellP.push_back(cell.p);
   }
@@ -82,45 +78,55 @@ RowResult AnalyseRow(int count, int sides, std::int64_t rolls, const Roller& rol
   row.p = row.df > 0 ? ChiSquarePValue(row.chiSquare, row.df) : std::numeric_limits<double>::quiet_NaN();
 
   for (std::size_t i = 0; i < exact.size(); ++i) {
-    const double deviation = static_cast<double>(byTotal[i]) / n - exact[i];
+    const double deviation = static_cast<double>(byValue[i]) / n - exact[i];
     if (i == 0 || std::fabs(deviation) > std::fabs(row.worstDeviation)) {
-      row.worstTotal = count + static_cast<int>(i);
+      row.worstValue = spec.lowest + static_cast<std::int64_t>(i);
       row.worstDeviation = deviation;
-      row.worstZ = deviation * n / std::sqrt(n * exact[i] * (1.0 - exact[i]));
+      const double spread = std::sqrt(n * exact[i] * (1.0 - exact[i]));
+      row.worstZ = spread > 0 ? deviation * n / spread : 0.0;  // no spread: a certain or impossible value
     }
   }
-  if (exact.size() == 1) row.worstZ = 0;  // one possible total: no spread at all
 
   row.pairClasses = static_cast<int>(classCount);
-  row.pairDf = static_cast<int>(classCount * classCount) - 1;
-  if (row.pairDf > 0) {
+  if (classCount > 1) {
+    row.pairDf = static_cast<int>(classCount * classCount) - 1;
     std::vector<double> pairP(classCount * classCount);
     for (std::size_t a = 0; a < classCount; ++a)
       for (std::size_t b = 0; b < classCount; ++b) pairP[a * classCount + b] = classes[a].p * classes[b].p;
     row.pairChiSquare = PearsonChiSquare(byPair, pairP, static_cast<double>(row.pairs));
     row.pairP = ChiSquarePValue(row.pairChiSquare, row.pairDf);
   } else {
-    row.pairDf = 0;
     row.pairP = std::numeric_limits<double>::quiet_NaN();
   }
   return row;
 }
 
-std::vector<RowResult> RunReport(std::int64_t rolls, const Roller& roll) {
-  std::vector<RowResult> rows;
+RowSpec DiceSumRow(int count, int sides, const Roller& roll) {
+  return {std::to_string(count) + "d" + std::to_string(sides), count, SumDistribution(count, sides),
+          [count, sides, roll] { return std::int64_t{roll(count, sides).total}; }};
+}
+
+std::vector<RowSpec> ReportRows(const Roller& roll) {
+  std::vector<RowSpec> rows;
   for (const int sides : kDieKinds)
-    for (const int count : kDiceCounts) rows.push_back(AnalyseRow(count, sides, rolls, roll));
+    for (const int count : kDiceCounts) rows.push_back(DiceSumRow(count, sides, roll));
   return rows;
 }
 
+std::vector<RowResult> RunReport(std::int64_t rolls, const Roller& roll) {
+  std::vector<RowResult> results;
+  for (const RowSpec& spec : ReportRows(roll)) results.push_back(AnalyseRow(spec, rolls));
+  return results;
+}
+
 std::string FormatTable(const std::vector<RowResult>& rows) {
-  std::string out = Printf("%-6s %5s %12s %6s %8s | %11s %5s %6s | %6s %13s %6s %8s\n", "dice", "cells", "chi-square",
+  std::string out = Printf("%-10s %5s %12s %6s %8s | %11s %5s %6s | %6s %13s %6s %8s\n", "dice", "cells", "chi-square",
                            "df", "p", "worst (pp)", "at", "z", "pairs", "chi-square", "df", "p");
   for (const RowResult& r : rows) {
-    out += Printf("%-6s %5d %12.2f %6d %8s | %+11.5f %5d %+6.2f | %6d %13.2f %6d %8s\n",
-                  DiceName(r.count, r.sides).c_str(), r.cells, r.chiSquare, r.df, FormatP(r.p).c_str(),
-                  r.worstDeviation * 100.0, r.worstTotal, r.worstZ, r.pairClasses * r.pairClasses, r.pairChiSquare,
-                  r.pairDf, FormatP(r.pairP).c_str());
+    out +=
+        Printf("%-10s %5d %12.2f %6d %8s | %+11.5f %5lld %+6.2f | %6d %13.2f %6d %8s\n", r.name.c_str(), r.cells,
+               r.chiSquare, r.df, FormatP(r.p).c_str(), r.worstDeviation * 100.0, static_cast<long long>(r.worstValue),
+               r.worstZ, r.pairClasses * r.pairClasses, r.pairChiSquare, r.pairDf, FormatP(r.pairP).c_str());
   }
   return out;
 }
@@ -135,7 +141,7 @@ std::string FormatSummary(const std::vector<RowResult>& rows) {
       ++tests;
       if (p <= lowest) {
         lowest = p;
-        where = DiceName(r.count, r.sides) + " " + what;
+        where = r.name + " " + what;
       }
     }
   }

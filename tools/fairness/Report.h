@@ -1,5 +1,5 @@
-// The fairness report: rolls of each die kind and dice count through a roller (the
-// program's own, ui::RollDice, in the report), tested against the exact distribution.
+// The fairness report: kinds of roll made through a roller (the program's own,
+// ui::RollDice, in the report) and tested against their exact distributions.
 #pragma once
 
 #include <cstdint>
@@ -22,25 +22,32 @@ inline constexpr std::int64_t kDefaultRolls = 10'000'000;
 // Cells are pooled until each expects at least this many rolls (or pairs).
 inline constexpr double kMinExpected = 5.0;
 
+// One kind of roll: its name in the table, its exact distribution and one roll of it.
+struct RowSpec {
+  std::string name;                    // e.g. "2d6"
+  std::int64_t lowest = 0;             // the value whose probability is exact[0]
+  std::vector<double> exact;           // probabilities of lowest, lowest + 1, ...
+  std::function<std::int64_t()> roll;  // one roll's value
+};
+
 struct RowResult {
-  int count = 0;
-  int sides = 0;
+  std::string name;
   std::int64_t rolls = 0;
 
-  // Totals against their exact distribution; sparse tail totals pooled into cells.
+  // Values against their exact distribution; sparse tail values pooled into cells.
   int cells = 0;
   double chiSquare = 0;
   int df = 0;
-  double p = 0;
+  double p = 0;  // NaN when there is a single cell
 
-  // The total whose share of the rolls is furthest from its exact share: the signed
+  // The value whose share of the rolls is furthest from its exact share: the signed
   // difference of shares, and that difference in standard errors.
-  int worstTotal = 0;
+  std::int64_t worstValue = 0;
   double worstDeviation = 0;
   double worstZ = 0;
 
   // Serial test: consecutive rolls in non-overlapping pairs (1st with 2nd, 3rd with 4th,
-  // ...), each total sorted into classes of probability >= sqrt(kMinExpected / pairs),
+  // ...), each value sorted into classes of probability >= sqrt(kMinExpected / pairs),
   // the pairs' class-by-class counts against the products of the class probabilities.
   std::int64_t pairs = 0;
   int pairClasses = 0;
@@ -49,14 +56,20 @@ struct RowResult {
   double pairP = 0;  // NaN when there are too few pairs for a test
 };
 
-// Rolls count dice of sides sides `rolls` times through roll and tests the totals.
-// Throws std::runtime_error if the roller returns a total outside count..count*sides.
-RowResult AnalyseRow(int count, int sides, std::int64_t rolls, const Roller& roll);
+// Rolls spec `rolls` times and tests the values. Throws std::runtime_error if a roll gives
+// a value outside the distribution.
+RowResult AnalyseRow(const RowSpec& spec, std::int64_t rolls);
 
-// Every die kind for every dice count, rolls each, in the report's order.
+// The total of count dice of sides sides through roll, against SumDistribution.
+RowSpec DiceSumRow(int count, int sides, const Roller& roll);
+
+// The report's rows in order: every die kind, for each dice count.
+std::vector<RowSpec> ReportRows(const Roller& roll);
+
+// Every row of ReportRows, rolls each, in order.
 std::vector<RowResult> RunReport(std::int64_t rolls, const Roller& roll);
 
-// The rows as a fixed-width text table, with a header line and a key below it.
+// The rows as a fixed-width text table with a header line.
 std::string FormatTable(const std::vector<RowResult>& rows);
 
 // What the columns mean, and the lowest p-value of all the rows' tests with its Bonferroni

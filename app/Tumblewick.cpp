@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
 
   Application::SetTitle(QStringLiteral("Tumblewick"));
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(resources::kMainIcon)));
+  QGuiApplication::setDesktopFileName(QStringLiteral(TUMBLEWICK_APP_ID));
 
   int rc = 0;
   {

@@ -2,7 +2,7 @@
 # Debian's packages first, then configure and build with CMake.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build bench fairness format clean
+.PHONY: run test deps build bench fairness package format clean
 
 deps:
 	@./scripts/install-deps
@@ -25,6 +25,15 @@ bench: build
 # The fairness report over the program's own generator and roll; SEED=N repeats a run.
 fairness: build
 	./build/dev/tools/fairness/fairness $(if $(SEED),--seed $(SEED))
+
+# The Debian package, build/package/tumblewick_<version>_<arch>.deb: a release build with
+# Debian's hardening flags (CMake reads no CPPFLAGS, so they join the compiler flags).
+# scripts/check-package installs it on a fresh Debian.
+package: deps
+	@eval "$$(dpkg-buildflags --export=sh)"; \
+	  CFLAGS="$$CFLAGS $$CPPFLAGS" CXXFLAGS="$$CXXFLAGS $$CPPFLAGS" cmake --preset package >/dev/null
+	@cmake --build --preset package -j$(JOBS)
+	@cd build/package && cpack -G DEB
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -17,20 +17,23 @@ set(CPACK_DEBIAN_PACKAGE_NAME "tumblewick")
 set(CPACK_DEBIAN_PACKAGE_VERSION "${CPACK_PACKAGE_VERSION}")
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+# Not "games": Debian keeps those in /usr/games with section-6 manual pages; this is a tool
+# for the table, installed as a program.
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The voices are data that libespeak-ng only suggests; without them the program is mute.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
+# The synopsis, then the extended description: CPack indents every line after the first.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "talking dice roller for tabletop role-playing
- Tumblewick is a dice roller for tabletop role-playing games, made for blind and
- low-vision players. Press a function key to pick a die (F2 to F9 for d2 to
- d100); every step is said aloud, the running count, the kind of die and the
- result, and each roll is written at the top of a history in the window.
- .
- It speaks with its own espeak-ng voice, answers every key at once and cuts
- itself off when a new key comes; the window also works with a screen reader.")
+Tumblewick is a dice roller for tabletop role-playing games, made for blind
+and low-vision players. Press a function key to pick a die (F2 to F9 for d2
+to d100); every step is said aloud, the running count, the kind of die and
+the result, and each roll is written at the top of a history in the window.
+.
+It speaks with its own espeak-ng voice, answers every key at once and cuts
+itself off when a new key comes; the window also works with a screen reader.")
 
 # Debian's copyright file and, for a package without a Debian revision, a changelog.gz.
 set(doc ${CMAKE_INSTALL_DATADIR}/doc/tumblewick)

@@ -1,4 +1,5 @@
-// The program entry.
+// The program entry and composition root: it builds the application object, registers the
+// speech runtime's classes for CoCreateInstance, loads the string table and opens the window.
 #include <QApplication>
 #include <QIcon>
 #include <QTranslator>
@@ -6,6 +7,7 @@
 #include <memory>
 
 #include "platform/Application.h"
+#include "platform/tts/Registration.h"
 #include "platform/tts/Voices.h"
 #include "resources/Resources.h"
 #include "ui/FrmMain.h"
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
   // The GUI platform and the main thread's COM apartment; destroyed last, which leaves the
   // apartment after everything else is gone.
   Application app(argc, argv);
+  tts::RegisterClasses();
 
   QTranslator stringTable;
   if (resources::LoadStringTable(stringTable)) QCoreApplication::installTranslator(&stringTable);

@@ -29,10 +29,10 @@
 #include <vector>
 
 #include "platform/com/com.h"
+#include "platform/speechapi/speech.h"
 #include "platform/tts/AudioOutput.h"
 #include "platform/tts/Registration.h"
 #include "pulse_recorder.h"
-#include "speech/speech.h"
 
 extern char** environ;
 
@@ -74,8 +74,8 @@ void PrintTable(const std::vector<Row>& rows) {
   std::printf("\n%-52s %4s %9s %9s %9s %9s %9s  %s\n", "measure", "n", "min", "p25", "median", "p75", "max", "target");
   for (const auto& row : rows) {
     if (row.values.empty()) {
-      std::printf("%-52s %4s %9s %9s %9s %9s %9s  %s\n", (row.what + " [" + row.unit + "]").c_str(), "0", "-", "-",
-                  "-", "-", "-", "not measured");
+      std::printf("%-52s %4s %9s %9s %9s %9s %9s  %s\n", (row.what + " [" + row.unit + "]").c_str(), "0", "-", "-", "-",
+                  "-", "-", "not measured");
       continue;
     }
     std::printf("%-52s %4zu %9.3f %9.3f %9.3f %9.3f %9.3f  %s\n", (row.what + " [" + row.unit + "]").c_str(),
@@ -304,8 +304,9 @@ int main() {
   const char* server = std::getenv("PULSE_SERVER");
   const char* sink = std::getenv("TUMBLEWICK_TEST_SINK");
   if (!server || !sink) {
-    std::fprintf(stderr, "speech_bench: PULSE_SERVER and TUMBLEWICK_TEST_SINK must name a test sound server "
-                         "(scripts/run-bench sets them)\n");
+    std::fprintf(stderr,
+                 "speech_bench: PULSE_SERVER and TUMBLEWICK_TEST_SINK must name a test sound server "
+                 "(scripts/run-bench sets them)\n");
     return 2;
   }
   const long rssStart = VmRssKb();
@@ -367,8 +368,7 @@ int main() {
                   rssSpoken);
 
       MeasurePath(
-          monitor, kRuns,
-          [&](const char* text) { return SUCCEEDED(Say(central.get(), text, nullptr)); },
+          monitor, kRuns, [&](const char* text) { return SUCCEEDED(Say(central.get(), text, nullptr)); },
           [&] { return SUCCEEDED(central->AudioReset()); }, &engineFirst, &engineStop);
 
       // The end of a text is reported when its last sample is played, not when it is written.
@@ -432,8 +432,14 @@ int main() {
     }
     if (std::getenv("SPEECHD_ADDRESS") && CommandWorks({"spd-say", "-w", "ready"})) {
       MeasurePath(
-          monitor, kRuns, [&](const char* text) { return Spawn({"spd-say", text}) > 0; },
-          [&] { return CommandWorks({"spd-say", "-S"}); }, &spdFirst, &spdStop);
+          monitor, kRuns,
+          [&](const char* text) {
+            return Spawn({"spd-say", text}) > 0;
+          },
+          [&] {
+            return CommandWorks({"spd-say", "-S"});
+          },
+          &spdFirst, &spdStop);
       CommandWorks({"spd-say", "-C"});
       // spd-say returns at once; reap what is left.
       while (waitpid(-1, nullptr, WNOHANG) > 0) {
@@ -462,15 +468,16 @@ int main() {
   // The monitor shows the last sound; the text's own trailing silence plays after it.
   if (trailingSilenceMs >= 0)
     for (double v : markLag.values) markLagEnd.values.push_back(v - trailingSilenceMs);
-  PrintTable({engineFirst, engineStop, markLag, markLagEnd, synthFirst, synthRtf, idleCpu, rssTotal, rssDelta, spdFirst, spdStop,
-              espeakFirst, espeakStop});
+  PrintTable({engineFirst, engineStop, markLag, markLagEnd, synthFirst, synthRtf, idleCpu, rssTotal, rssDelta, spdFirst,
+              spdStop, espeakFirst, espeakStop});
   if (!spdFirst.values.empty() && !engineFirst.values.empty())
     std::printf("\nspd-say / engine, medians: first sample %.1fx, stop %.1fx (target: at least 4x)\n",
                 Median(spdFirst) / Median(engineFirst), Median(spdStop) / std::max(Median(engineStop), 0.001));
   if (trailingSilenceMs >= 0)
-    std::printf("\nThe short text \"%s\" ends in %.1f ms of digital silence (counted at synthesis), which\n"
-                "the monitor cannot show; \"end of text\" is the last sound plus that silence.\n",
-                kShortText, trailingSilenceMs);
+    std::printf(
+        "\nThe short text \"%s\" ends in %.1f ms of digital silence (counted at synthesis), which\n"
+        "the monitor cannot show; \"end of text\" is the last sound plus that silence.\n",
+        kShortText, trailingSilenceMs);
   std::printf(
       "\nTimes at the sink are read from the null sink's monitor (fragment arrival less the samples after\n"
       "it in the fragment). A null sink has no hardware after it: a real card adds its own latency.\n"

@@ -1,70 +1,28 @@
 #include "platform/Application.h"
 
 #include <QMessageBox>
-#include <QMetaObject>
 
+#include "platform/EventLoop.h"
 #include "platform/com/com.h"
-#include "platform/tts/Registration.h"
 
 namespace {
 QString g_title;
-ExceptionCapture* g_capture = nullptr;
+
+void ShowInMessageBox(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, Application::Title(), text, QMessageBox::Ok);
+  box.exec();
+}
 }  // namespace
-
-QString ExceptionDisplayText(const QString& message) {
-  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
-  return message;
-}
-
-ExceptionCapture::ExceptionCapture() : previous_(std::exchange(g_capture, this)) {}
-ExceptionCapture::~ExceptionCapture() { g_capture = previous_; }
-
-void ShowException(const QString& message) noexcept {
-  try {
-    const QString text = ExceptionDisplayText(message);
-    if (g_capture) {
-      g_capture->shown_.append(text);
-      return;
-    }
-    QMessageBox box(QMessageBox::Critical, Application::Title(), text, QMessageBox::Ok);
-    box.exec();
-  } catch (...) {
-    // Nothing is left to report to: the program carries on.
-  }
-}
-
-void ShowException(const std::exception& e) noexcept {
-  try {
-    ShowException(QString::fromUtf8(e.what()));
-  } catch (...) {
-  }
-}
-
-void DrainApartmentOnEventLoop() {
-  std::shared_ptr<Apartment> apartment = CoGetApartment();
-  if (!apartment || !QCoreApplication::instance()) return;
-  QCoreApplication* app = QCoreApplication::instance();
-  std::weak_ptr<Apartment> weak = apartment;
-  apartment->SetWaker([app, weak] {
-    // Called from the posting thread, under the apartment's lock (so clearing the waker
-    // waits for it): schedule the drain on the owner's event loop.
-    QMetaObject::invokeMethod(
-        app,
-        [weak] {
-          if (auto a = weak.lock()) a->Drain();
-        },
-        Qt::QueuedConnection);
-  });
-}
 
 Application::Application(int& argc, char** argv) {
   app_ = std::make_unique<QApplication>(argc, argv);
   (void)CoInitialize(nullptr);
-  DrainApartmentOnEventLoop();
-  tts::RegisterClasses();
+  platform::DrainApartmentOnEventLoop();
+  previousDisplay_ = platform::SetExceptionDisplay(ShowInMessageBox);
 }
 
 Application::~Application() {
+  platform::SetExceptionDisplay(previousDisplay_);
   if (auto apartment = CoGetApartment()) apartment->SetWaker(nullptr);
   app_.reset();
   CoUninitialize();

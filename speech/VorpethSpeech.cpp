@@ -236,14 +236,14 @@ TTSNotifySink::~TTSNotifySink() = default;
 HRESULT TTSNotifySink::AttribChanged(DWORD) { return S_OK; }
 
 HRESULT TTSNotifySink::AudioStart(QWORD) {
-  RunGuarded([this] {
+  platform::RunGuarded([this] {
     if (TVorpethSpeech* owner = *FOwner; owner && owner->OnStart) owner->OnStart(this);
   });
   return S_OK;
 }
 
 HRESULT TTSNotifySink::AudioStop(QWORD) {
-  RunGuarded([this] {
+  platform::RunGuarded([this] {
     TVorpethSpeech* owner = *FOwner;
     if (!owner) return;
     owner->FlushAudioFile();
@@ -253,7 +253,7 @@ HRESULT TTSNotifySink::AudioStop(QWORD) {
 }
 
 HRESULT TTSNotifySink::Visual(QWORD, char16_t, char, DWORD hints, PTTSMOUTH mouth) {
-  RunGuarded([this, hints, mouth] {
+  platform::RunGuarded([this, hints, mouth] {
     if (TVorpethSpeech* owner = *FOwner; owner && owner->OnVisual) owner->OnVisual(this, hints, mouth);
   });
   return S_OK;

@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Application.h"
-#include "speech/speech.h"
+#include "platform/Exception.h"
+#include "platform/speechapi/speech.h"
 
 // The component's exception: a message only.
 class EVorpethSpeechException : public Exception {

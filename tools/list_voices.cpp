@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "platform/com/com.h"
+#include "platform/speechapi/speech.h"
 #include "platform/tts/Registration.h"
-#include "speech/speech.h"
 
 namespace {
 template <std::size_t N>
@@ -15,9 +15,12 @@ int Length(const char (&field)[N]) {
 
 const char* GenderText(WORD gender) {
   switch (gender) {
-    case GENDER_FEMALE: return "female";
-    case GENDER_MALE: return "male";
-    default: return "neutral";
+    case GENDER_FEMALE:
+      return "female";
+    case GENDER_MALE:
+      return "male";
+    default:
+      return "neutral";
   }
 }
 }  // namespace

@@ -22,14 +22,17 @@
 
 #include <utility>
 
-#include "app/UniResources.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "resources/Resources.h"
 #include "speech/VorpethSpeech.h"
 #include "ui/AboutSettings.h"
 #include "ui/Dice.h"
+#include "ui/UniResources.h"
 #include "ui_FrmMain.h"
+
+using platform::GuardedConnect;
+using platform::RunGuarded;
 
 namespace {
 

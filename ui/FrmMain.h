@@ -1,11 +1,6 @@
 // TMain: the main window. Its layout is the stored description FrmMain.ui; this class adds
 // the roll controller: stacking dice by repeated keys, the 550 ms roll timer, the roll, the
 // spoken phrases, the history, repeat, help and exit.
-//
-// Naming: names that come from the stored window description or from the program's own
-// vocabulary (TMain, Speech, rollTimer, History, Action1Execute, FRollCount, ...) are kept
-// exactly; Qt overrides keep Qt's names; anything else is CamelCase with an F prefix for
-// private fields.
 #pragma once
 
 #include <QString>

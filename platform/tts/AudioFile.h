@@ -19,9 +19,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/speechapi/speech.h"
 #include "platform/tts/AudioOutput.h"
 #include "platform/tts/FileOutput.h"
-#include "speech/speech.h"
 
 namespace tts {
 

@@ -41,7 +41,7 @@
 // - ITTSDialogsA is answered; it has no methods.
 #pragma once
 
-#include "speech/speech.h"
+#include "platform/speechapi/speech.h"
 
 namespace tts {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "speech/speech.h"
+#include "platform/speechapi/speech.h"
 
 namespace tts {
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "platform/com/com.h"
+#include "platform/speechapi/speech.h"
 #include "platform/tts/AudioOutput.h"
 #include "platform/tts/SpokenText.h"
 #include "platform/tts/Voices.h"
-#include "speech/speech.h"
 
 namespace tts {
 

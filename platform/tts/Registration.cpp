@@ -1,10 +1,10 @@
 #include "platform/tts/Registration.h"
 
 #include "platform/com/com.h"
+#include "platform/speechapi/speech.h"
 #include "platform/tts/AudioFile.h"
 #include "platform/tts/Engine.h"
 #include "platform/tts/SoundDevice.h"
-#include "speech/speech.h"
 
 namespace tts {
 void RegisterClasses() {

@@ -4,9 +4,9 @@
 #include <new>
 #include <utility>
 
+#include "platform/speechapi/speech.h"
 #include "platform/tts/AudioOutput.h"
 #include "platform/tts/PulseOutput.h"
-#include "speech/speech.h"
 
 namespace tts {
 namespace {

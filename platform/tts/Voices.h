@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "speech/speech.h"
+#include "platform/speechapi/speech.h"
 
 namespace tts {
 

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "platform/com/com.h"
+#include "platform/speechapi/speech.h"
 #include "platform/tts/AudioOutput.h"
 #include "platform/tts/Notifications.h"
 #include "platform/tts/Voices.h"
-#include "speech/speech.h"
 
 namespace tts {
 

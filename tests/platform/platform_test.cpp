@@ -1,13 +1,16 @@
-// The generator's draws and the error box's text.
+// The generator's draws, the error box's text and where ShowException sends it.
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
-#include "platform/Application.h"
+#include "platform/Exception.h"
 #include "platform/Random.h"
 
 namespace {
@@ -108,7 +111,60 @@ TEST(ExceptionDisplayText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt) {
       {"Zevrin", "Zevrin."},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ExceptionDisplayText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
+    EXPECT_EQ(platform::ExceptionDisplayText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
   }
-  EXPECT_EQ(ExceptionDisplayText(QStringLiteral("café")), QStringLiteral("café."));
+  EXPECT_EQ(platform::ExceptionDisplayText(QStringLiteral("café")), QStringLiteral("café."));
+}
+
+namespace {
+QStringList g_displayed;
+void RecordDisplay(const QString& text) { g_displayed.append(text); }
+void ThrowingDisplay(const QString&) { throw std::runtime_error("display failed"); }
+}  // namespace
+
+TEST(ShowException, GoesToStderrUntilADisplayIsInstalled) {
+  testing::internal::CaptureStderr();
+  ShowException(QStringLiteral("Speech Engine not selected"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Speech Engine not selected.\n");
+
+  g_displayed.clear();
+  const platform::ExceptionDisplay before = platform::SetExceptionDisplay(RecordDisplay);
+  testing::internal::CaptureStderr();
+  ShowException(Exception(std::string("No speech engines installed.")));
+  platform::RunGuarded([] { throw std::logic_error("caf\xc3\xa9"); });
+  platform::RunGuarded([] { throw 42; });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(g_displayed, (QStringList{QStringLiteral("No speech engines installed."), QStringLiteral("café."),
+                                      QStringLiteral("Unknown error.")}));
+
+  // Putting the earlier display back (or nullptr, the default) returns to stderr.
+  EXPECT_EQ(platform::SetExceptionDisplay(before), &RecordDisplay);
+  testing::internal::CaptureStderr();
+  ShowException(QStringLiteral("x"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "x.\n");
+}
+
+TEST(ShowException, ACaptureTakesTheTextsAndNestsOverTheDisplay) {
+  g_displayed.clear();
+  const platform::ExceptionDisplay before = platform::SetExceptionDisplay(RecordDisplay);
+  {
+    platform::ExceptionCapture outer;
+    {
+      platform::ExceptionCapture inner;
+      ShowException(QStringLiteral("first"));
+      EXPECT_EQ(inner.Shown(), QStringList{QStringLiteral("first.")});
+    }
+    ShowException(QStringLiteral("second"));
+    EXPECT_EQ(outer.Shown(), QStringList{QStringLiteral("second.")});
+  }
+  ShowException(QStringLiteral("third"));
+  EXPECT_EQ(g_displayed, QStringList{QStringLiteral("third.")});
+  platform::SetExceptionDisplay(before);
+}
+
+TEST(ShowException, ADisplayThatThrowsIsContained) {
+  const platform::ExceptionDisplay before = platform::SetExceptionDisplay(ThrowingDisplay);
+  EXPECT_NO_THROW(ShowException(QStringLiteral("lost")));
+  EXPECT_NO_THROW(platform::RunGuarded([] { throw Exception(std::string("also lost")); }));
+  platform::SetExceptionDisplay(before);
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
+#include "platform/Exception.h"
 #include "speech/VorpethSpeech.h"
 #include "tests/support/fake_speech.h"
 
@@ -552,7 +552,7 @@ TEST(VorpethSpeechSinks, ThrowingHandlerIsShownOnceAndAnsweredOk) {
   TVorpethSpeech speech;
   speech.SetOutput(soFile);
   speech.Select("Mode A");
-  ExceptionCapture capture;
+  platform::ExceptionCapture capture;
   speech.OnStart = [](QObject*) { throw EVorpethSpeechException(std::string("start failed")); };
   speech.OnStop = [](QObject*) { throw std::runtime_error("stop failed"); };
   speech.OnVisual = [](QObject*, std::uint32_t, PTTSMOUTH) { throw 42; };

@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "platform/com/com.h"
-#include "speech/speech.h"
+#include "platform/speechapi/speech.h"
 
 namespace fake_speech {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/speechapi/speech.h"
 #include "platform/tts/Registration.h"
 #include "platform/tts/SoundDevice.h"
 #include "pulse_test_support.h"
-#include "speech/speech.h"
 #include "tts_test_support.h"
 
 namespace {

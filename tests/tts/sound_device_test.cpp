@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/speechapi/speech.h"
 #include "platform/tts/AudioOutput.h"
 #include "pulse_test_support.h"
-#include "speech/speech.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <optional>
 #include <set>
 
+#include "platform/speechapi/speech.h"
 #include "platform/tts/Engine.h"
 #include "platform/tts/Registration.h"
 #include "platform/tts/Voices.h"
-#include "speech/speech.h"
 #include "tts_test_support.h"
 
 using namespace tts_test;

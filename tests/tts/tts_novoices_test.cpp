@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
+#include "platform/speechapi/speech.h"
 #include "platform/tts/Registration.h"
-#include "speech/speech.h"
 #include "tts_test_support.h"
 
 namespace {

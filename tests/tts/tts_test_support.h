@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "platform/com/com.h"
+#include "platform/speechapi/speech.h"
 #include "platform/tts/AudioOutput.h"
-#include "speech/speech.h"
 
 namespace tts_test {
 

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "app/UniResources.h"
 #include "speech/VorpethSpeech.h"
+#include "ui/UniResources.h"
 
 using namespace ui_test;
 

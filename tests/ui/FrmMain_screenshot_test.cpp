@@ -31,6 +31,7 @@
 
 #include "fake_speech.h"
 #include "platform/Application.h"
+#include "platform/EventLoop.h"
 #include "platform/Random.h"
 #include "platform/com/com.h"
 #include "ui/FrmMain.h"
@@ -232,7 +233,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Application::SetTitle(QStringLiteral("Tumblewick"));
     (void)CoInitialize(nullptr);
-    DrainApartmentOnEventLoop();
+    platform::DrainApartmentOnEventLoop();
     rc = RUN_ALL_TESTS();
     if (auto apartment = CoGetApartment()) apartment->SetWaker(nullptr);
     CoUninitialize();

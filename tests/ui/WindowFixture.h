@@ -110,7 +110,7 @@ class WindowTest : public ::testing::Test {
   void Key(Qt::Key key, QWidget* target = nullptr) { QTest::keyClick(target ? target : history_.data(), key); }
 
   fake_speech::FakeSpeechRuntime runtime_;
-  ExceptionCapture shown_;
+  platform::ExceptionCapture shown_;
   std::unique_ptr<TMain> window_;
   QPointer<QTimer> timer_;
   QPointer<QTextEdit> history_;

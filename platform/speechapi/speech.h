@@ -34,9 +34,9 @@ struct TTSMODEINFOA {
   char szStyle[TTSI_NAMELEN];
   WORD wGender;
   WORD wAge;
-  DWORD dwFeatures;       // TTSFEATURE_* bits
-  DWORD dwInterfaces;     // TTSI_* bits: the interfaces the engine answers
-  DWORD dwEngineFeatures; // engine-specific bits
+  DWORD dwFeatures;        // TTSFEATURE_* bits
+  DWORD dwInterfaces;      // TTSI_* bits: the interfaces the engine answers
+  DWORD dwEngineFeatures;  // engine-specific bits
 };
 static_assert(sizeof(TTSMODEINFOA) == 1424);
 
@@ -143,11 +143,11 @@ inline constexpr DWORD TTSNSAC_SPEED = 3;
 // nearest limit.
 struct ITTSAttributesA : IUnknown {
   static constexpr IID kIid = MakeGuid("{0FD6E2A1-E77D-11CD-B3CA-00AA0047BA4F}");
-  virtual HRESULT PitchGet(WORD* pitch) = 0;        // Hz
+  virtual HRESULT PitchGet(WORD* pitch) = 0;  // Hz
   virtual HRESULT PitchSet(WORD pitch) = 0;
-  virtual HRESULT RealTimeGet(DWORD* realTime) = 0; // share of real time given to synthesis, 100 = all
+  virtual HRESULT RealTimeGet(DWORD* realTime) = 0;  // share of real time given to synthesis, 100 = all
   virtual HRESULT RealTimeSet(DWORD realTime) = 0;
-  virtual HRESULT SpeedGet(DWORD* speed) = 0;       // words per minute
+  virtual HRESULT SpeedGet(DWORD* speed) = 0;  // words per minute
   virtual HRESULT SpeedSet(DWORD speed) = 0;
 
  protected:

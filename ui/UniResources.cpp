@@ -1,4 +1,4 @@
-#include "app/UniResources.h"
+#include "ui/UniResources.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -2,7 +2,7 @@
 // this executable's own version resource. Run by the caption tests (CMakeLists.txt).
 #include <cstdio>
 
-#include "app/UniResources.h"
+#include "ui/UniResources.h"
 
 int main() {
   std::printf("[%s]\n", AppTitleWithVersion().toUtf8().constData());

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/UniResources.h"
 #include "platform/Shell.h"
 #include "resources/Resources.h"
+#include "ui/UniResources.h"
 
 namespace {
 struct ShellCall {

@@ -36,7 +36,7 @@ package: deps
 	@cd build/package && cpack -G DEB
 
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs -0 -r clang-format -i
 
 clean:
 	rm -rf build

@@ -91,7 +91,8 @@ bool PulseRecorder::Start(std::string* error) {
   }
   pa_threaded_mainloop_lock(d.loop);
   d.context = pa_context_new(pa_threaded_mainloop_get_api(d.loop), "Tumblewick test recorder");
-  pa_context_set_state_callback(d.context, [](pa_context*, void* self) { Impl::Signal(self); }, &d);
+  pa_context_set_state_callback(
+      d.context, [](pa_context*, void* self) { Impl::Signal(self); }, &d);
   bool ok = pa_context_connect(d.context, server_.c_str(), PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
             d.Wait([&] { return pa_context_get_state(d.context) == PA_CONTEXT_READY; },
                    [&] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(d.context)); });
@@ -101,7 +102,8 @@ bool PulseRecorder::Start(std::string* error) {
     sampleSpec.rate = static_cast<std::uint32_t>(rate_);
     sampleSpec.channels = 1;
     d.stream = pa_stream_new(d.context, "monitor", &sampleSpec, nullptr);
-    pa_stream_set_state_callback(d.stream, [](pa_stream*, void* self) { Impl::Signal(self); }, &d);
+    pa_stream_set_state_callback(
+        d.stream, [](pa_stream*, void* self) { Impl::Signal(self); }, &d);
     pa_stream_set_read_callback(d.stream, &Impl::OnRead, &d);
     pa_buffer_attr attr{};
     attr.maxlength = std::numeric_limits<std::uint32_t>::max();
@@ -123,7 +125,8 @@ void PulseRecorder::Append(const std::int16_t* samples, std::size_t count, bool 
       samples_.insert(samples_.end(), count, 0);
     } else {
       samples_.insert(samples_.end(), samples, samples + count);
-      nonZero = static_cast<std::size_t>(std::count_if(samples, samples + count, [](std::int16_t s) { return s != 0; }));
+      nonZero =
+          static_cast<std::size_t>(std::count_if(samples, samples + count, [](std::int16_t s) { return s != 0; }));
     }
     fragments_.push_back({samples_.size(), arrival});
     nonZero_ += nonZero;

@@ -27,10 +27,10 @@ fairness: build
 	./build/dev/tools/fairness/fairness $(if $(SEED),--seed $(SEED))
 
 # The Debian package, build/package/tumblewick_<version>_<arch>.deb: a release build with
-# Debian's hardening flags (CMake reads no CPPFLAGS, so they join the compiler flags).
+# all of Debian's hardening flags (CMake reads no CPPFLAGS, so they join the compiler flags).
 # scripts/check-package installs it on a fresh Debian.
 package: deps
-	@eval "$$(dpkg-buildflags --export=sh)"; \
+	@eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"; \
 	  CFLAGS="$$CFLAGS $$CPPFLAGS" CXXFLAGS="$$CXXFLAGS $$CPPFLAGS" cmake --preset package >/dev/null
 	@cmake --build --preset package -j$(JOBS)
 	@cd build/package && cpack -G DEB

@@ -149,6 +149,9 @@ void SpeechWorker::Initialize() {
   std::vector<VoiceInfo> voices;
   if (rate > 0) {
     espeak_SetSynthCallback(&SynthCallback);
+    for (const espeak_PARAMETER p :
+         {espeakVOLUME, espeakRANGE, espeakPUNCTUATION, espeakCAPITALS, espeakWORDGAP, espeakINTONATION})
+      defaults_.emplace_back(p, espeak_GetParameter(p, 0));
     const espeak_VOICE** list = espeak_ListVoices(nullptr);
     for (std::size_t i = 0; list && list[i]; ++i) {
       const espeak_VOICE& v = *list[i];
@@ -214,6 +217,11 @@ void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
     if (espeak_SetVoiceByName(voice.c_str()) != EE_OK) return job->Close(TextJob::End::failed);
     loadedVoice_ = voice;
   }
+  // Every parameter the API can set goes back to espeak-ng's default before each text, so
+  // that none of them carries over from one text (or engine) to the next. Texts cannot reach
+  // espeak-ng's embedded commands at all (SpokenText blanks control characters).
+  for (const auto& [parameter, value] : defaults_)
+    espeak_SetParameter(static_cast<espeak_PARAMETER>(parameter), value, 0);
   espeak_SetParameter(espeakRATE, job->engine->rate.load(std::memory_order_relaxed), 0);
   espeak_SetParameter(espeakPITCH, job->engine->pitch.load(std::memory_order_relaxed), 0);
 

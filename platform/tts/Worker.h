@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/com/com.h"
@@ -77,6 +78,7 @@ class SpeechWorker {
 
   // Worker thread only.
   std::string loadedVoice_;
+  std::vector<std::pair<int, int>> defaults_;  // espeak-ng's parameters the worker does not own
 
   std::jthread thread_;
 };

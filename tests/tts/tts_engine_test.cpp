@@ -241,6 +241,50 @@ TEST_F(EngineTest, MarkupIsReadAsPlainText) {
   EXPECT_GT(recorder->Count("WordPosition"), 3u);  // the tags are words, not markup
 }
 
+TEST_F(EngineTest, ControlCharactersInATextChangeNoLaterText) {
+  // espeak-ng runs control character 1 followed by a number and a letter as a command of its
+  // own (volume, range, pitch, speed, emphasis, ...), and "[" with 2 as phoneme input; each
+  // outlived its text. A text is spoken as text, and the next one sounds as before.
+  const std::string after = "Roll twenty.";
+  const Wav before = SpeakToFile(after);
+  ASSERT_GT(before.peak, 1000);
+  const char* const commands[] = {
+      "\x01"
+      "0A",
+      "\x01"
+      "200A",
+      "\x01"
+      "0R",
+      "\x01"
+      "5H",
+      "\x01"
+      "100T",
+      "\x01"
+      "3F",
+      "\x01"
+      "99P",
+      "\x01"
+      "400S",
+      "\x01"
+      "5E",
+      "[\x02h@l'oU"};
+  for (const char* command : commands) {
+    SCOPED_TRACE(testing::PrintToString(std::string(command)));
+    const Wav text = SpeakToFile(std::string("one ") + command + " two");
+    EXPECT_GT(text.peak, 1000);
+    // espeak-ng varies a little between runs of one text; the commands change far more.
+    const Wav later = SpeakToFile(after);
+    EXPECT_NEAR(later.peak, before.peak, 0.05 * before.peak);
+    EXPECT_NEAR(static_cast<double>(later.frames), static_cast<double>(before.frames),
+                0.1 * static_cast<double>(before.frames));
+    EXPECT_NEAR(static_cast<double>(later.crossings), static_cast<double>(before.crossings),
+                0.05 * static_cast<double>(before.crossings));
+  }
+  // An engine created afterwards is not muted either.
+  const Wav fresh = SpeakToFile(after, german_);
+  EXPECT_GT(fresh.peak, 1000);
+}
+
 TEST_F(EngineTest, TwoEnginesKeepTheirOwnAttributes) {
   const std::string text = "One two three four five six seven eight.";
   const Wav fast = SpeakToFile(text, english_, 450);

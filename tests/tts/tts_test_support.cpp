@@ -177,10 +177,15 @@ Wav ReadWav(const std::filesystem::path& path) {
   w.channels = info.channels;
   std::vector<short> buf(4096);
   sf_count_t n = 0;
+  short last = 0;
   while ((n = sf_read_short(f, buf.data(), static_cast<sf_count_t>(buf.size()))) > 0) {
     w.frames += n;
-    for (sf_count_t i = 0; i < n; ++i)
-      w.peak = std::max(w.peak, std::abs(static_cast<int>(buf[static_cast<std::size_t>(i)])));
+    for (sf_count_t i = 0; i < n; ++i) {
+      const short sample = buf[static_cast<std::size_t>(i)];
+      w.peak = std::max(w.peak, std::abs(static_cast<int>(sample)));
+      if (last < 0 && sample >= 0) ++w.crossings;
+      last = sample;
+    }
   }
   w.frames /= std::max(info.channels, 1);
   sf_close(f);

@@ -128,7 +128,8 @@ struct Wav {
   int sampleRate = 0;
   int channels = 0;
   std::int64_t frames = 0;
-  int peak = 0;  // largest absolute sample
+  int peak = 0;                // largest absolute sample
+  std::int64_t crossings = 0;  // upward zero crossings: follows the pitch
   double Seconds() const { return sampleRate ? static_cast<double>(frames) / sampleRate : 0.0; }
 };
 Wav ReadWav(const std::filesystem::path& path);

@@ -218,6 +218,11 @@ namespace {
 struct ThreadApartment {
   std::shared_ptr<Apartment> apartment;
   int entries = 0;
+  // A thread that ends without leaving its apartment closes it all the same: nobody would
+  // drain what is posted to it, and what it holds (counted objects) is released.
+  ~ThreadApartment() {
+    if (apartment) apartment->Close();
+  }
 };
 thread_local ThreadApartment t_apartment;
 }  // namespace

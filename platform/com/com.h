@@ -407,7 +407,8 @@ class Apartment {
 // Enters the calling thread into a single-threaded apartment (S_OK), or counts one more
 // entry when it already is in one (S_FALSE). The argument is reserved and must be null.
 HRESULT CoInitialize(void* reserved);
-// Leaves the apartment once; the last call closes it, dropping any queued calls.
+// Leaves the apartment once; the last call closes it, dropping any queued calls. A thread
+// that ends without the last call closes its apartment when it ends.
 void CoUninitialize();
 // The calling thread's apartment, or null when it never called CoInitialize (or left it).
 // Objects that call back (engines) keep this to post their notifications to the thread

@@ -168,6 +168,27 @@ TEST(Apartment, CallsFromOtherThreadsRunOnTheOwnerInOrder) {
   EXPECT_FALSE(apartment->Post([] {}));
 }
 
+TEST(Apartment, ClosesWithItsThreadAndReleasesWhatItHeld) {
+  std::shared_ptr<Apartment> apartment;
+  ComPtr<IFoo> held = MakeCom<Foo>();
+  ASSERT_EQ(g_alive, 1);
+  std::thread orphan([&] {
+    ASSERT_EQ(CoInitialize(nullptr), S_OK);
+    apartment = CoGetApartment();
+    // Queued, never drained: the thread ends without CoUninitialize.
+    EXPECT_TRUE(apartment->Post([foo = held] { (void)foo->Value(); }));
+  });
+  orphan.join();
+  held.reset();
+  ASSERT_TRUE(apartment);
+  EXPECT_TRUE(apartment->IsClosed());
+  EXPECT_EQ(g_alive, 0);  // the queued call and its reference are gone
+  ComPtr<IFoo> later = MakeCom<Foo>();
+  EXPECT_FALSE(apartment->Post([foo = later] { (void)foo->Value(); }));
+  later.reset();
+  EXPECT_EQ(g_alive, 0);  // a refused call keeps nothing
+}
+
 TEST(Apartment, WaitAndDrainWakesOnPost) {
   Apartment apartment;
   std::atomic<bool> ran{false};

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <cstring>
+#include <exception>
+#include <string>
 #include <utility>
 
 namespace {
@@ -30,6 +33,17 @@ qsizetype IndexOfName(const QStringList& list, const QString& name) {
   for (qsizetype i = 0; i < list.size(); ++i)
     if (list[i].compare(name, Qt::CaseInsensitive) == 0) return i;
   return -1;
+}
+
+// The text of the exception being handled, for a diagnostic line.
+std::string CaughtText() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
 }
 
 }  // namespace
@@ -102,8 +116,9 @@ void TVorpethSpeech::Select(const QString& Name) {
     RegisterNotifySink();
     ReadEngineInfo(info);
   } catch (...) {
-    // Not reported: the next Speak says "Speech Engine not selected".
+    // The next Speak says "Speech Engine not selected"; the cause goes to standard error.
     FSelected = false;
+    std::fprintf(stderr, "tumblewick: the speech engine was not selected: %s\n", CaughtText().c_str());
   }
 }
 

@@ -38,7 +38,8 @@ class AudioOutput {
   virtual void Mark(std::uint64_t generation, std::function<void()> event) = 0;
 
   // Discards every sample written and not yet played and every pending mark below floor, and
-  // refuses later writes below it. Any thread. Once it returns, none of that audio is played.
+  // refuses later writes below it. Any thread; returns at once, never waiting on a device:
+  // the device drops what it still holds as soon as it takes the request.
   virtual void Flush(std::uint64_t floor) = 0;
 
   // The text of the last failure, for diagnostics.

@@ -16,9 +16,8 @@ namespace {
 // The stream's whole latency (buffer plus sink), which bounds how much audio is still in
 // flight when a Flush comes.
 constexpr pa_usec_t kTargetLatencyUsec = 10 * PA_USEC_PER_MSEC;
-// Bounds on waiting for the server: opening the stream, a flush, a write without room.
+// Bounds on waiting for the server (worker thread only): opening the stream, a write without room.
 constexpr pa_usec_t kStreamOpenTimeoutUsec = 1000 * PA_USEC_PER_MSEC;
-constexpr pa_usec_t kFlushTimeoutUsec = 500 * PA_USEC_PER_MSEC;
 constexpr pa_usec_t kWriteStallUsec = 2000 * PA_USEC_PER_MSEC;
 // Timing checks while a mark waits on a stream that has not started playing.
 constexpr pa_usec_t kPollMinUsec = 1 * PA_USEC_PER_MSEC;
@@ -72,7 +71,7 @@ struct PulseOutput::Impl {
   int rate = 0;
   std::int64_t writeIndex = 0;  // bytes written, in the server's index space
   std::uint64_t floor = 0;
-  bool flushing = false;
+  int flushesPending = 0;     // flushes whose timing reply has not come: Write waits
   bool streamBroken = false;  // a flush or write failed: reopen before the next text
   bool updatePending = false;
   pa_usec_t pollUsec = kPollMinUsec;
@@ -204,7 +203,7 @@ struct PulseOutput::Impl {
   void DestroyStream(bool fireMarks) {
     DisarmTimer();
     updatePending = false;
-    flushing = false;
+    flushesPending = 0;
     streamBroken = false;
     if (stream) {
       pa_stream_set_state_callback(stream, nullptr, nullptr);
@@ -353,6 +352,21 @@ struct PulseOutput::Impl {
     pa_threaded_mainloop_signal(self->loop, 0);
   }
 
+  static void OnFlushDone(pa_stream* s, int success, void* selfPtr) {
+    auto* self = static_cast<Impl*>(selfPtr);
+    if (s != self->stream || self->flushesPending == 0) return;  // a stream closed since
+    --self->flushesPending;
+    const pa_timing_info* info = success ? pa_stream_get_timing_info(s) : nullptr;
+    if (info && !info->write_index_corrupt) {
+      self->writeIndex = info->write_index;
+      for (auto& mark : self->marks) mark.position = std::min(mark.position, self->writeIndex);
+    } else {
+      self->SetPaError("Cannot flush the sound stream", success ? PA_ERR_INTERNAL : self->ContextErrno());
+      self->streamBroken = true;
+    }
+    pa_threaded_mainloop_signal(self->loop, 0);
+  }
+
   static void OnMarkTimer(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* selfPtr) {
     auto* self = static_cast<Impl*>(selfPtr);
     if (!self->marks.empty()) self->RequestTimingUpdate();
@@ -426,7 +440,7 @@ HRESULT PulseOutput::Write(const std::int16_t* samples, std::size_t count, std::
       if (!d.stream) d.SetError("The sound output is not open");
       return E_FAIL;
     }
-    const std::size_t room = d.flushing ? 0 : pa_stream_writable_size(d.stream);
+    const std::size_t room = d.flushesPending > 0 ? 0 : pa_stream_writable_size(d.stream);
     if (room == static_cast<std::size_t>(-1)) {
       d.SetPaError("Cannot write to the sound server", d.ContextErrno());
       d.streamBroken = true;
@@ -478,50 +492,27 @@ void PulseOutput::Mark(std::uint64_t generation, std::function<void()> event) {
 void PulseOutput::Flush(std::uint64_t floor) {
   Impl& d = *impl_;
   if (!d.loop) return;
-  const bool inLoop = d.InLoopThread();
   LoopLock lock(d.loop);
   d.floor = std::max(d.floor, floor);
   std::erase_if(d.marks, [&](const Impl::PendingMark& mark) { return mark.generation < d.floor; });
   pa_threaded_mainloop_signal(d.loop, 0);  // a Write waiting for room returns E_ABORT
-  if (!d.StreamReady()) return;
+  // A broken stream is reopened before the next text anyway; nothing to ask the server.
+  if (!d.StreamReady() || d.streamBroken) return;
 
+  // Nothing here waits for the server (a hung one must not hold the caller): the flush and
+  // a timing request go out, and the reply (OnFlushDone) brings the write index the next
+  // text continues from. The server handles commands in order, so when the reply comes the
+  // flush is done; until then Write holds back, so no new audio can be flushed with the old.
   pa_operation* flush = pa_stream_flush(d.stream, nullptr, nullptr);
-  if (!flush) {
+  pa_operation* timing = flush ? pa_stream_update_timing_info(d.stream, &Impl::OnFlushDone, &d) : nullptr;
+  if (flush) pa_operation_unref(flush);
+  if (!timing) {
     d.SetPaError("Cannot flush the sound stream", d.ContextErrno());
     d.streamBroken = true;
     return;
   }
-  pa_operation_unref(flush);
-  if (inLoop) return;  // cannot wait on the loop's own thread; the server flushes anyway
-
-  // The server handles commands in order: once this timing reply arrives the flush is done,
-  // and the reply carries the write index the next text continues from.
-  d.flushing = true;
-  pa_operation* timing = pa_stream_update_timing_info(
-      d.stream,
-      [](pa_stream*, int, void* loopPtr) {
-        pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loopPtr), 0);
-      },
-      d.loop);
-  bool done = false;
-  if (timing) {
-    const pa_usec_t deadline = pa_rtclock_now() + kFlushTimeoutUsec;
-    while (pa_operation_get_state(timing) == PA_OPERATION_RUNNING && d.StreamReady() && pa_rtclock_now() < deadline)
-      d.WaitUntil(deadline);
-    done = pa_operation_get_state(timing) == PA_OPERATION_DONE;
-    if (!done) pa_operation_cancel(timing);
-    pa_operation_unref(timing);
-  }
-  const pa_timing_info* info = done && d.StreamReady() ? pa_stream_get_timing_info(d.stream) : nullptr;
-  if (info && !info->write_index_corrupt) {
-    d.writeIndex = info->write_index;
-    for (auto& mark : d.marks) mark.position = std::min(mark.position, d.writeIndex);
-  } else if (d.stream) {
-    d.SetPaError("Cannot flush the sound stream", done ? PA_ERR_INTERNAL : PA_ERR_TIMEOUT);
-    d.streamBroken = true;
-  }
-  d.flushing = false;
-  pa_threaded_mainloop_signal(d.loop, 0);
+  pa_operation_unref(timing);
+  ++d.flushesPending;
 }
 
 std::string PulseOutput::ErrorText() const {

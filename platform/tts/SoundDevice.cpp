@@ -26,11 +26,8 @@ class SoundDevice final : public ComObject<IAudioMultiMediaDevice, IAudioOutputS
 HRESULT CreateSoundDevice(const IID& iid, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
-  return CatchToHResult([&] {
-    auto output = std::make_shared<PulseOutput>();
-    RETURN_IF_FAILED(output->Connect());
-    return MakeCom<SoundDevice>(std::move(output))->QueryInterface(iid, object);
-  });
+  return CatchToHResult(
+      [&] { return MakeCom<SoundDevice>(std::make_shared<PulseOutput>())->QueryInterface(iid, object); });
 }
 
 }  // namespace tts

@@ -6,9 +6,10 @@
 
 namespace tts {
 
-// Creates a sound device and queries it for iid into *object. Connects to the sound server
-// once first: a failure result (E_FAIL) within about a second when none can be reached, and
-// *object is null. Any thread.
+// Creates a sound device and queries it for iid into *object. Any thread; never waits for
+// the sound server: the device connects when it first speaks, and again after the server
+// went away, so a server that comes up later is used from its first text on. A text spoken
+// while no server answers ends at once (TextDataDone with TTSBNS_ABORTED).
 HRESULT CreateSoundDevice(const IID& iid, void** object);
 
 }  // namespace tts

@@ -226,6 +226,9 @@ void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
   espeak_SetParameter(espeakPITCH, job->engine->pitch.load(std::memory_order_relaxed), 0);
 
   job->engine->RememberStarted(job);
+  // A text cut off before it started does not open the output (a hung server would hold
+  // the worker there).
+  if (job->abort.load(std::memory_order_acquire)) return job->Close(TextJob::End::aborted);
   AudioOutput& output = *job->output;
   if (FAILED(output.Open(sampleRate_))) return EndFailed(job, output.ErrorText());
   output.Mark(job->generation, [job] { job->DeliverTextDataStarted(); });

@@ -208,6 +208,34 @@ TEST(PulseOutputNoServer, FailsInsteadOfWaiting) {
   EXPECT_TRUE(ran);
 }
 
+// A server that hangs (SIGSTOP) mid-text: Flush only sends its request, so it neither waits
+// for the server nor gives up on the stream; once the server goes on, the next text is heard.
+TEST(PulseOutputFrozen, FlushDoesNotWaitForAHungServer) {
+  SoundServer server(SoundServerEnvironment::NewDir("frozen"));
+  std::string error;
+  ASSERT_TRUE(server.Start(&error)) << error;
+  PulseRecorder recorder(server.Server(), server.Monitor(), kRate);
+  ASSERT_TRUE(recorder.Start(&error)) << error;
+  ASSERT_TRUE(recorder.WaitForTotal(Ms(50), 5s));
+  PulseOutput output(server.Server());
+  ASSERT_EQ(output.Open(kRate), S_OK) << output.ErrorText();
+  const auto sine = Sine(Ms(100));
+  ASSERT_EQ(output.Write(sine.data(), sine.size(), 1), S_OK);
+
+  ASSERT_TRUE(server.Freeze());
+  output.Flush(2);
+  output.Flush(3);  // the second flush of an AudioReset
+  // Waiting for the reply would have timed out and marked the stream as broken.
+  EXPECT_EQ(output.ErrorText(), "");
+  ASSERT_TRUE(server.Thaw());
+
+  ASSERT_EQ(output.Open(kRate), S_OK) << output.ErrorText();
+  const std::size_t before = recorder.NonZero();
+  ASSERT_EQ(output.Write(sine.data(), sine.size(), 3), S_OK) << output.ErrorText();
+  EXPECT_EQ(output.Write(sine.data(), sine.size(), 2), E_ABORT);  // the old text stays cut off
+  ASSERT_TRUE(recorder.WaitForNonZero(before + sine.size() / 2, 5s));
+}
+
 TEST(PulseOutputRestart, SecondTextIsHeardAfterTheServerCameBack) {
   SoundServer server(SoundServerEnvironment::NewDir("restart"));
   std::string error;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pulse/pulseaudio.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <numbers>
 #include <sstream>
@@ -101,10 +103,22 @@ bool SoundServer::Start(std::string* error) {
 
 void SoundServer::Stop() {
   if (!running_) return;
+  (void)Thaw();  // a frozen server would not see the signal that stops it
   int status = 0;
   (void)RunCommand({Script(), "stop", dir_.string()}, &status);
   running_ = false;
 }
+
+namespace {
+bool SignalServer(const std::filesystem::path& dir, int signal) {
+  std::ifstream pidFile(dir / "pid");
+  pid_t pid = 0;
+  return pidFile >> pid && pid > 0 && kill(pid, signal) == 0;
+}
+}  // namespace
+
+bool SoundServer::Freeze() { return running_ && SignalServer(dir_, SIGSTOP); }
+bool SoundServer::Thaw() { return running_ && SignalServer(dir_, SIGCONT); }
 
 // ---- SoundServerEnvironment --------------------------------------------------------------
 

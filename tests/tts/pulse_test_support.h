@@ -33,6 +33,9 @@ class SoundServer {
   // *error) when it does not.
   bool Start(std::string* error);
   void Stop();
+  // Stops (SIGSTOP) and resumes (SIGCONT) the running server's process: a server that hangs.
+  bool Freeze();
+  bool Thaw();
   bool Running() const { return running_; }
 
   // The libpulse server string ("unix:<dir>/native") and the null sink's name.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,39 @@ TEST_F(SoundDeviceEngineTest, SpeechIsHeardAndAudioResetCutsItOff) {
   const std::size_t heard = monitor_->NonZeroSince(nextAt);
   EXPECT_GT(heard, Ms(100));
   EXPECT_LE(heard - heardAtDone, Ms(10));
+}
+
+// Started before the sound server: texts end at once (aborted) while there is none, and the
+// first text after it came up is heard.
+TEST_F(SoundDeviceEngineTest, ASoundServerThatComesLaterIsUsedFromItsFirstText) {
+  const auto dir = SoundServerEnvironment::NewDir("late");
+  tts_test::SoundServer late(dir);
+  // The session's server is where the late one will be, for the whole test.
+  struct RestoreServer {
+    std::string usual = std::getenv("PULSE_SERVER");
+    ~RestoreServer() { setenv("PULSE_SERVER", usual.c_str(), 1); }
+  } restore;
+  setenv("PULSE_SERVER", ("unix:" + (dir / "native").string()).c_str(), 1);
+  ComPtr<IAudioMultiMediaDevice> device;
+  ASSERT_EQ(TryCoCreate(CLSID_MMAudioDest, &device), S_OK);
+  auto central = tts_test::SelectMode(mode_, device.get());
+  ASSERT_TRUE(central);
+  auto notes = MakeCom<Recorder>();
+  auto* sink = static_cast<ITTSBufNotifySink*>(notes.get());
+
+  ASSERT_EQ(tts_test::SpeakText(central.get(), "Nobody hears this.", sink), S_OK);
+  ASSERT_TRUE(PumpUntil([&] { return notes->Count("TextDataDone") == 1; }));
+  EXPECT_EQ(notes->Values("TextDataDone"), std::vector<std::uint64_t>{TTSBNS_ABORTED});
+
+  std::string error;
+  ASSERT_TRUE(late.Start(&error)) << error;
+  PulseRecorder monitor(late.Server(), late.Monitor());
+  ASSERT_TRUE(monitor.Start(&error)) << error;
+  ASSERT_TRUE(monitor.WaitForTotal(Ms(50), 5s));
+  ASSERT_EQ(tts_test::SpeakText(central.get(), "Twenty.", sink), S_OK);
+  ASSERT_TRUE(PumpUntil([&] { return notes->Count("TextDataDone") == 2; }));
+  EXPECT_EQ(notes->Values("TextDataDone"), (std::vector<std::uint64_t>{TTSBNS_ABORTED, 0}));
+  EXPECT_GT(monitor.NonZero(), Ms(100));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The sound-device destination class: creation checks that a sound server answers, the
-// output it hands engines, and how the stream shows at the server.
+// The sound-device destination class: creation without a sound server, the output it hands
+// engines, and how the stream shows at the server.
 #include "platform/tts/SoundDevice.h"
 
 #include <gtest/gtest.h>
@@ -48,11 +48,14 @@ TEST(SoundDevice, AnswersTheDeviceInterfaceAndHandsOutOneOutput) {
   EXPECT_EQ(tts::CreateSoundDevice(IID_IAudioMultiMediaDevice, nullptr), E_POINTER);
 }
 
-TEST(SoundDevice, CreationFailsWhenNoServerAnswers) {
+TEST(SoundDevice, IsCreatedWithNoServerAndSaysWhyItCannotPlay) {
   ScopedPulseServer none("unix:" + (SoundServerEnvironment::NewDir("none") / "native").string());
-  void* object = reinterpret_cast<void*>(1);
-  EXPECT_TRUE(FAILED(tts::CreateSoundDevice(IID_IAudioMultiMediaDevice, &object)));
-  EXPECT_EQ(object, nullptr);
+  ComPtr<IAudioMultiMediaDevice> device;
+  ASSERT_EQ(tts::CreateSoundDevice(IID_IAudioMultiMediaDevice, device.put_void()), S_OK);
+  const auto output = device.query<tts::IAudioOutputSource>()->CurrentOutput();
+  ASSERT_TRUE(output);
+  EXPECT_TRUE(FAILED(output->Open(22050)));
+  EXPECT_NE(output->ErrorText().find("sound server"), std::string::npos) << output->ErrorText();
 }
 
 TEST(SoundDevice, StreamShowsAsTumblewickSpeech) {

@@ -117,6 +117,7 @@ TMain::TMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TMain>(
 
   SetUpAboutPanel();
   ConnectHandlers();
+  ConnectTableHandlers();
 
   ui->History->installEventFilter(this);
   installEventFilter(this);
@@ -224,8 +225,11 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
     QChar ch = key->text().front();
     RunGuarded([this, watched, &ch] { FormKeyPress(watched, ch); });
   }
-  // The key is not consumed: the control handles it as it would anyway.
-  return false;
+  // The keys of table play are consumed; any other key is not: the control handles it as
+  // it would anyway.
+  bool tableKey = false;
+  RunGuarded([this, watched, key, &tableKey] { tableKey = TableKeyPress(watched, *key); });
+  return tableKey;
 }
 
 // ---- Handlers --------------------------------------------------------------------------
@@ -247,11 +251,15 @@ void TMain::Action1Execute(QObject* Sender) {
   rollTimer->stop();
   const auto* action = qobject_cast<QAction*>(Sender);
   const std::int32_t n = action ? action->data().toInt() : 0;
-  if (n == FDieSides) {
+  // The same die key stacks on a pending roll of that kind only; a mixed pool starts over.
+  if (n == FDieSides && FExtraDice.empty()) {
     ++FRollCount;
+    FAdvantage = ui::Advantage::None;  // no longer a single d20
+    FModifierDigits = -1;
   } else {
     FDieSides = n;
     FRollCount = 1;
+    ClearTableState();
   }
   Speech->Stop();
   FLastRoll = QString::number(FRollCount);
@@ -262,12 +270,15 @@ void TMain::Action1Execute(QObject* Sender) {
 void TMain::rollTimerTimer(QObject*) {
   rollTimer->stop();
   if (FRollCount <= 0) return;
+  if (!PendingIsPlain()) return RollPending();
 
   const QString dice = FDieSides == 100 ? QStringLiteral("percentage dice") : QStringLiteral("d%1").arg(FDieSides);
   FLastRoll += dice;
   SpeakLine(dice);
 
-  const std::int32_t total = ui::RollDice(FRollCount, FDieSides).total;
+  const ui::DiceRoll roll = ui::RollDice(FRollCount, FDieSides);
+  FLastDice = roll.faces;
+  const std::int32_t total = roll.total;
 
   QString result;
   if (FRollCount == 1 && FDieSides == 20 && total == 20)

@@ -8,8 +8,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "ui/DiceNotation.h"
 
 class QAction;
+class QKeyEvent;
 class QTimer;
 class TVorpethSpeech;
 
@@ -23,6 +27,9 @@ class TMain : public QWidget {
  public:
   explicit TMain(QWidget* parent = nullptr);
   ~TMain() override;
+
+  // The saved rolls Ctrl+1 ... Ctrl+9 roll (the program reads them from the settings file).
+  void SetSavedRolls(std::vector<ui::SavedRoll> rolls);
 
  public slots:
   // The Exit button's click (bound in FrmMain.ui); Esc clicks the button.
@@ -50,6 +57,24 @@ class TMain : public QWidget {
   void ConnectHandlers();
   void SetUpAboutPanel();
 
+  // Table play (FrmMainTable.cpp): a modifier, advantage, mixed pools, the single dice of
+  // the last roll, saved rolls and the second help text.
+  void AddDieExecute(QObject* Sender);
+  void SavedRollExecute(QObject* Sender, int slot);
+  void TableHelpExecute(QObject* Sender);
+  // + or -, digits, a or d for the pending roll, and Space; true when the key was one of them.
+  bool TableKeyPress(QObject* Sender, const QKeyEvent& Key);
+  void ReadLastDice();
+  void ConnectTableHandlers();
+  // True while the pending roll is only FRollCount dice of FDieSides, as the plain keys make.
+  bool PendingIsPlain() const;
+  ui::DiceSpec PendingSpec() const;
+  void ClearTableState();
+  void RollPending();
+  // Speaks the roll, draws it, adds its history line and speaks the result; name is a saved
+  // roll's name or empty.
+  void RollSpec(const ui::DiceSpec& spec, const QString& name);
+
   std::unique_ptr<Ui::TMain> ui;
   TVorpethSpeech* Speech = nullptr;
   QTimer* rollTimer = nullptr;
@@ -57,6 +82,14 @@ class TMain : public QWidget {
   std::int32_t FDieSides = 0;
   std::int32_t FRollCount = 0;
   QString FLastRoll;
+
+  std::vector<ui::DiceGroup> FExtraDice;  // kinds added with Shift, after the FDieSides dice
+  int FModifierSign = 1;
+  std::int32_t FModifierValue = 0;
+  int FModifierDigits = -1;  // digits typed since + or -; -1 while no modifier is being typed
+  ui::Advantage FAdvantage = ui::Advantage::None;
+  std::vector<std::int32_t> FLastDice;  // the single dice of the last roll, in the order drawn
+  std::vector<ui::SavedRoll> FSavedRolls;
 
   bool FShown = false;
   // The key press History's filter passed on last: the same event then propagates to the

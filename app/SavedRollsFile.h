@@ -1,0 +1,17 @@
+// The saved rolls of the settings file's [rolls] section, for the program's entry.
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+#include <vector>
+
+#include "ui/DiceNotation.h"
+
+namespace app {
+
+// Reads the saved rolls from the settings file at path. A missing file has none; an
+// unreadable file and every bad entry are reported on errors, one line each, and left out.
+std::vector<ui::SavedRoll> LoadSavedRolls(const QString& path, std::FILE* errors);
+
+}  // namespace app

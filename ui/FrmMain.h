@@ -69,6 +69,8 @@ class TMain : public QWidget {
   // True while the pending roll is only FRollCount dice of FDieSides, as the plain keys make.
   bool PendingIsPlain() const;
   ui::DiceSpec PendingSpec() const;
+  // What Enter repeats while the roll is pending.
+  QString PendingText() const;
   void ClearTableState();
   void RollPending();
   // Speaks the roll, draws it, adds its history line and speaks the result; name is a saved

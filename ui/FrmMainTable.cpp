@@ -27,7 +27,7 @@ QString CountedDice(std::int32_t count, std::int32_t sides) {
   return TMain::tr("%1 %2", "a number and a kind of dice").arg(QString::number(count), DiePhrase(sides));
 }
 
-// The roll as spoken: 'd8 plus 3', '2 d6 plus d8', 'd20 with advantage,'.
+// The roll as spoken: 'd8 plus 3', '2 d6 plus d8', 'd20 with advantage'.
 QString SpokenDice(const ui::DiceSpec& spec) {
   QString text;
   for (const ui::DiceGroup& group : spec.groups) {
@@ -36,8 +36,8 @@ QString SpokenDice(const ui::DiceSpec& spec) {
   }
   if (spec.modifier > 0) text = TMain::tr("%1 plus %2").arg(text, QString::number(spec.modifier));
   if (spec.modifier < 0) text = TMain::tr("%1 minus %2").arg(text, QString::number(-spec.modifier));
-  if (spec.advantage == ui::Advantage::Advantage) text = TMain::tr("%1 with advantage,").arg(text);
-  if (spec.advantage == ui::Advantage::Disadvantage) text = TMain::tr("%1 with disadvantage,").arg(text);
+  if (spec.advantage == ui::Advantage::Advantage) text = TMain::tr("%1 with advantage").arg(text);
+  if (spec.advantage == ui::Advantage::Disadvantage) text = TMain::tr("%1 with disadvantage").arg(text);
   return text;
 }
 
@@ -109,6 +109,11 @@ ui::DiceSpec TMain::PendingSpec() const {
   return spec;
 }
 
+QString TMain::PendingText() const {
+  // A plain roll keeps the running count, which its roll completes ('2' becomes '2d6 ...').
+  return PendingIsPlain() ? QString::number(FRollCount) : WrittenDice(PendingSpec());
+}
+
 void TMain::ClearTableState() {
   FExtraDice.clear();
   FModifierSign = 1;
@@ -139,7 +144,7 @@ void TMain::AddDieExecute(QObject* Sender) {
   if (!ui::IsSingleD20(PendingSpec().groups)) FAdvantage = ui::Advantage::None;
   FModifierDigits = -1;
   Speech->Stop();
-  FLastRoll = WrittenDice(PendingSpec());
+  FLastRoll = PendingText();
   SpeakLine(CountedDice(count, n));
   rollTimer->start();
 }
@@ -184,7 +189,7 @@ bool TMain::TableKeyPress(QObject*, const QKeyEvent& Key) {
   }
   rollTimer->stop();
   Speech->Stop();
-  FLastRoll = WrittenDice(PendingSpec());
+  FLastRoll = PendingText();
   SpeakLine(spoken);
   rollTimer->start();
   return true;
@@ -238,7 +243,11 @@ void TMain::RollPending() {
 }
 
 void TMain::RollSpec(const ui::DiceSpec& spec, const QString& name) {
-  SpeakLine(name.isEmpty() ? SpokenDice(spec) : tr("%1: %2", "a saved roll spoken").arg(name, SpokenDice(spec)));
+  QString dice = SpokenDice(spec);
+  if (!name.isEmpty()) dice = tr("%1: %2", "a saved roll spoken").arg(name, dice);
+  // 'd20 with advantage, rolled 15': the comma parts the dice from the result.
+  if (spec.advantage != ui::Advantage::None) dice = tr("%1,", "a roll with advantage before its result").arg(dice);
+  SpeakLine(dice);
 
   const ui::PoolRoll roll = ui::RollPool(spec);
   // The natural phrases are for the one d20 rolled, or kept with advantage.

@@ -181,7 +181,7 @@ SavedRolls ReadSavedRolls(QStringView iniText) {
       fail(DiceNotation::tr("the roll needs a name before the comma"));
       continue;
     }
-    const ParsedDice parsed = ParseDiceNotation(value.sliced(comma + 1));
+    const ParsedDice parsed = ParseDiceNotation(value.sliced(comma + 1).trimmed());
     if (!parsed.spec) {
       fail(parsed.error);
       continue;

@@ -1,0 +1,144 @@
+// The notation of saved rolls: a table of good entries and what they mean, a table of bad
+// ones and the message each gets, and the [rolls] section read from a settings file's text.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <ostream>
+#include <vector>
+
+#include "ui/DiceNotation.h"
+
+namespace ui {
+void PrintTo(const DiceSpec& spec, std::ostream* os) {
+  *os << NotationText(spec).toStdString() << " advantage " << static_cast<int>(spec.advantage);
+}
+}  // namespace ui
+
+namespace {
+
+using ui::Advantage;
+using ui::DiceSpec;
+
+TEST(DiceNotation, GoodEntries) {
+  const struct {
+    const char* text;
+    DiceSpec spec;
+    const char* written;  // NotationText
+  } cases[] = {
+      {"1d8+3", {{{1, 8}}, 3}, "1d8+3"},
+      {"d20", {{{1, 20}}}, "1d20"},
+      {"2d6+1d8", {{{2, 6}, {1, 8}}}, "2d6+1d8"},
+      {"  2D6 + 1d8 - 2  ", {{{2, 6}, {1, 8}}, -2}, "2d6+1d8-2"},
+      {"3+1d4", {{{1, 4}}, 3}, "1d4+3"},
+      {"1d8+2+1-4", {{{1, 8}}, -1}, "1d8-1"},
+      {"1d6+1d6", {{{1, 6}, {1, 6}}}, "1d6+1d6"},
+      {"1d20+5 adv", {{{1, 20}}, 5, Advantage::Advantage}, "1d20+5"},
+      {"d20 DIS", {{{1, 20}}, 0, Advantage::Disadvantage}, "1d20"},
+      {"1d20advantage", {{{1, 20}}, 0, Advantage::Advantage}, "1d20"},
+      {"1d20 - 1 disadvantage ", {{{1, 20}}, -1, Advantage::Disadvantage}, "1d20-1"},
+      {"1d20-999", {{{1, 20}}, -999}, "1d20-999"},
+      {"60d6+40d4", {{{60, 6}, {40, 4}}}, "60d6+40d4"},
+      {"1d2+1d1000", {{{1, 2}, {1, 1000}}}, "1d2+1d1000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const ui::ParsedDice parsed = ui::ParseDiceNotation(QString::fromUtf8(c.text));
+    ASSERT_TRUE(parsed.spec.has_value()) << parsed.error.toStdString();
+    EXPECT_EQ(*parsed.spec, c.spec);
+    EXPECT_EQ(ui::NotationText(*parsed.spec).toStdString(), c.written);
+  }
+}
+
+TEST(DiceNotation, BadEntriesSayWhy) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"", "the roll is empty"},
+      {"   ", "the roll is empty"},
+      {"1d", "a die needs its number of sides after the 'd' at column 2"},
+      {"1d+3", "a die needs its number of sides after the 'd' at column 2"},
+      {"2d6+", "the roll ends with '+'"},
+      {"2x6", "unknown word 'x' at column 2; only adv or dis may end a roll"},
+      {"1d20 + + 3", "unexpected '+' at column 8; expected dice such as 2d6 or a number"},
+      {"1d8*2", "unexpected '*' at column 4; expected dice such as 2d6 or a number"},
+      {"1d8-1d4", "dice can only be added, not taken away (column 5)"},
+      {"0d6", "a roll of no dice at column 1"},
+      {"1d1", "a die has 2 to 1000 sides, not 1"},
+      {"1d1001", "a die has 2 to 1000 sides, not 1001"},
+      {"101d6", "more than 100 dice in one roll"},
+      {"60d6+41d4", "more than 100 dice in one roll"},
+      {"1d99999999999", "the number at column 3 is too large"},
+      {"1d20+1000", "the modifier 1000 is outside -999 to 999"},
+      {"1d20-500-500", "the modifier -1000 is outside -999 to 999"},
+      {"5", "the roll has no dice"},
+      {"2d20 adv", "'adv' is for a single d20 only"},
+      {"1d20+1d4 dis", "'dis' is for a single d20 only"},
+      {"1d12 adv", "'adv' is for a single d20 only"},
+      {"1d20 adv 3", "nothing may follow 'adv'"},
+      {"1d20 lucky", "unknown word 'lucky' at column 6; only adv or dis may end a roll"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const ui::ParsedDice parsed = ui::ParseDiceNotation(QString::fromUtf8(c.text));
+    EXPECT_FALSE(parsed.spec.has_value());
+    EXPECT_EQ(parsed.error.toStdString(), c.error);
+  }
+}
+
+TEST(SavedRolls, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLine) {
+  const QString ini = QStringLiteral(
+      "voice = en\n"                   // 1
+      "[General]\n"                    // 2
+      "rate=180\n"                     // 3
+      "[rolls]\n"                      // 4
+      "1 = Longsword, 1d8+3\n"         // 5
+      "; a comment\n"                  // 6
+      "7=Attack,d20+5 adv\r\n"         // 7
+      "2 = \"Fireball, big, 8d6\"\n"   // 8
+      "3 = Broken, 1d\n"               // 9
+      "10 = Too far, 1d6\n"            // 10
+      "4 Missing equals\n"             // 11
+      "5 = 1d6\n"                      // 12
+      "6 = , 1d6\n"                    // 13
+      "1 = Again, 1d4\n"               // 14
+      "\n"                             // 15
+      "[other]\n"                      // 16
+      "8 = Not a saved roll, 1d6\n");  // 17
+  const ui::SavedRolls saved = ui::ReadSavedRolls(ini);
+
+  const std::vector<ui::SavedRoll> rolls = {
+      {1, QStringLiteral("Longsword"), {{{1, 8}}, 3}},
+      {2, QStringLiteral("Fireball, big"), {{{8, 6}}}},
+      {7, QStringLiteral("Attack"), {{{1, 20}}, 5, Advantage::Advantage}},
+  };
+  EXPECT_EQ(saved.rolls, rolls);
+
+  std::vector<std::string> errors;
+  for (const ui::SavedRollError& error : saved.errors)
+    errors.push_back(ui::SavedRollErrorText(QStringLiteral("tumblewick.conf"), error).toStdString());
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{
+                "tumblewick.conf:9: saved roll skipped: a die needs its number of sides after the 'd' at column 2: "
+                "3 = Broken, 1d",
+                "tumblewick.conf:10: saved roll skipped: saved rolls are numbered 1 to 9, not '10': 10 = Too far, 1d6",
+                "tumblewick.conf:11: saved roll skipped: expected a number from 1 to 9, '=', a name, a comma and the "
+                "roll: 4 Missing equals",
+                "tumblewick.conf:12: saved roll skipped: expected a name, a comma and the roll, such as 'Longsword, "
+                "1d8+3': 5 = 1d6",
+                "tumblewick.conf:13: saved roll skipped: the roll needs a name before the comma: 6 = , 1d6",
+                "tumblewick.conf:14: saved roll skipped: roll 1 is already given on line 5: 1 = Again, 1d4",
+            }));
+}
+
+TEST(SavedRolls, NoRollsSectionGivesNoRollsAndNoErrors) {
+  for (const char* text : {"", "voice = en\nrate = 200\n", "[rolls]\n", "[rollsx]\n1 = A, 1d6\n"}) {
+    SCOPED_TRACE(text);
+    const ui::SavedRolls saved = ui::ReadSavedRolls(QString::fromUtf8(text));
+    EXPECT_TRUE(saved.rolls.empty());
+    EXPECT_TRUE(saved.errors.empty());
+  }
+}
+
+}  // namespace

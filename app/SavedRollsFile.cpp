@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStandardPaths>
 
 namespace app {
 
@@ -15,6 +16,11 @@ void Report(std::FILE* errors, const QString& line) {
   std::fflush(errors);
 }
 }  // namespace
+
+QString SettingsFilePath() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/tumblewick/tumblewick.conf");
+}
 
 std::vector<ui::SavedRoll> LoadSavedRolls(const QString& path, std::FILE* errors) {
   QFile file(path);

@@ -10,6 +10,10 @@
 
 namespace app {
 
+// $XDG_CONFIG_HOME/tumblewick/tumblewick.conf (~/.config/... by default). QSettings' INI
+// format would name it tumblewick.ini; the file's name is the one its users are told.
+QString SettingsFilePath();
+
 // Reads the saved rolls from the settings file at path. A missing file has none; an
 // unreadable file and every bad entry are reported on errors, one line each, and left out.
 std::vector<ui::SavedRoll> LoadSavedRolls(const QString& path, std::FILE* errors);

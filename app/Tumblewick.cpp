@@ -2,7 +2,6 @@
 // speech runtime's classes for CoCreateInstance, loads the string table and opens the window.
 #include <QApplication>
 #include <QIcon>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -32,10 +31,7 @@ int main(int argc, char** argv) {
   int rc = 0;
   {
     const auto mainForm = std::make_unique<TMain>();
-    // The settings file is only read, never created or written.
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tumblewick"),
-                             QStringLiteral("tumblewick"));
-    mainForm->SetSavedRolls(app::LoadSavedRolls(settings.fileName(), stderr));
+    mainForm->SetSavedRolls(app::LoadSavedRolls(app::SettingsFilePath(), stderr));
     mainForm->show();
     rc = app.Run();
   }  // the window and the speech component it owns are destroyed here

@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Application.h"
+#include "platform/Exception.h"
 #include "speech/VorpethSpeech.h"
 #include "ui/DicePool.h"
 #include "ui/FrmMain.h"
 #include "ui_FrmMain.h"
+
+using platform::GuardedConnect;
 
 namespace {
 

@@ -119,12 +119,67 @@ std::vector<RowResult> RunReport(std::int64_t rolls, const Roller& roll) {
   return results;
 }
 
+std::vector<double> PoolDistribution(const ui::DiceSpec& spec) {
+  if (spec.advantage != ui::Advantage::None && ui::IsSingleD20(spec.groups)) {
+    // Of 400 equally likely pairs, 2k - 1 have k as the higher; the lower mirrors it.
+    std::vector<double> p(20);
+    for (int k = 1; k <= 20; ++k) {
+      const int ways = spec.advantage == ui::Advantage::Advantage ? 2 * k - 1 : 41 - 2 * k;
+      p[static_cast<std::size_t>(k - 1)] = ways / 400.0;
+    }
+    return p;
+  }
+  std::vector<double> p{1.0};
+  for (const ui::DiceGroup& group : spec.groups) {
+    const std::vector<double> kind = SumDistribution(group.count, group.sides);
+    std::vector<double> sum(p.size() + kind.size() - 1, 0.0);
+    for (std::size_t i = 0; i < p.size(); ++i)
+      for (std::size_t j = 0; j < kind.size(); ++j) sum[i + j] += p[i] * kind[j];
+    p = std::move(sum);
+  }
+  return p;
+}
+
+std::int64_t PoolLowest(const ui::DiceSpec& spec) {
+  std::int64_t lowest = spec.modifier;
+  if (spec.advantage != ui::Advantage::None && ui::IsSingleD20(spec.groups)) return lowest + 1;
+  for (const ui::DiceGroup& group : spec.groups) lowest += group.count;
+  return lowest;
+}
+
+RowSpec PoolRow(std::string name, const ui::DiceSpec& spec, const PoolRoller& roll) {
+  return {std::move(name), PoolLowest(spec), PoolDistribution(spec),
+          [spec, roll] { return std::int64_t{roll(spec).total}; }};
+}
+
+std::vector<RowSpec> PoolRows(const PoolRoller& roll) {
+  using ui::Advantage;
+  return {
+      PoolRow("1d20 adv", {{{1, 20}}, 0, Advantage::Advantage}, roll),
+      PoolRow("1d20 dis", {{{1, 20}}, 0, Advantage::Disadvantage}, roll),
+      PoolRow("1d20+5 adv", {{{1, 20}}, 5, Advantage::Advantage}, roll),
+      PoolRow("2d6+1d8", {{{2, 6}, {1, 8}}}, roll),
+      PoolRow("2d6+1d8-3", {{{2, 6}, {1, 8}}, -3}, roll),
+      PoolRow("1d100+1d2", {{{1, 100}, {1, 2}}}, roll),
+      PoolRow("1d4+1d6+1d8+1d10+1d12+1d20", {{{1, 4}, {1, 6}, {1, 8}, {1, 10}, {1, 12}, {1, 20}}}, roll),
+  };
+}
+
+std::vector<RowResult> RunPoolReport(std::int64_t rolls, const PoolRoller& roll) {
+  std::vector<RowResult> results;
+  for (const RowSpec& spec : PoolRows(roll)) results.push_back(AnalyseRow(spec, rolls));
+  return results;
+}
+
 std::string FormatTable(const std::vector<RowResult>& rows) {
-  std::string out = Printf("%-10s %5s %12s %6s %8s | %11s %5s %6s | %6s %13s %6s %8s\n", "dice", "cells", "chi-square",
-                           "df", "p", "worst (pp)", "at", "z", "pairs", "chi-square", "df", "p");
+  // Ten characters for the names, more when a row's name is longer.
+  int width = 10;
+  for (const RowResult& r : rows) width = std::max(width, static_cast<int>(r.name.size()));
+  std::string out = Printf("%-*s %5s %12s %6s %8s | %11s %5s %6s | %6s %13s %6s %8s\n", width, "dice", "cells",
+                           "chi-square", "df", "p", "worst (pp)", "at", "z", "pairs", "chi-square", "df", "p");
   for (const RowResult& r : rows) {
     out +=
-        Printf("%-10s %5d %12.2f %6d %8s | %+11.5f %5lld %+6.2f | %6d %13.2f %6d %8s\n", r.name.c_str(), r.cells,
+        Printf("%-*s %5d %12.2f %6d %8s | %+11.5f %5lld %+6.2f | %6d %13.2f %6d %8s\n", width, r.name.c_str(), r.cells,
                r.chiSquare, r.df, FormatP(r.p).c_str(), r.worstDeviation * 100.0, static_cast<long long>(r.worstValue),
                r.worstZ, r.pairClasses * r.pairClasses, r.pairChiSquare, r.pairDf, FormatP(r.pairP).c_str());
   }

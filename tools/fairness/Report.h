@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "ui/Dice.h"
+#include "ui/DicePool.h"
 
 namespace fairness {
 
 using Roller = std::function<ui::DiceRoll(std::int32_t count, std::int32_t sides)>;
+// Rolls what table play rolls: mixed kinds, a modifier, advantage (the program's own:
+// ui::RollPool).
+using PoolRoller = std::function<ui::PoolRoll(const ui::DiceSpec& spec)>;
 
 // The die kinds of the program's keys and the dice counts the report sums, in the order
 // the rows are rolled (one generator stream, so a seed repeats the whole table).
@@ -68,6 +72,20 @@ std::vector<RowSpec> ReportRows(const Roller& roll);
 
 // Every row of ReportRows, rolls each, in order.
 std::vector<RowResult> RunReport(std::int64_t rolls, const Roller& roll);
+
+// The exact distribution of a pool's total, from PoolLowest(spec) on: the dice sums of its
+// kinds convolved, shifted by the modifier; advantage (disadvantage) keeps the higher
+// (lower) of two d20.
+std::vector<double> PoolDistribution(const ui::DiceSpec& spec);
+std::int64_t PoolLowest(const ui::DiceSpec& spec);
+
+// The total of the pool through roll, against PoolDistribution.
+RowSpec PoolRow(std::string name, const ui::DiceSpec& spec, const PoolRoller& roll);
+
+// The rows of table play, rolled after ReportRows: advantage, disadvantage, mixed kinds and
+// modifiers.
+std::vector<RowSpec> PoolRows(const PoolRoller& roll);
+std::vector<RowResult> RunPoolReport(std::int64_t rolls, const PoolRoller& roll);
 
 // The rows as a fixed-width text table with a header line.
 std::string FormatTable(const std::vector<RowResult>& rows);

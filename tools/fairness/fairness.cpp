@@ -1,5 +1,6 @@
-// The fairness report (`make fairness`): every die kind, alone and in sums of 2 and 5, rolled
-// through the program's own generator and roll, tested against the exact distributions.
+// The fairness report (`make fairness`): every die kind, alone and in sums of 2 and 5, then
+// advantage, disadvantage and mixed pools, rolled through the program's own generator and
+// roll, tested against the exact distributions.
 //   fairness [--seed N] [--rolls N]
 // Without --seed the generator is seeded from the clock, as the program seeds it, and the
 // seed is printed so the run can be repeated.
@@ -16,6 +17,7 @@
 #include "platform/Random.h"
 #include "tools/fairness/Report.h"
 #include "ui/Dice.h"
+#include "ui/DicePool.h"
 
 namespace {
 
@@ -92,9 +94,15 @@ int main(int argc, char** argv) {
   try {
     const auto start = std::chrono::steady_clock::now();
     const std::vector<fairness::RowResult> rows = fairness::RunReport(rolls, ui::RollDice);
+    // Then what table play rolls: advantage, disadvantage, mixed kinds and modifiers.
+    const std::vector<fairness::RowResult> pools = fairness::RunPoolReport(rolls, ui::RollPool);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::fputs(fairness::FormatTable(rows).c_str(), stdout);
-    std::fputs(fairness::FormatSummary(rows).c_str(), stdout);
+    std::fputs("\n", stdout);
+    std::fputs(fairness::FormatTable(pools).c_str(), stdout);
+    std::vector<fairness::RowResult> all = rows;
+    all.insert(all.end(), pools.begin(), pools.end());
+    std::fputs(fairness::FormatSummary(all).c_str(), stdout);
     std::printf("Took %.1f s.\n", took.count());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "fairness: %s\n", e.what());

@@ -1,28 +1,98 @@
-// The program entry and composition root: it builds the application object, registers the
-// speech runtime's classes for CoCreateInstance, loads the string table and opens the window.
+// The program entry and composition root: it reads the command line, builds the application
+// object, registers the speech runtime's classes for CoCreateInstance, loads the string table and
+// opens the window. --help, --version and --list-voices are answered without a window (and so
+// without a display); otherwise the voice and the rate are chosen from the command line and the
+// settings file before the window opens.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QTranslator>
 
+#include <cstdio>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/SavedRollsFile.h"
 #include "platform/Application.h"
+#include "platform/com/com.h"
 #include "platform/tts/Registration.h"
 #include "platform/tts/Voices.h"
 #include "resources/Resources.h"
 #include "ui/FrmMain.h"
+#include "ui/UniResources.h"
+
+namespace {
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', stream);
+}
+
+// Installs the string table for the user's language and tells the speech runtime the language
+// of its texts, so that voices for it are listed first; before anything enumerates them.
+void LoadStrings(QTranslator& stringTable) {
+  if (resources::LoadStringTable(stringTable)) QCoreApplication::installTranslator(&stringTable);
+  tts::SetTextLanguage(stringTable.language().toStdString());
+}
+
+// --help, --version, --list-voices and usage errors: no window, no display.
+int AnswerWithoutWindow(int argc, char** argv) {
+  QCoreApplication core(argc, argv);
+  QTranslator stringTable;
+  LoadStrings(stringTable);
+  Application::SetTitle(QStringLiteral("Tumblewick"));
+  int rc = 0;
+  // Parsed again now that the texts can be translated.
+  const app::CommandLine commandLine = app::ParseCommandLine(QCoreApplication::arguments());
+  switch (commandLine.action) {
+    case app::CommandLine::Action::help:
+      Print(stdout, app::HelpText());
+      break;
+    case app::CommandLine::Action::version:
+      Print(stdout, AppTitleWithVersion());
+      break;
+    case app::CommandLine::Action::listVoices: {
+      (void)CoInitialize(nullptr);
+      tts::RegisterClasses();
+      const QStringList voices = app::VoiceList();
+      CoUninitialize();
+      if (voices.isEmpty()) {
+        Print(stderr, QStringLiteral("tumblewick: ") +
+                          QCoreApplication::translate("CommandLine", "No speech engines installed."));
+        rc = 1;
+      }
+      for (const QString& voice : voices) Print(stdout, voice);
+      break;
+    }
+    case app::CommandLine::Action::error:
+    case app::CommandLine::Action::run:  // not reached: the first parse chose this path
+      Print(stderr, commandLine.error);
+      rc = app::kUsageError;
+      break;
+  }
+  QCoreApplication::removeTranslator(&stringTable);
+  return rc;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const app::CommandLine commandLine = app::ParseCommandLine(Arguments(argc, argv));
+  if (commandLine.action != app::CommandLine::Action::run) return AnswerWithoutWindow(argc, argv);
+
   // The GUI platform and the main thread's COM apartment; destroyed last, which leaves the
   // apartment after everything else is gone.
   Application app(argc, argv);
   tts::RegisterClasses();
 
   QTranslator stringTable;
-  if (resources::LoadStringTable(stringTable)) QCoreApplication::installTranslator(&stringTable);
-  // The voices for the language of the texts come first; set before the window enumerates them.
-  tts::SetTextLanguage(stringTable.language().toStdString());
+  LoadStrings(stringTable);
 
   Application::SetTitle(QStringLiteral("Tumblewick"));
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(resources::kMainIcon)));
@@ -30,10 +100,18 @@ int main(int argc, char** argv) {
 
   int rc = 0;
   {
-    const auto mainForm = std::make_unique<TMain>();
-    mainForm->SetSavedRolls(app::LoadSavedRolls(app::SettingsFilePath(), stderr));
-    mainForm->show();
-    rc = app.Run();
+    const app::Resolution speech = app::ResolveSpeechChoice(commandLine, app::ReadFileSettings());
+    for (const QString& warning : speech.warnings) Print(stderr, warning);
+    if (!speech.error.isEmpty()) {
+      Print(stderr, speech.error);
+      rc = app::kUsageError;
+    } else {
+      const auto mainForm = std::make_unique<TMain>();
+      mainForm->ChooseVoice(speech.choice.voice, speech.choice.rate);
+      mainForm->SetSavedRolls(app::LoadSavedRolls(app::SettingsFilePath(), stderr));
+      mainForm->show();
+      rc = app.Run();
+    }
   }  // the window and the speech component it owns are destroyed here
   QCoreApplication::removeTranslator(&stringTable);
   return rc;

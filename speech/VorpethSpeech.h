@@ -107,6 +107,9 @@ class TVorpethSpeech : public QObject {
 
   const TVorpethSpeechEngineInfo& EngineInfo() const { return FEngineInfo; }
   bool Selected() const { return FSelected; }
+  // The selected engine's attributes (speed, pitch, real time); null before the first
+  // selection. Owned by the component: valid until the next Select or its destruction.
+  ITTSAttributesA* Attributes() const { return FAttributes.get(); }
   bool Initialized() const { return FInitialized; }
 
   // Called by the notify sink when audio stops: completes the wave file for soFile output

@@ -129,6 +129,11 @@ TMain::TMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TMain>(
 
 TMain::~TMain() = default;
 
+void TMain::ChooseVoice(const QString& voice, std::optional<std::uint32_t> rate) {
+  FVoice = voice;
+  FRate = rate;
+}
+
 void TMain::ApplyStoredFonts() {
   // The stored description gives character heights in pixels (fontPixelSize); Designer
   // files only hold point sizes, so the pixel size is applied here, the window first so
@@ -239,7 +244,9 @@ void TMain::FormCreate(QObject*) { setWindowTitle(AppTitleWithVersion()); }
 void TMain::FormShow(QObject*) {
   try {
     if (Speech->Engines().isEmpty()) throw Exception(QStringLiteral("No speech engines installed."));
-    Speech->Select(Speech->Engines().front());
+    Speech->Select(FVoice.isEmpty() ? Speech->Engines().front() : FVoice);
+    // A failed selection is reported by the Speak below; only a selected engine takes a rate.
+    if (FRate && Speech->Selected()) OleCheck(Speech->Attributes()->SpeedSet(*FRate));
   } catch (const std::exception& e) {
     throw Exception(FormatS(tr("Could not initialize speech engine, please correct the problem and try again. (%s)"),
                             QString::fromUtf8(e.what())));

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/DiceNotation.h"
@@ -30,6 +31,11 @@ class TMain : public QWidget {
 
   // The saved rolls Ctrl+1 ... Ctrl+9 roll (the program reads them from the settings file).
   void SetSavedRolls(std::vector<ui::SavedRoll> rolls);
+  // The voice (a mode name, found by the speech component's name lookup) and the rate in words
+  // a minute (set through the engine's attributes) to start with, instead of the first mode at
+  // its engine's own rate. Call before the window is first shown; an empty voice or no rate
+  // keeps that default.
+  void ChooseVoice(const QString& voice, std::optional<std::uint32_t> rate);
 
  public slots:
   // The Exit button's click (bound in FrmMain.ui); Esc clicks the button.
@@ -84,6 +90,8 @@ class TMain : public QWidget {
   std::int32_t FDieSides = 0;
   std::int32_t FRollCount = 0;
   QString FLastRoll;
+  QString FVoice;
+  std::optional<std::uint32_t> FRate;
 
   std::vector<ui::DiceGroup> FExtraDice;  // kinds added with Shift, after the FDieSides dice
   int FModifierSign = 1;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,36 @@ TEST_F(StartupTest, SelectsTheFirstModeAndSpeaksTheWelcomeOnce) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(runtime_.log().empty()) << "FormShow runs at the first show only";
   EXPECT_TRUE(shown_.Shown().isEmpty());
+}
+
+TEST_F(StartupTest, AChosenVoiceIsSelectedByNameAndItsEngineTakesTheRate) {
+  struct Case {
+    const char* voice;
+    std::optional<std::uint32_t> rate;
+    const char* selected;
+    std::vector<std::string> afterSelection;  // speed calls after the selection's range probe, then the welcome
+  };
+  const std::string welcome = Said(kWelcome);
+  const Case cases[] = {
+      {"mode a", 300, "Mode A", {"SpeedSet 300", welcome}},  // the component's lookup ignores case
+      {"", 120, "Mode B", {"SpeedSet 120", welcome}},        // a rate alone: the first mode
+      {"Mode A", std::nullopt, "Mode A", {welcome}},         // a voice alone: the engine's own rate
+  };
+  for (const Case& c : cases) {
+    window_.reset();
+    runtime_.ClearLog();
+    Open([&](TMain& w) { w.ChooseVoice(QString::fromLatin1(c.voice), c.rate); });
+    QTRY_VERIFY_WITH_TIMEOUT(!Speech().empty(), 5000);
+    EXPECT_EQ(runtime_.Calls({"Enum.Select"}),
+              std::vector<std::string>{std::string("Enum.Select \"") + c.selected + "\""})
+        << c.voice;
+    // The selection probes the speed range and sets the speed back (three calls) first.
+    std::vector<std::string> speech = runtime_.Calls({"SpeedSet", "TextData"});
+    ASSERT_GE(speech.size(), 3u) << c.voice;
+    speech.erase(speech.begin(), speech.begin() + 3);
+    EXPECT_EQ(speech, c.afterSelection) << c.voice;
+    EXPECT_TRUE(shown_.Shown().isEmpty());
+  }
 }
 
 struct StartupFailure {

@@ -68,9 +68,11 @@ class WindowTest : public ::testing::Test {
     WaitForWelcome();
   }
 
-  // Creates and shows the window, active, with the focus where it puts it.
-  void Open() {
+  // Creates and shows the window, active, with the focus where it puts it; beforeShow runs
+  // between the two.
+  void Open(const std::function<void(TMain&)>& beforeShow = {}) {
     window_ = std::make_unique<TMain>();
+    if (beforeShow) beforeShow(*window_);
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));

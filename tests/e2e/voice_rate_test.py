@@ -1,0 +1,138 @@
+#!/usr/bin/python3
+"""End-to-end: the voice and the rate chosen on the command line or in the settings file, heard
+at the sound server, under Xvfb with the real espeak-ng voices.
+
+  voice_rate_test.py <tumblewick executable> <repo root>
+
+--voice and --rate override the settings file; a faster rate gives a shorter greeting; a bad
+value in the settings file is reported in one line on standard error and the program still
+starts, speaks and rolls; the file is never changed.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+
+import pyatspi
+
+from e2e_test import EXE, FAILURES, Desktop, Recorder, app_accessible, check, find_window, wait_for, xdotool
+
+VOICE = "eSpeak NG English (America)"
+RATE = 22050  # samples a second in the recording
+SETTINGS = b"# written by hand\nvoice = Nobody\nrate = fast\n"
+
+
+def sound_span(recorder):
+    """(first, last) index of the non-zero samples, and the number of samples recorded."""
+    recorder.out.flush()
+    with open(recorder.path, "rb") as f:
+        data = f.read()
+    n = len(data) // 2
+    loud = [i for i in range(n) if data[2 * i] or data[2 * i + 1]]
+    return (loud[0], loud[-1], n) if loud else (None, None, n)
+
+
+def heard_and_quiet_again(recorder, quiet_seconds=1.5):
+    """True once something was heard and the recording has run on in silence after it."""
+    first, last, n = sound_span(recorder)
+    return first is not None and n - last > quiet_seconds * RATE
+
+
+def focus(desktop, prog, wid):
+    """Gives the window the focus and waits until the program itself takes it as active (Qt
+    drops keys sent before that). Keys then go through XTEST to the focused window, as typed:
+    a key sent to the window as a synthetic event is not always taken."""
+    xdotool(desktop, "windowfocus", "--sync", wid)
+
+    def active():
+        app = app_accessible(prog.pid)
+        try:
+            return app is not None and any(
+                app.getChildAtIndex(i).getState().contains(pyatspi.STATE_ACTIVE) for i in range(app.childCount))
+        except Exception:
+            return False
+
+    return wait_for(active, 10)
+
+
+def run_program(desktop, tmp, name, args, config):
+    """Starts the program, waits for its greeting to end; returns (greeting length in seconds,
+    the program, the recorder) with the program still running."""
+    env = dict(desktop.env)
+    env["XDG_CONFIG_HOME"] = config
+    rec = Recorder(desktop, os.path.join(tmp, name + ".raw"))
+    prog = subprocess.Popen([EXE, *args], env=env, stderr=subprocess.PIPE, text=True)
+    wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), 15)
+    check(wid is not None, f"{name}: the window is shown")
+    done = wait_for(lambda: heard_and_quiet_again(rec), 30)
+    check(done, f"{name}: the greeting is heard at the sound server")
+    first, last, _ = sound_span(rec)
+    return ((last - first) / RATE if done else None), prog, rec, wid
+
+
+def finish(desktop, prog, rec, wid):
+    """Esc; returns (exit status, the lines the program wrote to standard error)."""
+    if wid and focus(desktop, prog, wid):
+        xdotool(desktop, "key", "Escape")
+    try:
+        code = prog.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        prog.kill()
+        code = None
+    err = prog.stderr.read()
+    rec.close()
+    return code, [l for l in err.splitlines() if l.startswith("tumblewick:")]
+
+
+def main():
+    tmp = tempfile.mkdtemp(prefix="tumblewick-voice-rate-")
+    desktop = Desktop(tmp)
+    config = os.path.join(tmp, "config")
+    os.makedirs(os.path.join(config, "tumblewick"))
+    settings = os.path.join(config, "tumblewick", "tumblewick.conf")
+    with open(settings, "wb") as f:
+        f.write(SETTINGS)
+    written = os.stat(settings).st_mtime_ns
+    try:
+        lengths = {}
+        for rate in ("130", "400"):
+            length, prog, rec, wid = run_program(desktop, tmp, "rate" + rate, ["--voice", VOICE, "--rate", rate],
+                                                 config)
+            lengths[rate] = length
+            code, lines = finish(desktop, prog, rec, wid)
+            check(code == 0 and lines == [], f"--rate {rate}: the options override the file's bad values silently "
+                                             f"(exit {code}, {lines})")
+        slow, fast = lengths["130"], lengths["400"]
+        check(slow and fast and fast < 0.75 * slow,
+              f"--rate 400 speaks the greeting faster than --rate 130 ({fast} s against {slow} s)")
+
+        # No options: the file's bad voice and rate are reported, the defaults speak, a roll is heard.
+        _, prog, rec, wid = run_program(desktop, tmp, "settings", [], config)
+        if wid:
+            _, before, _ = sound_span(rec)
+            check(focus(desktop, prog, wid), "the window takes the focus")
+            xdotool(desktop, "key", "F8")
+            check(wait_for(lambda: sound_span(rec)[1] is not None and sound_span(rec)[1] > (before or 0), 15),
+                  "with bad settings a roll is still heard")
+        code, lines = finish(desktop, prog, rec, wid)
+        check(code == 0, f"with bad settings the program runs and quits normally (exit {code})")
+        check(len(lines) == 2 and "'Nobody'" in lines[0] and "'fast'" in lines[1] and all(settings in l for l in lines),
+              f"one line for each bad value, naming the file: {lines}")
+        with open(settings, "rb") as f:
+            check(f.read() == SETTINGS and os.stat(settings).st_mtime_ns == written, "the settings file is unchanged")
+        check(sorted(os.listdir(os.path.join(config, "tumblewick"))) == ["tumblewick.conf"],
+              "nothing else is written beside it")
+    finally:
+        desktop.close()
+        shutil.rmtree(tmp, ignore_errors=True)
+    if FAILURES:
+        print(f"{len(FAILURES)} check(s) failed", flush=True)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    sys.exit(main())

@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStandardPaths>
+
+#include "platform/Settings.h"
 
 namespace app {
 
@@ -17,10 +18,7 @@ void Report(std::FILE* errors, const QString& line) {
 }
 }  // namespace
 
-QString SettingsFilePath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/tumblewick/tumblewick.conf");
-}
+QString SettingsFilePath() { return platform::SettingsPath(); }
 
 std::vector<ui::SavedRoll> LoadSavedRolls(const QString& path, std::FILE* errors) {
   QFile file(path);

@@ -10,8 +10,8 @@
 
 namespace app {
 
-// $XDG_CONFIG_HOME/tumblewick/tumblewick.conf (~/.config/... by default). QSettings' INI
-// format would name it tumblewick.ini; the file's name is the one its users are told.
+// The settings file: platform::SettingsPath(), $XDG_CONFIG_HOME/tumblewick/tumblewick.conf
+// (~/.config/... by default).
 QString SettingsFilePath();
 
 // Reads the saved rolls from the settings file at path. A missing file has none; an

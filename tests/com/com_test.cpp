@@ -81,6 +81,162 @@ TEST(ComPtr, QueryVariants) {
   EXPECT_EQ(g_alive, 0);
 }
 
+// A fake that counts every AddRef and Release and never deletes itself: each row below
+// uses one ComPtr member on it and states exactly how many of each the member costs.
+class CountingFoo final : public IFoo {
+ public:
+  HRESULT QueryInterface(const IID& iid, void** object) override {
+    if (!object) return E_POINTER;
+    if (iid == IidOf<IFoo> || iid == IidOf<IUnknown>) {
+      *object = static_cast<IFoo*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG AddRef() override {
+    ++addRefs;
+    return ++refs;
+  }
+  ULONG Release() override {
+    ++releases;
+    return --refs;
+  }
+  int Value() override { return 7; }
+
+  int addRefs = 0;
+  int releases = 0;
+  ULONG refs = 1;  // the test's own reference
+};
+
+TEST(ComPtr, EveryMemberAddsAndReleasesExactlyWhatItSays) {
+  struct Row {
+    const char* member;
+    std::function<void(CountingFoo&)> use;  // every ComPtr it makes is gone when it returns
+    int addRefs, releases;
+  };
+  const Row rows[] = {
+      {"construct from a raw pointer adds one; the destructor releases it",
+       [](CountingFoo& f) {
+         ComPtr<IFoo> p(&f);
+         EXPECT_EQ(f.refs, 2u);
+       },
+       1, 1},
+      {"construct from nullptr, default construct: nothing",
+       [](CountingFoo&) {
+         ComPtr<IFoo> a(nullptr), b;
+         EXPECT_FALSE(a);
+         EXPECT_FALSE(b);
+       },
+       0, 0},
+      {"copy construct adds one; a converting copy too",
+       [](CountingFoo& f) {
+         ComPtr<IFoo> a(&f);
+         ComPtr<IFoo> b(a);
+         ComPtr<IUnknown> u(a);
+         EXPECT_EQ(f.refs, 4u);
+         EXPECT_EQ(b.get(), &f);
+       },
+       3, 3},
+      {"move construct takes the reference over",
+       [](CountingFoo& f) {
+         ComPtr<IFoo> a(&f);
+         ComPtr<IFoo> b(std::move(a));
+         EXPECT_FALSE(a);
+         EXPECT_EQ(f.refs, 2u);
+       },
+       1, 1},
+      {"copy assign adds one to the new and releases the old; onto itself it keeps the count",
+       [](CountingFoo& f) {
+         CountingFoo other;
+         ComPtr<IFoo> a(&f), b(&other);
+         b = a;
+         EXPECT_EQ(other.refs, 1u) << "the old reference is released";
+         EXPECT_EQ(f.refs, 3u);
+         auto& self = b;
+         b = self;
+         EXPECT_EQ(f.refs, 3u);
+         EXPECT_EQ(other.addRefs, 1);
+         EXPECT_EQ(other.releases, 1);
+       },
+       3, 3},  // the self-assignment copies and releases once
+      {"move assign takes over and releases the old",
+       [](CountingFoo& f) {
+         CountingFoo other;
+         ComPtr<IFoo> a(&f), b(&other);
+         b = std::move(a);
+         EXPECT_FALSE(a);
+         EXPECT_EQ(other.refs, 1u);
+         EXPECT_EQ(f.refs, 2u);
+       },
+       1, 1},
+      {"= nullptr and reset release at once",
+       [](CountingFoo& f) {
+         ComPtr<IFoo> a(&f), b(&f);
+         a = nullptr;
+         EXPECT_FALSE(a);
+         EXPECT_EQ(f.refs, 2u);
+         b.reset();
+         EXPECT_EQ(f.refs, 1u);
+       },
+       2, 2},
+      {"put() releases first and takes the counted out-parameter as it comes",
+       [](CountingFoo& f) {
+         ComPtr<IFoo> a(&f);
+         IFoo** slot = a.put();
+         EXPECT_EQ(f.refs, 1u);
+         EXPECT_EQ(*slot, nullptr);
+         EXPECT_EQ(f.QueryInterface(IidOf<IFoo>, reinterpret_cast<void**>(slot)), S_OK);
+         EXPECT_EQ(a.get(), &f);
+       },
+       2, 2},
+      {"attach() adopts a counted reference without adding one, releasing what it held",
+       [](CountingFoo& f) {
+         ComPtr<IFoo> a(&f);
+         f.AddRef();
+         a.attach(&f);
+         EXPECT_EQ(f.refs, 2u);
+       },
+       2, 2},
+      {"detach() hands the reference out without releasing it",
+       [](CountingFoo& f) {
+         ComPtr<IFoo> a(&f);
+         IFoo* raw = a.detach();
+         EXPECT_FALSE(a);
+         EXPECT_EQ(f.refs, 2u);
+         raw->Release();
+       },
+       1, 1},
+      {"a query that succeeds adds one to the new pointer",
+       [](CountingFoo& f) {
+         ComPtr<IFoo> a(&f);
+         ComPtr<IUnknown> u = a.query<IUnknown>();
+         EXPECT_EQ(u.get(), static_cast<IUnknown*>(&f));
+       },
+       2, 2},
+      {"a failing query adds nothing and leaves the target empty",
+       [](CountingFoo& f) {
+         ComPtr<IFoo> a(&f);
+         EXPECT_FALSE(a.try_query<IBar>());
+         ComPtr<IBar> bar;
+         EXPECT_EQ(a.query_to(&bar), E_NOINTERFACE);
+         EXPECT_FALSE(bar);
+         EXPECT_THROW((void)a.query<IBar>(), EOleSysError);
+         EXPECT_EQ(f.refs, 2u);
+       },
+       1, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.member);
+    CountingFoo f;
+    row.use(f);
+    EXPECT_EQ(f.addRefs, row.addRefs);
+    EXPECT_EQ(f.releases, row.releases);
+    EXPECT_EQ(f.refs, 1u) << "unbalanced";
+  }
+}
+
 TEST(Registry, CreatesRegisteredClassesAndRestoresOnScopeEnd) {
   ComPtr<IFoo> foo;
   EXPECT_EQ(TryCoCreate(kFooClass, &foo), REGDB_E_CLASSNOTREG);

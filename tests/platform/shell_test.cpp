@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/Shell.h"
+#include "tests/support/temp.h"
 
 namespace fs = std::filesystem;
 
@@ -56,12 +58,8 @@ int ChildProcesses() {
 class ShellExecute : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "shell_test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     fs::create_directories(root_ / "bin");
     fs::create_directories(root_ / "work");
-    record_ = root_ / "record";
     const fs::path fake = root_ / "bin" / "xdg-open";
     std::ofstream(fake) << "#!/bin/sh\n"
                            "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$TW_FAKE_RECORD.tmp\"\n"
@@ -69,23 +67,16 @@ class ShellExecute : public ::testing::Test {
                            "mv \"$TW_FAKE_RECORD.tmp\" \"$TW_FAKE_RECORD\"\n";
     fs::permissions(fake, fs::perms::owner_all);
     const char* path = std::getenv("PATH");
-    oldPath_ = path ? path : "/usr/bin:/bin";
-    UsePath((root_ / "bin").string() + ":" + oldPath_);
-    setenv("TW_FAKE_RECORD", record_.c_str(), 1);
-  }
-  void TearDown() override {
-    setenv("PATH", oldPath_.c_str(), 1);
-    unsetenv("TW_FAKE_RECORD");
-    fs::remove_all(root_);
+    const std::string oldPath = path ? path : "/usr/bin:/bin";
+    path_.emplace("PATH", (root_ / "bin").string().append(":").append(oldPath).c_str());
+    recordEnv_.emplace("TW_FAKE_RECORD", record_.c_str());
   }
   static void UsePath(const std::string& path) { setenv("PATH", path.c_str(), 1); }
 
   // The fake handler's argv after the program name, once it has run.
   std::vector<std::string> RecordedArgs() {
-    const auto deadline = std::chrono::steady_clock::now() + kBound;
-    while (!fs::exists(record_) && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (!fs::exists(record_)) return {"<handler did not run>"};
+    // The fake moves its record into place as its last step.
+    if (!test_support::WaitForFile(record_, kBound)) return {"<handler did not run>"};
     std::vector<std::string> args;
     const std::string bytes = ReadFile(record_);
     std::size_t start = 0;
@@ -104,8 +95,10 @@ class ShellExecute : public ::testing::Test {
     return pwd;
   }
 
-  fs::path root_, record_;
-  std::string oldPath_;
+  test_support::TempDir dir_;
+  fs::path root_ = dir_.path(), record_ = root_ / "record";
+  // The fake first on PATH (UsePath changes it within a test), and where it records.
+  std::optional<test_support::ScopedEnv> path_, recordEnv_;
 };
 
 TEST_F(ShellExecute, HostileDocumentsReachTheHandlerAsOneUntouchedArgument) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Version.h"
+#include "tests/support/temp.h"
 
 namespace {
 
@@ -294,18 +295,12 @@ TEST(VersionQuery, RejectsBadBlocksAndArguments) {
 
 class VersionFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "version_test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Write(const std::string& name, const std::vector<char>& bytes) {
     const std::string path = (dir_ / name).string();
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return path;
   }
-  std::filesystem::path dir_;
+  test_support::TempDir dir_;
 };
 
 TEST_F(VersionFile, ReadsThisProgramsOwnResource) {
@@ -341,7 +336,7 @@ TEST_F(VersionFile, UnreadableFilesGiveSizeZero) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string paths[] = {
       (dir_ / "missing").string(),
-      dir_.string(),
+      dir_.path().string(),
       fifo,
       Write("empty", {}),
       Write("text", {'h', 'e', 'l', 'l', 'o'}),

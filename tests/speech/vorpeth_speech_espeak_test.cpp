@@ -1,17 +1,12 @@
 // TVorpethSpeech over the real speech runtime (espeak-ng): wave files written and read back
 // with libsndfile, the events in order with both outputs, and destruction while speaking.
-// The sound-device tests run against a private PulseAudio started through
-// scripts/test-sound-server for this program; they are skipped when it cannot start. Every
-// test is skipped when the runtime lists no engine mode.
+// The sound-device tests run against a private PulseAudio started for this program
+// (tests/support/sound_server.h). Every test is skipped when the runtime lists no engine mode.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <QCoreApplication>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
-
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,83 +16,21 @@
 
 #include "platform/tts/Registration.h"
 #include "speech/VorpethSpeech.h"
+#include "tests/support/sound_server.h"
+#include "tests/support/temp.h"
+#include "tests/support/wave.h"
 
 namespace {
 
 constexpr int kBoundMs = 30000;
 
-// ---- A private sound server for the whole program ------------------------------------------
-
-class SoundServerEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!dir_.isValid()) return;
-    QProcess script;
-    script.start(QStringLiteral("sh"),
-                 {QString::fromUtf8(TUMBLEWICK_TEST_SOUND_SERVER_SCRIPT), QStringLiteral("start"), dir_.path()});
-    if (!script.waitForFinished(kBoundMs) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0) {
-      error_ = QString::fromUtf8(script.readAllStandardError()).toStdString();
-      return;
-    }
-    for (const QByteArray& line : script.readAllStandardOutput().split('\n'))
-      if (line.startsWith("PULSE_SERVER=")) server_ = line.mid(13).toStdString();
-    if (server_.empty()) {
-      error_ = "the script printed no PULSE_SERVER";
-      return;
-    }
-    // Before any sound-device destination exists, so that none reaches a server of the
-    // machine's.
-    setenv("PULSE_SERVER", server_.c_str(), 1);
-    started_ = true;
-    running_ = this;
-  }
-  void TearDown() override {
-    running_ = nullptr;
-    if (!started_) return;
-    QProcess script;
-    script.start(QStringLiteral("sh"),
-                 {QString::fromUtf8(TUMBLEWICK_TEST_SOUND_SERVER_SCRIPT), QStringLiteral("stop"), dir_.path()});
-    script.waitForFinished(kBoundMs);
-  }
-  static bool Running() { return running_ != nullptr; }
-  static std::string Error() { return error_; }
-
- private:
-  QTemporaryDir dir_;
-  std::string server_;
-  bool started_ = false;
-  static inline SoundServerEnvironment* running_ = nullptr;
-  static inline std::string error_ = "not started";
-};
-
-[[maybe_unused]] auto* const g_soundServer = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
+[[maybe_unused]] auto* const g_soundServer =
+    ::testing::AddGlobalTestEnvironment(new test_support::SoundServerEnvironment);
 
 // ---- Helpers --------------------------------------------------------------------------------
 
-struct Wave {
-  bool open = false;
-  bool isWav = false;
-  sf_count_t frames = 0;
-  int rate = 0;
-  int peak = 0;  // largest absolute sample
-};
-
-Wave ReadWave(const QString& path) {
-  Wave wave;
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_READ, &info);
-  if (!file) return wave;
-  wave.open = true;
-  wave.isWav = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV;
-  wave.frames = info.frames;
-  wave.rate = info.samplerate;
-  std::vector<short> samples(4096);
-  sf_count_t got = 0;
-  while ((got = sf_read_short(file, samples.data(), static_cast<sf_count_t>(samples.size()))) > 0)
-    for (sf_count_t i = 0; i < got; ++i)
-      wave.peak = std::max(wave.peak, std::abs(static_cast<int>(samples[static_cast<std::size_t>(i)])));
-  sf_close(file);
-  return wave;
+test_support::Wave ReadWave(const QString& path) {
+  return test_support::ReadWave(QFile::encodeName(path).toStdString());
 }
 
 // What the three events reported, in arrival order.
@@ -155,14 +88,10 @@ class RealSpeech : public ::testing::Test {
     tts::RegisterClasses();
     speech_ = std::make_unique<TVorpethSpeech>();
     if (speech_->Engines().isEmpty()) GTEST_SKIP() << "the speech runtime lists no engine mode";
-    ASSERT_TRUE(dir_.isValid());
   }
-  void RequireSoundServer() {
-    if (!SoundServerEnvironment::Running()) GTEST_SKIP() << "no test sound server: " << SoundServerEnvironment::Error();
-  }
-  QString Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+  QString Path(const char* name) const { return QFile::decodeName((dir_ / name).c_str()); }
 
-  QTemporaryDir dir_;
+  test_support::TempDir dir_;
   std::unique_ptr<TVorpethSpeech> speech_;
 };
 
@@ -174,7 +103,7 @@ TEST_F(RealSpeech, FileOutputWritesAValidWaveAtEveryStop) {
 
   Events events;
   events.Attach(speech);
-  std::vector<Wave> wavesAtStop;
+  std::vector<test_support::Wave> wavesAtStop;
   const QStringList files = {Path("first.wav"), Path("second.wav")};
   speech.OnStop = [&](QObject* sender) {
     events.Add("stop", sender);
@@ -192,11 +121,11 @@ TEST_F(RealSpeech, FileOutputWritesAValidWaveAtEveryStop) {
 
   ExpectUtterances(events, 2);
   ASSERT_EQ(wavesAtStop.size(), 2u);
-  for (const Wave& wave : wavesAtStop) {
+  for (const test_support::Wave& wave : wavesAtStop) {
     EXPECT_TRUE(wave.open);
     EXPECT_TRUE(wave.isWav);
-    EXPECT_GT(wave.rate, 0);
-    EXPECT_GT(wave.frames, wave.rate / 4) << "less than a quarter second of speech";
+    EXPECT_GT(wave.sampleRate, 0);
+    EXPECT_GT(wave.frames, wave.sampleRate / 4) << "less than a quarter second of speech";
     EXPECT_GT(wave.peak, 1000) << "silent";
   }
   // The longer text gives the longer file.
@@ -219,7 +148,6 @@ TEST_F(RealSpeech, FileOutputCannotOpenAFileInAMissingFolder) {
 }
 
 TEST_F(RealSpeech, SoundDeviceOutputRaisesTheEventsInOrder) {
-  RequireSoundServer();
   TVorpethSpeech& speech = *speech_;
   speech.Select(speech.Engines()[0]);
   ASSERT_TRUE(speech.Selected());
@@ -234,7 +162,6 @@ TEST_F(RealSpeech, SoundDeviceOutputRaisesTheEventsInOrder) {
 }
 
 TEST_F(RealSpeech, StopEndsTheTextWithOnStop) {
-  RequireSoundServer();
   TVorpethSpeech& speech = *speech_;
   speech.Select(speech.Engines()[0]);
   ASSERT_TRUE(speech.Selected());
@@ -252,9 +179,7 @@ TEST_F(RealSpeech, StopEndsTheTextWithOnStop) {
 // Destroying the component while its engine speaks: no notification reaches it afterwards,
 // nothing leaks (the asan build checks), and the runtime serves the next component.
 TEST_F(RealSpeech, DestroyedWhileSpeaking) {
-  std::vector<TSpeechOutput> outputs = {soFile};
-  if (SoundServerEnvironment::Running()) outputs.push_back(soGeneral);
-  for (const TSpeechOutput output : outputs) {
+  for (const TSpeechOutput output : {soFile, soGeneral}) {
     SCOPED_TRACE(static_cast<int>(output));
     bool started = false;
     {

@@ -5,23 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-#include "pulse_test_support.h"
+#include "pulse_recorder.h"
+#include "tests/support/sound_server.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::SoundServer;
+using test_support::SoundServerEnvironment;
 using tts::PulseOutput;
 using tts_test::Ms;
 using tts_test::PulseRecorder;
 using tts_test::Sine;
-using tts_test::SoundServer;
-using tts_test::SoundServerEnvironment;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
 
@@ -41,26 +43,22 @@ void ExpectHeardInFull(std::size_t heard, std::size_t written) {
 // Marks run on the output's thread; this collects what each saw.
 struct MarkLog {
   std::mutex mutex;
+  std::condition_variable ran;
   std::vector<int> order;
   std::vector<std::size_t> heardAt;  // monitor's non-zero samples when the mark ran
 
   std::function<void()> Event(int id, const PulseRecorder& recorder) {
     return [this, id, &recorder] {
+      // Notified under the lock: once a waiter sees the mark, nothing here touches the log.
       std::lock_guard guard(mutex);
       order.push_back(id);
       heardAt.push_back(recorder.NonZero());
+      ran.notify_all();
     };
   }
   bool WaitFor(std::size_t count, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-      {
-        std::lock_guard guard(mutex);
-        if (order.size() >= count) return true;
-      }
-      std::this_thread::sleep_for(1ms);
-    }
-    return false;
+    std::unique_lock lock(mutex);
+    return ran.wait_for(lock, timeout, [&] { return order.size() >= count; });
   }
   std::vector<int> Order() {
     std::lock_guard guard(mutex);
@@ -176,7 +174,7 @@ TEST_F(PulseOutputTest, FlushDropsTheMarksBelowTheFloor) {
   // With the sink suspended nothing plays, so the first mark is still pending at the flush.
   SoundServer* server = SoundServerEnvironment::Get();
   int status = 0;
-  tts_test::RunCommand({"pactl", "-s", server->Server(), "suspend-sink", server->Sink(), "1"}, &status);
+  test_support::RunCommand({"pactl", "-s", server->Server(), "suspend-sink", server->Sink(), "1"}, &status);
   ASSERT_EQ(status, 0);
   MarkLog log;
   const auto sine = Sine(Ms(5));
@@ -184,7 +182,7 @@ TEST_F(PulseOutputTest, FlushDropsTheMarksBelowTheFloor) {
   output_.Mark(1, log.Event(1, *recorder_));
   output_.Flush(2);
   output_.Mark(1, log.Event(2, *recorder_));  // below the floor: never runs
-  tts_test::RunCommand({"pactl", "-s", server->Server(), "suspend-sink", server->Sink(), "0"}, &status);
+  test_support::RunCommand({"pactl", "-s", server->Server(), "suspend-sink", server->Sink(), "0"}, &status);
   ASSERT_EQ(status, 0);
 
   ASSERT_EQ(output_.Write(sine.data(), sine.size(), 2), S_OK);

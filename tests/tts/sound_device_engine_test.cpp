@@ -10,17 +10,18 @@
 #include "platform/speechapi/speech.h"
 #include "platform/tts/Registration.h"
 #include "platform/tts/SoundDevice.h"
-#include "pulse_test_support.h"
+#include "pulse_recorder.h"
+#include "tests/support/sound_server.h"
 #include "tts_test_support.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::SoundServerEnvironment;
 using tts_test::Ms;
 using tts_test::PulseRecorder;
 using tts_test::PumpUntil;
 using tts_test::Recorder;
-using tts_test::SoundServerEnvironment;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
 
@@ -89,7 +90,7 @@ TEST_F(SoundDeviceEngineTest, SpeechIsHeardAndAudioResetCutsItOff) {
 // first text after it came up is heard.
 TEST_F(SoundDeviceEngineTest, ASoundServerThatComesLaterIsUsedFromItsFirstText) {
   const auto dir = SoundServerEnvironment::NewDir("late");
-  tts_test::SoundServer late(dir);
+  test_support::SoundServer late(dir);
   // The session's server is where the late one will be, for the whole test.
   struct RestoreServer {
     std::string usual = std::getenv("PULSE_SERVER");

@@ -9,27 +9,15 @@
 
 #include "platform/speechapi/speech.h"
 #include "platform/tts/AudioOutput.h"
-#include "pulse_test_support.h"
+#include "tests/support/sound_server.h"
+#include "tests/support/temp.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-using tts_test::SoundServerEnvironment;
+using test_support::SoundServerEnvironment;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
-
-// Points PULSE_SERVER elsewhere for one test.
-class ScopedPulseServer {
- public:
-  explicit ScopedPulseServer(const std::string& server) {
-    if (const char* old = std::getenv("PULSE_SERVER")) saved_ = old;
-    setenv("PULSE_SERVER", server.c_str(), 1);
-  }
-  ~ScopedPulseServer() { setenv("PULSE_SERVER", saved_.c_str(), 1); }
-
- private:
-  std::string saved_;
-};
 
 TEST(SoundDevice, AnswersTheDeviceInterfaceAndHandsOutOneOutput) {
   ComPtr<IAudioMultiMediaDevice> device;
@@ -49,7 +37,8 @@ TEST(SoundDevice, AnswersTheDeviceInterfaceAndHandsOutOneOutput) {
 }
 
 TEST(SoundDevice, IsCreatedWithNoServerAndSaysWhyItCannotPlay) {
-  ScopedPulseServer none("unix:" + (SoundServerEnvironment::NewDir("none") / "native").string());
+  const std::string nowhere = "unix:" + (SoundServerEnvironment::NewDir("none") / "native").string();
+  test_support::ScopedEnv none("PULSE_SERVER", nowhere.c_str());
   ComPtr<IAudioMultiMediaDevice> device;
   ASSERT_EQ(tts::CreateSoundDevice(IID_IAudioMultiMediaDevice, device.put_void()), S_OK);
   const auto output = device.query<tts::IAudioOutputSource>()->CurrentOutput();
@@ -65,8 +54,8 @@ TEST(SoundDevice, StreamShowsAsTumblewickSpeech) {
   ASSERT_EQ(output->Open(22050), S_OK) << output->ErrorText();
 
   int status = 0;
-  const std::string inputs =
-      tts_test::RunCommand({"pactl", "-s", SoundServerEnvironment::Get()->Server(), "list", "sink-inputs"}, &status);
+  const std::string inputs = test_support::RunCommand(
+      {"pactl", "-s", SoundServerEnvironment::Get()->Server(), "list", "sink-inputs"}, &status);
   ASSERT_EQ(status, 0);
   EXPECT_NE(inputs.find("application.name = \"Tumblewick\""), std::string::npos) << inputs;
   EXPECT_NE(inputs.find("media.name = \"Speech\""), std::string::npos) << inputs;

@@ -14,9 +14,15 @@
 #include "platform/tts/Engine.h"
 #include "platform/tts/Registration.h"
 #include "platform/tts/Voices.h"
+#include "tests/support/temp.h"
+#include "tests/support/wave.h"
 #include "tts_test_support.h"
 
 using namespace tts_test;
+using test_support::ReadWave;
+using test_support::ScopedEnv;
+using test_support::TempDir;
+using test_support::Wave;
 using namespace std::chrono_literals;
 
 namespace {
@@ -34,28 +40,6 @@ ComPtr<IAudioFile> NewFile(const std::filesystem::path& path) {
 }
 
 bool Done(const Recorder& r, std::size_t texts = 1) { return r.Count("TextDataDone") >= texts; }
-
-// Sets (or, for null, clears) an environment variable for the lifetime of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class EngineTest : public ::testing::Test {
  protected:
@@ -87,7 +71,7 @@ class EngineTest : public ::testing::Test {
   }
 
   // Speaks text into a new wave file with the engine of mode and returns what was written.
-  Wav SpeakToFile(const std::string& text, const TTSMODEINFOA* mode = nullptr, DWORD speed = tts::kDefaultSpeed) {
+  Wave SpeakToFile(const std::string& text, const TTSMODEINFOA* mode = nullptr, DWORD speed = tts::kDefaultSpeed) {
     const auto path = dir_ / ("speech" + std::to_string(++files_) + ".wav");
     auto file = NewFile(path);
     auto central = SelectMode(mode ? *mode : *english_, file.get());
@@ -97,7 +81,7 @@ class EngineTest : public ::testing::Test {
     EXPECT_TRUE(PumpUntil([&] { return Done(*recorder); }));
     EXPECT_EQ(recorder->Values("TextDataDone"), std::vector<std::uint64_t>{0});
     OleCheck(file->Flush());
-    return ReadWav(path);
+    return ReadWave(path);
   }
 
   TempDir dir_;
@@ -196,8 +180,8 @@ TEST_F(EngineTest, ModesAreDescribedUniquelyAndStably) {
 // ---- Speaking into wave files --------------------------------------------------------------
 
 TEST_F(EngineTest, SpeaksIntoAWaveFile) {
-  const Wav wav = SpeakToFile("Hello world, this is a test of the speech engine.");
-  ASSERT_TRUE(wav.valid);
+  const Wave wav = SpeakToFile("Hello world, this is a test of the speech engine.");
+  ASSERT_TRUE(wav.isWav);
   EXPECT_EQ(wav.sampleRate, 22050);
   EXPECT_EQ(wav.channels, 1);
   EXPECT_GT(wav.Seconds(), 1.5);  // ten words at 175 words a minute
@@ -207,7 +191,7 @@ TEST_F(EngineTest, SpeaksIntoAWaveFile) {
 
 TEST_F(EngineTest, AudioResetCutsTheFileShort) {
   const std::string text = LongText(40);
-  const Wav whole = SpeakToFile(text);
+  const Wave whole = SpeakToFile(text);
 
   const auto path = dir_ / "cut.wav";
   auto file = NewFile(path);
@@ -219,14 +203,14 @@ TEST_F(EngineTest, AudioResetCutsTheFileShort) {
   ASSERT_TRUE(PumpUntil([&] { return Done(*recorder); }));
   EXPECT_EQ(recorder->Values("TextDataDone"), std::vector<std::uint64_t>{TTSBNS_ABORTED});
   ASSERT_EQ(file->Flush(), S_OK);
-  const Wav cut = ReadWav(path);
-  EXPECT_TRUE(cut.valid);
+  const Wave cut = ReadWave(path);
+  EXPECT_TRUE(cut.isWav);
   EXPECT_LT(cut.frames, whole.frames / 2);
 }
 
 TEST_F(EngineTest, MarkupIsReadAsPlainText) {
   // As SSML this would be five seconds of silence and a bookmark.
-  const Wav wav = SpeakToFile("<break time='5s'/>");
+  const Wave wav = SpeakToFile("<break time='5s'/>");
   EXPECT_LT(wav.Seconds(), 5.0);
   EXPECT_GT(wav.peak, 1000);  // the characters are spoken
 
@@ -246,7 +230,7 @@ TEST_F(EngineTest, ControlCharactersInATextChangeNoLaterText) {
   // own (volume, range, pitch, speed, emphasis, ...), and "[" with 2 as phoneme input; each
   // outlived its text. A text is spoken as text, and the next one sounds as before.
   const std::string after = "Roll twenty.";
-  const Wav before = SpeakToFile(after);
+  const Wave before = SpeakToFile(after);
   ASSERT_GT(before.peak, 1000);
   const char* const commands[] = {
       "\x01"
@@ -270,10 +254,10 @@ TEST_F(EngineTest, ControlCharactersInATextChangeNoLaterText) {
       "[\x02h@l'oU"};
   for (const char* command : commands) {
     SCOPED_TRACE(testing::PrintToString(std::string(command)));
-    const Wav text = SpeakToFile(std::string("one ") + command + " two");
+    const Wave text = SpeakToFile(std::string("one ") + command + " two");
     EXPECT_GT(text.peak, 1000);
     // espeak-ng varies a little between runs of one text; the commands change far more.
-    const Wav later = SpeakToFile(after);
+    const Wave later = SpeakToFile(after);
     EXPECT_NEAR(later.peak, before.peak, 0.05 * before.peak);
     EXPECT_NEAR(static_cast<double>(later.frames), static_cast<double>(before.frames),
                 0.1 * static_cast<double>(before.frames));
@@ -281,15 +265,15 @@ TEST_F(EngineTest, ControlCharactersInATextChangeNoLaterText) {
                 0.05 * static_cast<double>(before.crossings));
   }
   // An engine created afterwards is not muted either.
-  const Wav fresh = SpeakToFile(after, german_);
+  const Wave fresh = SpeakToFile(after, german_);
   EXPECT_GT(fresh.peak, 1000);
 }
 
 TEST_F(EngineTest, TwoEnginesKeepTheirOwnAttributes) {
   const std::string text = "One two three four five six seven eight.";
-  const Wav fast = SpeakToFile(text, english_, 450);
-  const Wav slow = SpeakToFile(text, german_, 80);
-  const Wav fastAgain = SpeakToFile(text, english_, 450);
+  const Wave fast = SpeakToFile(text, english_, 450);
+  const Wave slow = SpeakToFile(text, german_, 80);
+  const Wave fastAgain = SpeakToFile(text, english_, 450);
   EXPECT_LT(fast.frames * 2, slow.frames);
   // the German voice and speed did not stick (espeak-ng varies by a few samples between runs)
   EXPECT_NEAR(static_cast<double>(fast.frames), static_cast<double>(fastAgain.frames),
@@ -642,7 +626,7 @@ TEST_F(EngineTest, WaveFileSetFailsWhereNoFileCanBeMade) {
 
 TEST_F(EngineTest, WaveFileKeepsItsTextsInOrderAndFlushesWhileWriting) {
   const std::string text = "Roll the dice.";
-  const Wav single = SpeakToFile(text);
+  const Wave single = SpeakToFile(text);
 
   const auto both = dir_ / "b\xC3\xB6th.wav";  // a non-ASCII name
   const auto other = dir_ / "other.wav";
@@ -659,14 +643,14 @@ TEST_F(EngineTest, WaveFileKeepsItsTextsInOrderAndFlushesWhileWriting) {
   ASSERT_TRUE(PumpUntil([&] { return Done(*recorder, 2); }));
   // The third text may be writing into "other" now; flushing it gives a valid file anyway.
   ASSERT_EQ(file->Flush(), S_OK);
-  EXPECT_TRUE(ReadWav(other).valid);
+  EXPECT_TRUE(ReadWave(other).isWav);
   ASSERT_TRUE(PumpUntil([&] { return Done(*recorder, 3); }));
   EXPECT_EQ(recorder->Values("TextDataDone"), (std::vector<std::uint64_t>{0, 0, 0}));
 
   ASSERT_EQ(file->Flush(), S_OK);  // "both" was completed when "other" took over
-  EXPECT_NEAR(static_cast<double>(ReadWav(both).frames), 2.0 * static_cast<double>(single.frames),
+  EXPECT_NEAR(static_cast<double>(ReadWave(both).frames), 2.0 * static_cast<double>(single.frames),
               0.02 * static_cast<double>(single.frames));
-  EXPECT_GT(ReadWav(other).frames, 5 * single.frames);
+  EXPECT_GT(ReadWave(other).frames, 5 * single.frames);
 }
 
 }  // namespace

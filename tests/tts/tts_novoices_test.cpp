@@ -2,17 +2,16 @@
 // crashes. A program of its own, since espeak-ng is initialised once per process.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/speechapi/speech.h"
 #include "platform/tts/Registration.h"
+#include "tests/support/temp.h"
 #include "tts_test_support.h"
 
 namespace {
 
 TEST(NoVoices, AnEmptyDataFolderGivesZeroModes) {
-  tts_test::TempDir empty;
-  ASSERT_EQ(setenv("ESPEAK_DATA_PATH", empty.path().c_str(), 1), 0);
+  test_support::TempDir empty;
+  test_support::ScopedEnv data("ESPEAK_DATA_PATH", empty.path().c_str());
   tts::RegisterClasses();
 
   auto e = CoCreate<ITTSEnumA>(CLSID_TTSEnumerator);

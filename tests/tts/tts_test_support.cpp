@@ -1,6 +1,5 @@
 #include "tts_test_support.h"
 
-#include <sndfile.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -165,43 +164,6 @@ void PumpFor(std::chrono::milliseconds time) {
   const auto deadline = std::chrono::steady_clock::now() + time;
   auto apartment = CoGetApartment();
   while (std::chrono::steady_clock::now() < deadline) apartment->WaitAndDrain(std::chrono::milliseconds(20));
-}
-
-Wav ReadWav(const std::filesystem::path& path) {
-  Wav w;
-  SF_INFO info{};
-  SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
-  if (!f) return w;
-  w.valid = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV;
-  w.sampleRate = info.samplerate;
-  w.channels = info.channels;
-  std::vector<short> buf(4096);
-  sf_count_t n = 0;
-  short last = 0;
-  while ((n = sf_read_short(f, buf.data(), static_cast<sf_count_t>(buf.size()))) > 0) {
-    w.frames += n;
-    for (sf_count_t i = 0; i < n; ++i) {
-      const short sample = buf[static_cast<std::size_t>(i)];
-      w.peak = std::max(w.peak, std::abs(static_cast<int>(sample)));
-      if (last < 0 && sample >= 0) ++w.crossings;
-      last = sample;
-    }
-  }
-  w.frames /= std::max(info.channels, 1);
-  sf_close(f);
-  return w;
-}
-
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tts-test-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
-  std::filesystem::remove_all(path_, ec);
 }
 
 std::u16string Utf16(const std::filesystem::path& path) {

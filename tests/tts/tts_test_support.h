@@ -1,5 +1,6 @@
 // Helpers for the speech runtime's tests: a sink that records what the engine calls, a fake
-// audio output with failure and blocking knobs, wave-file reading and bounded waiting.
+// audio output with failure and blocking knobs and bounded waiting (wave files and
+// temporary folders: tests/support).
 #pragma once
 
 #include <atomic>
@@ -122,31 +123,6 @@ class FakeDestination final : public ComObject<tts::IAudioOutputSource> {
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20));
 // Drains the apartment for about the given time (to show that nothing more arrives).
 void PumpFor(std::chrono::milliseconds time);
-
-struct Wav {
-  bool valid = false;
-  int sampleRate = 0;
-  int channels = 0;
-  std::int64_t frames = 0;
-  int peak = 0;                // largest absolute sample
-  std::int64_t crossings = 0;  // upward zero crossings: follows the pitch
-  double Seconds() const { return sampleRate ? static_cast<double>(frames) / sampleRate : 0.0; }
-};
-Wav ReadWav(const std::filesystem::path& path);
-
-// A fresh directory under the system's temporary folder, removed with the object.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
 
 std::u16string Utf16(const std::filesystem::path& path);
 

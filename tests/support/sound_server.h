@@ -1,24 +1,18 @@
-// Test support for the sound-device path: a private sound server per test program; the
-// recorder of its null sink's monitor (pulse_recorder.h) tells what was actually played.
+// A private sound server for test programs that play sound: a user-mode PulseAudio with a
+// null sink, started through scripts/test-sound-server, so no test reaches a server of the
+// machine's. (tests/tts/pulse_recorder.h records its monitor: what was actually played.)
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "pulse_recorder.h"
+#include "temp.h"
 
-namespace tts_test {
+namespace test_support {
 
 // A user-mode PulseAudio with a null sink, run through scripts/test-sound-server.
 class SoundServer {
@@ -51,8 +45,10 @@ class SoundServer {
 };
 
 // Starts a sound server in a temporary folder for the whole test program and points
-// PULSE_SERVER at it, so no test reaches a server of the machine's. Register it with
-// ::testing::AddGlobalTestEnvironment.
+// PULSE_SERVER at it. Register it with ::testing::AddGlobalTestEnvironment, before any
+// sound-device destination exists. When no server can start, the program fails with the
+// script's message and runs none of its tests (the packages install PulseAudio, so a server
+// that cannot start is a fault of the machine, reported, never skipped over).
 class SoundServerEnvironment : public ::testing::Environment {
  public:
   void SetUp() override;
@@ -65,7 +61,7 @@ class SoundServerEnvironment : public ::testing::Environment {
   static std::filesystem::path NewDir(const std::string& name);
 
  private:
-  std::filesystem::path root_;
+  std::unique_ptr<TempDir> root_;
   std::unique_ptr<SoundServer> server_;
 };
 
@@ -73,4 +69,4 @@ class SoundServerEnvironment : public ::testing::Environment {
 // its exit status.
 std::string RunCommand(const std::vector<std::string>& argv, int* status);
 
-}  // namespace tts_test
+}  // namespace test_support

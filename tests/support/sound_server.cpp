@@ -1,35 +1,19 @@
-#include "pulse_test_support.h"
+#include "sound_server.h"
 
 #include <fcntl.h>
-#include <pulse/pulseaudio.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <limits>
-#include <numbers>
 #include <sstream>
-#include <system_error>
 
 extern char** environ;
 
-// libpulse is not built with ThreadSanitizer: it sees libpulse's memcpy and mutex calls through
-// its interceptors but not libpulse's own atomics, with which libpulse hands packet buffers
-// between connections' threads (lock-free free lists) and creates its static mutexes on first
-// use. These reports are about libpulse's insides, never about our code.
-extern "C" const char* __tsan_default_suppressions() {
-  return "race:pa_packet_new_data\n"
-         "race:pa_srbchannel_read\n"
-         "race:pa_mutex_lock\n";
-}
-
-namespace tts_test {
+namespace test_support {
 namespace {
 
 const char* Script() { return TUMBLEWICK_TEST_SOUND_SERVER_SCRIPT; }
@@ -123,10 +107,8 @@ bool SoundServer::Thaw() { return running_ && SignalServer(dir_, SIGCONT); }
 // ---- SoundServerEnvironment --------------------------------------------------------------
 
 void SoundServerEnvironment::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tumblewick-pulse-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-  root_ = pattern;
-  server_ = std::make_unique<SoundServer>(root_ / "server");
+  root_ = std::make_unique<TempDir>();
+  server_ = std::make_unique<SoundServer>(*root_ / "server");
   std::string error;
   ASSERT_TRUE(server_->Start(&error)) << error;
   setenv("PULSE_SERVER", server_->Server().c_str(), 1);
@@ -138,15 +120,14 @@ void SoundServerEnvironment::TearDown() {
   g_server = nullptr;
   g_environment = nullptr;
   server_.reset();
-  std::error_code ignored;
-  if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+  root_.reset();
 }
 
 SoundServer* SoundServerEnvironment::Get() { return g_server; }
 
 std::filesystem::path SoundServerEnvironment::NewDir(const std::string& name) {
   static int counter = 0;
-  return g_environment->root_ / (name + "-" + std::to_string(++counter));
+  return *g_environment->root_ / (name + "-" + std::to_string(++counter));
 }
 
-}  // namespace tts_test
+}  // namespace test_support

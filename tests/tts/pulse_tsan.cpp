@@ -1,0 +1,11 @@
+// Linked into every test program that talks to libpulse under ThreadSanitizer.
+
+// libpulse is not built with ThreadSanitizer: it sees libpulse's memcpy and mutex calls through
+// its interceptors but not libpulse's own atomics, with which libpulse hands packet buffers
+// between connections' threads (lock-free free lists) and creates its static mutexes on first
+// use. These reports are about libpulse's insides, never about our code.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:pa_packet_new_data\n"
+         "race:pa_srbchannel_read\n"
+         "race:pa_mutex_lock\n";
+}

@@ -127,6 +127,8 @@ FileSettings ReadFileSettings() {
 Resolution ResolveSpeechChoice(const CommandLine& commandLine, const FileSettings& file) {
   Resolution r;
   if (!file.problem.isEmpty()) r.warnings.append(file.problem);
+  // Nothing chosen: the window takes the first mode at its engine's rate, with no probe here.
+  if (commandLine.voice.isEmpty() && !commandLine.rate && file.voice.isEmpty() && file.rate.isEmpty()) return r;
   const QString path = platform::SettingsPath();
 
   // The component enumerates the modes; selecting one with a wave-file destination reads its

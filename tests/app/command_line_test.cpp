@@ -7,13 +7,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "fake_speech.h"
 #include "platform/Settings.h"
+#include "temp.h"
 
 namespace {
 
@@ -82,17 +82,7 @@ TEST(ParseCommandLine, HelpNamesEveryOptionAndTheSettingsFile) {
 // A private configuration folder ($XDG_CONFIG_HOME) for the settings file.
 class SettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(config_.isValid());
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) old_ = old;
-    setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
-  }
-  void TearDown() override {
-    if (old_)
-      setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
-    else
-      unsetenv("XDG_CONFIG_HOME");
-  }
+  void SetUp() override { ASSERT_TRUE(config_.isValid()); }
 
   QString FilePath() const { return config_.path() + QStringLiteral("/tumblewick/tumblewick.conf"); }
   void Write(const QByteArray& text) {
@@ -107,7 +97,7 @@ class SettingsTest : public ::testing::Test {
   }
 
   QTemporaryDir config_;
-  std::optional<std::string> old_;
+  test_support::ScopedEnv home_{"XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData()};
 };
 
 TEST_F(SettingsTest, FileUnderTheConfigurationFolderIsReadAsWritten) {

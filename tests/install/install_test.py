@@ -5,11 +5,13 @@ desktop and a packager meet there.
   install_test.py <build dir> <repo root> <application id>
 
 Checks the installed files (exactly these, nothing else), the desktop entry and the
-AppStream metainfo through their validators, the manual page through groff's warnings, and
-the installed program's window caption, read from its own version note after stripping.
+AppStream metainfo through their validators, the manual page through groff's warnings and
+against --help, and the installed program's version, read from its own version note after
+stripping: printed by --version, and in the window's caption.
 """
 import gzip
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -92,6 +94,22 @@ def check_validators():
     check(groff.returncode == 0 and not groff.stderr, "the manual page formats without warnings\n" + groff.stderr)
 
 
+def check_command_line():
+    """The stripped program answers --version from its own version note, with no display, and
+    the manual page describes every option --help lists."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    version = run(EXE, "--version", env=env)
+    check(version.returncode == 0 and version.stdout == "Tumblewick 1.2\n",
+          f"the installed program's --version prints 'Tumblewick 1.2' with no display: {version.stdout!r}")
+    usage = run(EXE, "--help", env=env)
+    options = set(re.findall(r"--[a-z][a-z-]+", usage.stdout))
+    with gzip.open(os.path.join(USR, "share", "man", "man1", "tumblewick.1.gz"), "rt", encoding="utf-8") as f:
+        page = run("groff", "-man", "-Tascii", "-P-cbou", input=f.read()).stdout
+    check(usage.returncode == 0 and options and all(o in page for o in options),
+          f"the manual page describes every option of --help {sorted(options)}; "
+          f"missing {sorted(o for o in options if o not in page)}")
+
+
 def check_caption(desktop):
     prog = start_program(desktop)
     try:
@@ -115,6 +133,7 @@ def main():
             return 1
         check_layout()
         check_validators()
+        check_command_line()
         desktop = Desktop(TMP)
         try:
             check_caption(desktop)

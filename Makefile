@@ -17,7 +17,7 @@ run: build
 # The whole suite: the speech runtime under ThreadSanitizer, a short fuzzing run, then
 # every test under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: deps
-	@./scripts/run-tests
+	@JOBS=$(JOBS) ./scripts/run-tests
 
 bench: build
 	@./scripts/run-bench

@@ -204,7 +204,7 @@ class CountingOutput final : public tts::AudioOutput {
     samples_ += count;
     return S_OK;
   }
-  void Mark(std::uint64_t, std::function<void()> event) override { event(); }
+  void Mark(std::uint64_t, std::function<void()> event, std::function<void()>) override { event(); }
   void Flush(std::uint64_t) override {}
   std::string ErrorText() const override { return {}; }
 
@@ -236,6 +236,7 @@ class CountingDestination final : public ComObject<tts::IAudioOutputSource> {
  public:
   explicit CountingDestination(std::shared_ptr<CountingOutput> output) : output_(std::move(output)) {}
   std::shared_ptr<tts::AudioOutput> CurrentOutput() override { return output_; }
+  std::shared_ptr<tts::AudioOutput> NewEngineOutput() override { return output_; }
 
  private:
   std::shared_ptr<CountingOutput> output_;

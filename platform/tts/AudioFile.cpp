@@ -45,6 +45,7 @@ class AudioFileDestination final : public ComObject<IAudioFile, IAudioOutputSour
   }
 
   std::shared_ptr<AudioOutput> CurrentOutput() override { return Current(); }
+  std::shared_ptr<AudioOutput> NewEngineOutput() override { return nullptr; }
 
  private:
   std::shared_ptr<FileOutput> Current() {

@@ -34,8 +34,10 @@ class AudioOutput {
   // Runs event once the listener hears the last sample written so far for generation: for the
   // device when it plays that sample, for a file at once. Never blocks; event runs on an
   // output-owned thread or the caller's, must be cheap and must not call back into the output.
-  // Dropped (never run) when a Flush raises the floor above generation.
-  virtual void Mark(std::uint64_t generation, std::function<void()> event) = 0;
+  // Dropped (never run) when a Flush raises the floor above generation. When that sample will
+  // never be heard (the device failed or its stream was closed first), lost runs instead, or
+  // event when lost is empty.
+  virtual void Mark(std::uint64_t generation, std::function<void()> event, std::function<void()> lost = {}) = 0;
 
   // Discards every sample written and not yet played and every pending mark below floor, and
   // refuses later writes below it. Any thread; returns at once, never waiting on a device:
@@ -53,6 +55,11 @@ struct IAudioOutputSource : IUnknown {
   // The output that text queued now is spoken into (for the wave file: the file named by the
   // last Set). Null when there is none. Main thread.
   virtual std::shared_ptr<AudioOutput> CurrentOutput() = 0;
+  // An output of the engine's own, asked for once by each engine bound to the destination,
+  // so that one engine's AudioReset flushes nothing of another's (the sound device: a stream
+  // per engine). Null when the engines speak into CurrentOutput one after another and a
+  // reset flushes nothing there (the wave file: every text in order in one file).
+  virtual std::shared_ptr<AudioOutput> NewEngineOutput() = 0;
 
  protected:
   ~IAudioOutputSource() = default;

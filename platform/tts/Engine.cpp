@@ -18,7 +18,8 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
   Engine(std::shared_ptr<SpeechWorker> worker, VoiceInfo voice, ComPtr<IAudioOutputSource> destination)
       : worker_(std::move(worker)),
         state_(std::make_shared<EngineState>(std::move(voice))),
-        destination_(std::move(destination)) {
+        destination_(std::move(destination)),
+        ownOutput_(destination_->NewEngineOutput()) {
     state_->rate.store(static_cast<int>(speed_));
     state_->pitch.store(EspeakPitch(pitch_));
   }
@@ -44,7 +45,7 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
       }
       std::shared_ptr<Apartment> apartment = CoGetApartment();
       if (sink && !apartment) return CO_E_NOTINITIALIZED;
-      std::shared_ptr<AudioOutput> output = destination_->CurrentOutput();
+      std::shared_ptr<AudioOutput> output = ownOutput_ ? ownOutput_ : destination_->CurrentOutput();
       if (!output) return E_FAIL;
 
       auto job = std::make_shared<TextJob>();
@@ -55,7 +56,6 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
       job->output = output;
       job->bufSink = std::move(sink);
       if (job->bufSink) job->apartment = std::move(apartment);
-      state_->RememberOutput(output);
       return worker_->Enqueue(std::move(job)) ? S_OK : E_FAIL;
     }
     CATCH_RETURN()
@@ -146,8 +146,8 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
     return S_OK;
   }
 
-  // Drops the queued texts, aborts the one in progress and flushes every output the engine
-  // used (each once), then ends every cut-off text for its listeners: the one being
+  // Drops the queued texts, aborts the one in progress and flushes the engine's own output,
+  // then ends every cut-off text for its listeners: the one being
   // synthesised, and one fully written whose last samples and closing notifications were
   // still waiting in the output when it was flushed.
   void Stop() {
@@ -155,10 +155,9 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
     const std::uint64_t floor = worker_->Cancel(state_.get(), &current);
     // Taken before the flush, which drops the marks that may hold the last references.
     const std::vector<std::shared_ptr<TextJob>> started = state_->Started();
-    const std::vector<std::shared_ptr<AudioOutput>> outputs = state_->Outputs();
-    for (const auto& output : outputs) output->Flush(floor);
-    if (current && std::find(outputs.begin(), outputs.end(), current->output) == outputs.end())
-      current->output->Flush(floor);
+    // Only the engine's own output is flushed: a shared one holds other engines' texts (the
+    // worker stops this engine's text before its next samples there).
+    if (ownOutput_) ownOutput_->Flush(floor);
     if (current) current->Close(TextJob::End::aborted);
     for (const auto& job : started)
       if (job->generation < floor) job->Close(TextJob::End::aborted);
@@ -167,6 +166,7 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
   const std::shared_ptr<SpeechWorker> worker_;
   const std::shared_ptr<EngineState> state_;
   const ComPtr<IAudioOutputSource> destination_;
+  const std::shared_ptr<AudioOutput> ownOutput_;  // null: speaks into the destination's current output
 
   std::mutex attributesMutex_;
   WORD pitch_ = kDefaultPitch;

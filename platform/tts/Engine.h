@@ -20,12 +20,15 @@
 //   to the output at the sample they belong to and posted to the apartment of the thread
 //   that called TextData (buffer sink) or Register (notify sinks). Time stamps are the
 //   monotonic clock in 100-ns units.
-// - AudioReset drops every queued text, aborts the one in progress and flushes the outputs
-//   this engine spoke into, without waiting for the worker. The text that was cut off gets
-//   AudioStop (if AudioStart went out) and TextDataDone(TTSBNS_ABORTED) (if TextDataStarted
-//   went out), posted directly.
+// - AudioReset drops every queued text, aborts the one in progress and flushes the engine's
+//   own output (on the sound device each engine has its own stream), without waiting for the
+//   worker or the sound server. The text that was cut off gets AudioStop (if AudioStart went
+//   out) and TextDataDone(TTSBNS_ABORTED) (if TextDataStarted went out), posted directly. It
+//   touches nothing of another engine, even one bound to the same destination: every text an
+//   engine started ends with its notifications.
 // - A failure of the output ends that text the same way (TextDataStarted first if it had not
-//   gone out); the next text tries the output again.
+//   gone out); the next text tries the output again. So does a text whose end was never heard
+//   because the sound server went away.
 // - Register(sink, IID_ITTSNotifySinkA, &key): key is never 0; CO_E_NOTINITIALIZED when the
 //   calling thread has no apartment. UnRegister of an unknown key gives E_INVALIDARG; notifications already posted to
 //   an unregistered sink are not run. Setting an attribute to a new value sends AttribChanged to the registered sinks.

@@ -121,7 +121,7 @@ HRESULT FileOutput::Write(const std::int16_t* samples, std::size_t count, std::u
   return S_OK;
 }
 
-void FileOutput::Mark(std::uint64_t generation, std::function<void()> event) {
+void FileOutput::Mark(std::uint64_t generation, std::function<void()> event, std::function<void()> /*lost*/) {
   {
     std::lock_guard lock(impl_->mutex);
     if (generation < impl_->floor) return;

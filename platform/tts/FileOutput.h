@@ -28,7 +28,7 @@ class FileOutput final : public AudioOutput {
 
   HRESULT Open(int sampleRate) override;
   HRESULT Write(const std::int16_t* samples, std::size_t count, std::uint64_t generation) override;
-  void Mark(std::uint64_t generation, std::function<void()> event) override;
+  void Mark(std::uint64_t generation, std::function<void()> event, std::function<void()> lost = {}) override;
   void Flush(std::uint64_t floor) override;
   std::string ErrorText() const override;
 

@@ -51,22 +51,6 @@ void EngineState::RemoveAllSinks() {
   }
 }
 
-void EngineState::RememberOutput(const std::shared_ptr<AudioOutput>& output) {
-  std::lock_guard lock(mutex_);
-  std::erase_if(outputs_, [](const std::weak_ptr<AudioOutput>& w) { return w.expired(); });
-  for (const auto& w : outputs_)
-    if (w.lock() == output) return;
-  outputs_.push_back(output);
-}
-
-std::vector<std::shared_ptr<AudioOutput>> EngineState::Outputs() {
-  std::lock_guard lock(mutex_);
-  std::vector<std::shared_ptr<AudioOutput>> result;
-  for (const auto& w : outputs_)
-    if (auto o = w.lock()) result.push_back(std::move(o));
-  return result;
-}
-
 void EngineState::RememberStarted(const std::shared_ptr<TextJob>& job) {
   std::lock_guard lock(mutex_);
   std::erase_if(started_, [](const std::weak_ptr<TextJob>& w) { return w.expired(); });

@@ -54,10 +54,6 @@ struct EngineState {
   bool RemoveSink(DWORD key);
   // Cancels every registration (the engine is going away).
   void RemoveAllSinks();
-  // Notes an output the engine's texts went to, so that AudioReset can flush it.
-  void RememberOutput(const std::shared_ptr<AudioOutput>& output);
-  // The outputs still alive that the engine's texts went to.
-  std::vector<std::shared_ptr<AudioOutput>> Outputs();
   // Notes a text the worker started (worker thread), so that AudioReset can end every text
   // still owed its closing notifications, also one that was fully written and still plays.
   void RememberStarted(const std::shared_ptr<TextJob>& job);
@@ -68,7 +64,6 @@ struct EngineState {
   std::mutex mutex_;
   std::vector<Registration> sinks_;
   DWORD nextKey_ = 1;
-  std::vector<std::weak_ptr<AudioOutput>> outputs_;
   std::vector<std::weak_ptr<TextJob>> started_;
 };
 

@@ -59,6 +59,9 @@ struct PulseOutput::Impl {
     std::int64_t position;  // stream byte index the listener must have heard
     std::uint64_t generation;
     std::function<void()> event;
+    std::function<void()> lost;  // instead of event when the audio will not be heard
+
+    std::function<void()> Unheard() { return lost ? std::move(lost) : std::move(event); }
   };
 
   std::string server;
@@ -128,8 +131,9 @@ struct PulseOutput::Impl {
 
   // ---- marks ----
 
+  // The pending marks as audio that will not be heard.
   void TakeMarks(std::vector<std::function<void()>>& out) {
-    for (auto& mark : marks) out.push_back(std::move(mark.event));
+    for (auto& mark : marks) out.push_back(mark.Unheard());
     marks.clear();
   }
 
@@ -324,7 +328,7 @@ struct PulseOutput::Impl {
     (void)CatchToHResult([&] {
       if (PA_STREAM_IS_GOOD(pa_stream_get_state(s))) return;
       self->SetPaError("The sound server closed the stream", self->ContextErrno());
-      // The text's audio is gone; its marks run so that listeners learn it is over.
+      // The text's audio is gone; its marks run (as unheard) so listeners learn it is over.
       self->DisarmTimer();
       std::vector<std::function<void()>> events;
       self->TakeMarks(events);
@@ -469,7 +473,7 @@ HRESULT PulseOutput::Write(const std::int16_t* samples, std::size_t count, std::
   return S_OK;
 }
 
-void PulseOutput::Mark(std::uint64_t generation, std::function<void()> event) {
+void PulseOutput::Mark(std::uint64_t generation, std::function<void()> event, std::function<void()> lost) {
   Impl& d = *impl_;
   if (!event) return;
   std::vector<std::function<void()>> now;
@@ -477,13 +481,13 @@ void PulseOutput::Mark(std::uint64_t generation, std::function<void()> event) {
     LoopLock lock(d.loop);
     if (generation < d.floor) return;
     if (d.loop && d.StreamReady()) {
-      d.marks.push_back({d.writeIndex, generation, std::move(event)});
+      d.marks.push_back({d.writeIndex, generation, std::move(event), std::move(lost)});
       // The reply tells whether that position has been played already; if not, CheckMarks
       // sets the timer for it.
       d.RequestTimingUpdate();
     } else {
       // No stream: nothing of this text can still be heard.
-      now.push_back(std::move(event));
+      now.push_back(lost ? std::move(lost) : std::move(event));
     }
   }
   RunEvents(now);

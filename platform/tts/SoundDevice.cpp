@@ -16,6 +16,9 @@ class SoundDevice final : public ComObject<IAudioMultiMediaDevice, IAudioOutputS
   explicit SoundDevice(std::shared_ptr<PulseOutput> output) : output_(std::move(output)) {}
 
   std::shared_ptr<AudioOutput> CurrentOutput() override { return output_; }
+  // Each engine gets a stream of its own: one engine's AudioReset flushes only its own audio,
+  // and the server mixes engines that speak at once.
+  std::shared_ptr<AudioOutput> NewEngineOutput() override { return std::make_shared<PulseOutput>(); }
 
  private:
   std::shared_ptr<PulseOutput> output_;

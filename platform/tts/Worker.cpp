@@ -53,17 +53,25 @@ struct Synthesis {
   void Fire(const Event& ev) {
     const std::shared_ptr<TextJob>& j = job;
     if (ev.word) {
-      j->output->Mark(j->generation, [j, offset = ev.offset] { j->DeliverWordPosition(offset); });
+      j->output->Mark(
+          j->generation, [j, offset = ev.offset] { j->DeliverWordPosition(offset); }, Nothing);
     } else {
       const char16_t ipa = FirstIpaUnit(ev.ipa);
       const char engine = !ev.ipa.empty() && static_cast<unsigned char>(ev.ipa[0]) < 0x80 ? ev.ipa[0] : '_';
-      j->output->Mark(j->generation,
-                      [j, ipa, engine, mouth = MouthForPhoneme(ev.ipa)] { j->DeliverVisual(ipa, engine, mouth); });
+      j->output->Mark(
+          j->generation, [j, ipa, engine, mouth = MouthForPhoneme(ev.ipa)] { j->DeliverVisual(ipa, engine, mouth); },
+          Nothing);
     }
   }
 
+  // A word or phoneme that was not heard is not reported.
+  static void Nothing() {}
+
   bool Write(const short* samples, std::size_t count) {
     if (count == 0) return true;
+    // An output shared with other engines is not flushed by this engine's AudioReset: the
+    // text stops here, before its next samples.
+    if (job->abort.load(std::memory_order_acquire)) return aborted = true, false;
     const HRESULT hr = job->output->Write(samples, count, job->generation);
     if (hr == E_ABORT)
       aborted = true;
@@ -247,8 +255,12 @@ void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
   if (synthesis.failed) return EndFailed(job, output.ErrorText());
   if (result != EE_OK) return job->Close(TextJob::End::failed);
   for (const Synthesis::Event& ev : synthesis.pending) synthesis.Fire(ev);
-  output.Mark(job->generation, [job] { job->DeliverAudioStop(); });
-  output.Mark(job->generation, [job] { job->DeliverTextDataDone(); });
+  // A text whose end is never heard (the server went away first) ends as aborted.
+  const auto cutOff = [job] { job->Close(TextJob::End::aborted); };
+  output.Mark(
+      job->generation, [job] { job->DeliverAudioStop(); }, cutOff);
+  output.Mark(
+      job->generation, [job] { job->DeliverTextDataDone(); }, cutOff);
 }
 
 bool SpeechWorker::Enqueue(std::shared_ptr<TextJob> job) {

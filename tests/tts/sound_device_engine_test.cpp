@@ -86,6 +86,27 @@ TEST_F(SoundDeviceEngineTest, SpeechIsHeardAndAudioResetCutsItOff) {
   EXPECT_LE(heard - heardAtDone, Ms(10));
 }
 
+// Two engines on one device: resets of the one never cut the other's text short.
+TEST_F(SoundDeviceEngineTest, TwoEnginesOnOneDeviceDoNotCutEachOtherOff) {
+  ComPtr<IAudioMultiMediaDevice> device;
+  ASSERT_EQ(TryCoCreate(CLSID_MMAudioDest, &device), S_OK);
+  auto a = tts_test::SelectMode(mode_, device.get());
+  auto b = tts_test::SelectMode(mode_, device.get());
+  ASSERT_TRUE(a && b);
+  auto heardA = MakeCom<Recorder>(), heardB = MakeCom<Recorder>();
+
+  const std::string text = "The quick brown fox jumps over the lazy dog.";
+  ASSERT_EQ(tts_test::SpeakText(b.get(), text, static_cast<ITTSBufNotifySink*>(heardB.get())), S_OK);
+  ASSERT_TRUE(PumpUntil([&] { return monitor_->NonZero() >= Ms(300); }, 10s)) << monitor_->NonZero();
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(tts_test::SpeakText(a.get(), "Cut.", static_cast<ITTSBufNotifySink*>(heardA.get())), S_OK);
+    ASSERT_EQ(a->AudioReset(), S_OK);
+  }
+  ASSERT_TRUE(PumpUntil([&] { return heardB->Count("TextDataDone") == 1; }));
+  EXPECT_EQ(heardB->Values("TextDataDone"), std::vector<std::uint64_t>{0});
+  EXPECT_GT(monitor_->NonZero(), Ms(1500)) << monitor_->NonZero();  // B's text was heard to its end
+}
+
 // Started before the sound server: texts end at once (aborted) while there is none, and the
 // first text after it came up is heard.
 TEST_F(SoundDeviceEngineTest, ASoundServerThatComesLaterIsUsedFromItsFirstText) {

@@ -380,6 +380,66 @@ TEST_F(EngineTest, AudioResetEndsATextStillPlayingAfterItWasWritten) {
   EXPECT_EQ(recorder->Values("TextDataDone"), std::vector<std::uint64_t>{TTSBNS_ABORTED});
 }
 
+// True once the worker opened the output for a second text: the first one is written in full.
+bool SecondTextStarted(const FakeOutput& output) { return output.Opens() >= 2; }
+
+TEST_F(EngineTest, AResetOfOneEngineLeavesAnotherOnTheSameOutputAlone) {
+  auto output = std::make_shared<FakeOutput>();
+  auto destination = MakeCom<FakeDestination>(output, /*shared=*/true);
+  auto a = SelectMode(*english_, destination.get());
+  auto b = SelectMode(*english_, destination.get());
+  auto heardA = Listen(a.get()), heardB = Listen(b.get());
+  ASSERT_TRUE(heardA && heardB);
+  const auto sink = [](const ComPtr<Recorder>& r) { return static_cast<ITTSBufNotifySink*>(r.get()); };
+
+  output->HoldMarks();  // B's text is written, not yet heard, when A resets
+  ASSERT_EQ(SpeakText(b.get(), "Bee speaks first.", sink(heardB)), S_OK);
+  ASSERT_EQ(SpeakText(a.get(), LongText(20), sink(heardA)), S_OK);
+  ASSERT_TRUE(PumpUntil([&] { return SecondTextStarted(*output); }));
+  ASSERT_EQ(a->AudioReset(), S_OK);
+  const std::size_t atReset = output->Samples();
+  output->RunHeldMarks();
+
+  ASSERT_TRUE(PumpUntil([&] { return Done(*heardB); }));
+  EXPECT_EQ(heardB->Milestones(),
+            (std::vector<std::string>{"TextDataStarted", "AudioStart", "AudioStop", "TextDataDone"}));
+  EXPECT_EQ(heardB->Values("TextDataDone"), std::vector<std::uint64_t>{0});
+  // A's long text stopped at once: at most the chunk being written when the reset came.
+  PumpFor(100ms);
+  EXPECT_LE(output->Samples() - atReset, 22050u / 10);
+
+  // Both go on speaking.
+  output->RunHeldMarks();
+  heardA->notes.clear();
+  heardB->notes.clear();
+  ASSERT_EQ(SpeakText(a.get(), "again", sink(heardA)), S_OK);
+  ASSERT_EQ(SpeakText(b.get(), "again", sink(heardB)), S_OK);
+  ASSERT_TRUE(PumpUntil([&] {
+    output->RunHeldMarks();
+    return Done(*heardA) && Done(*heardB);
+  }));
+  EXPECT_EQ(heardA->Values("TextDataDone"), std::vector<std::uint64_t>{0});
+  EXPECT_EQ(heardB->Values("TextDataDone"), std::vector<std::uint64_t>{0});
+}
+
+TEST_F(EngineTest, ATextWhoseEndIsNeverHeardEndsAborted) {
+  auto output = std::make_shared<FakeOutput>();
+  auto central = FakeEngine(output);
+  auto first = MakeCom<Recorder>(), second = MakeCom<Recorder>();
+  output->HoldMarks();
+  ASSERT_EQ(SpeakText(central.get(), "The server goes away before this is heard.",
+                      static_cast<ITTSBufNotifySink*>(first.get())),
+            S_OK);
+  ASSERT_EQ(SpeakText(central.get(), "next", static_cast<ITTSBufNotifySink*>(second.get())), S_OK);
+  ASSERT_TRUE(PumpUntil([&] { return SecondTextStarted(*output); }));
+
+  output->LoseHeldMarks();
+  ASSERT_TRUE(PumpUntil([&] { return Done(*first); }));
+  EXPECT_EQ(first->Milestones(), (std::vector<std::string>{"TextDataStarted", "TextDataDone"}));
+  EXPECT_EQ(first->Values("TextDataDone"), std::vector<std::uint64_t>{TTSBNS_ABORTED});
+  EXPECT_EQ(first->Count("WordPosition"), 0u);  // none of its words was heard
+}
+
 TEST_F(EngineTest, OutputFailureEndsTheTextAndTheNextOneRetries) {
   auto output = std::make_shared<FakeOutput>();
   auto central = FakeEngine(output);

@@ -102,16 +102,25 @@ HRESULT FakeOutput::Write(const std::int16_t*, std::size_t count, std::uint64_t 
   return S_OK;
 }
 
-void FakeOutput::Mark(std::uint64_t generation, std::function<void()> event) {
+void FakeOutput::Mark(std::uint64_t generation, std::function<void()> event, std::function<void()> lost) {
   {
     std::lock_guard lock(mutex_);
     if (generation < floor_) return;
     if (holdMarks_) {
-      held_.emplace_back(generation, std::move(event));
+      held_.push_back({generation, std::move(event), std::move(lost)});
       return;
     }
   }
   event();
+}
+
+void FakeOutput::LoseHeldMarks() {
+  std::vector<HeldMark> lost;
+  {
+    std::lock_guard lock(mutex_);
+    lost.swap(held_);
+  }
+  for (auto& mark : lost) (mark.lost ? mark.lost : mark.event)();
 }
 
 void FakeOutput::HoldMarks() {
@@ -129,10 +138,10 @@ void FakeOutput::RunHeldMarks(std::size_t keep) {
   {
     std::lock_guard lock(mutex_);
     const std::size_t n = held_.size() > keep ? held_.size() - keep : 0;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> kept;
+    std::vector<HeldMark> kept;
     for (std::size_t i = 0; i < held_.size(); ++i) {
       if (i < n)
-        run.push_back(std::move(held_[i].second));
+        run.push_back(std::move(held_[i].event));
       else
         kept.push_back(std::move(held_[i]));
     }
@@ -145,7 +154,7 @@ void FakeOutput::Flush(std::uint64_t floor) {
   {
     std::lock_guard lock(mutex_);
     floor_ = std::max(floor_, floor);
-    std::erase_if(held_, [this](const auto& mark) { return mark.first < floor_; });
+    std::erase_if(held_, [this](const auto& mark) { return mark.generation < floor_; });
   }
   changed_.notify_all();
 }

@@ -83,6 +83,8 @@ class FakeOutput final : public tts::AudioOutput {
   std::size_t HeldMarks() const;
   // Runs the held marks in order except the last `keep`, which stay held.
   void RunHeldMarks(std::size_t keep = 0);
+  // The device went away: every held mark runs as unheard (its lost handler, if it has one).
+  void LoseHeldMarks();
 
   std::size_t Samples() const;
   std::size_t Opens() const;
@@ -92,7 +94,7 @@ class FakeOutput final : public tts::AudioOutput {
 
   HRESULT Open(int sampleRate) override;
   HRESULT Write(const std::int16_t* samples, std::size_t count, std::uint64_t generation) override;
-  void Mark(std::uint64_t generation, std::function<void()> event) override;
+  void Mark(std::uint64_t generation, std::function<void()> event, std::function<void()> lost = {}) override;
   void Flush(std::uint64_t floor) override;
   std::string ErrorText() const override { return "fake"; }
 
@@ -106,17 +108,25 @@ class FakeOutput final : public tts::AudioOutput {
   std::uint64_t floor_ = 0;
   std::vector<std::uint64_t> generations_;
   bool holdMarks_ = false;
-  std::vector<std::pair<std::uint64_t, std::function<void()>>> held_;
+  struct HeldMark {
+    std::uint64_t generation;
+    std::function<void()> event, lost;
+  };
+  std::vector<HeldMark> held_;
 };
 
-// A destination whose current output the test sets.
+// A destination whose output the test sets: the engine's own (as the sound device's), or
+// shared by every engine bound to it (as the wave file's).
 class FakeDestination final : public ComObject<tts::IAudioOutputSource> {
  public:
-  explicit FakeDestination(std::shared_ptr<tts::AudioOutput> output) : output_(std::move(output)) {}
+  explicit FakeDestination(std::shared_ptr<tts::AudioOutput> output, bool shared = false)
+      : output_(std::move(output)), shared_(shared) {}
   std::shared_ptr<tts::AudioOutput> CurrentOutput() override { return output_; }
+  std::shared_ptr<tts::AudioOutput> NewEngineOutput() override { return shared_ ? nullptr : output_; }
 
  private:
   std::shared_ptr<tts::AudioOutput> output_;
+  bool shared_;
 };
 
 // Drains the calling thread's apartment until done() holds or timeout passes; returns done().

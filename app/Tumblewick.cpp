@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QTranslator>
 
 #include <cstdio>
@@ -34,11 +35,14 @@ void Print(std::FILE* stream, const QString& text) {
   if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', stream);
 }
 
-// Installs the string table for the user's language and tells the speech runtime the language
-// of its texts, so that voices for it are listed first; before anything enumerates them.
+// Installs the string table for the user's language (English where there is none) and tells
+// the speech runtime the language of its texts, so that voices for it are listed first; before
+// anything enumerates them. Numbers are then written as that language writes them.
 void LoadStrings(QTranslator& stringTable) {
   if (resources::LoadStringTable(stringTable)) QCoreApplication::installTranslator(&stringTable);
-  tts::SetTextLanguage(stringTable.language().toStdString());
+  const QString textLanguage = resources::StringTableLanguage(stringTable);
+  tts::SetTextLanguage(textLanguage.toStdString());
+  QLocale::setDefault(QLocale(textLanguage));
 }
 
 // --help, --version, --list-voices and usage errors: no window, no display.

@@ -3,6 +3,7 @@
 // installs a message box); until then, and after, messages go to stderr.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -64,7 +65,7 @@ void RunGuarded(F&& handler, Args&&... args) noexcept {
   } catch (const std::exception& e) {
     ShowException(e);
   } catch (...) {
-    ShowException(QStringLiteral("Unknown error"));
+    ShowException(QCoreApplication::translate("Application", "Unknown error"));
   }
 }
 

@@ -1,8 +1,10 @@
 // The resources embedded in the program (Qt resource system): icon, manifest and the
-// compiled string table.
+// compiled string tables.
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class QTranslator;
 
@@ -14,8 +16,18 @@ inline constexpr char kMainIcon[] = ":/icons/MAINICON.ico";
 inline constexpr char kMainIconPng[] = ":/icons/MAINICON.png";
 inline constexpr char kManifest[] = ":/manifest/Tumblewick.manifest";
 
+// The languages of the embedded string tables, English (the source texts) first.
+QStringList StringTableLanguages();
+
 // Loads the string table for the user's language into translator, falling back to the
 // English table; false only when no table could be loaded.
 bool LoadStringTable(QTranslator& translator);
+// The same for the languages of locale (its uiLanguages, most wanted first; for the system
+// locale that is LANGUAGE, else LC_ALL, LC_MESSAGES, LANG).
+bool LoadStringTable(QTranslator& translator, const QLocale& locale);
+
+// The language of a loaded table as a plain tag ("de", "en"); "en" for an empty
+// translator, whose texts are the English sources.
+QString StringTableLanguage(const QTranslator& translator);
 
 }  // namespace resources

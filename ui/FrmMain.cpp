@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -60,11 +61,22 @@ void InsertFontSubstitutions() {
   (void)inserted;
 }
 
-// Replaces the first "%s" of a format with the argument (the formats keep their stored form).
-QString FormatS(QString format, const QString& argument) {
-  const qsizetype at = format.indexOf(QLatin1String("%s"));
-  if (at >= 0) format.replace(at, 2, argument);
+// Replaces the first placeholder ("%s", "%d") of a format with the argument (the formats
+// keep their stored form).
+QString FormatArg(QString format, QLatin1String placeholder, const QString& argument) {
+  const qsizetype at = format.indexOf(placeholder);
+  if (at >= 0) format.replace(at, placeholder.size(), argument);
   return format;
+}
+
+// A number as the voice reads it in the string table's language: the default locale's
+// digits (the program sets it to the table's language at start), never grouped, since
+// espeak-ng reads a group separator as a break ("1 234" in French is heard as "one,
+// two hundred thirty-four").
+QString Number(std::int32_t value) {
+  QLocale locale;
+  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  return locale.toString(value);
 }
 
 QIcon ApplicationIcon() {
@@ -243,13 +255,14 @@ void TMain::FormCreate(QObject*) { setWindowTitle(AppTitleWithVersion()); }
 
 void TMain::FormShow(QObject*) {
   try {
-    if (Speech->Engines().isEmpty()) throw Exception(QStringLiteral("No speech engines installed."));
+    if (Speech->Engines().isEmpty()) throw Exception(tr("No speech engines installed."));
     Speech->Select(FVoice.isEmpty() ? Speech->Engines().front() : FVoice);
     // A failed selection is reported by the Speak below; only a selected engine takes a rate.
     if (FRate && Speech->Selected()) OleCheck(Speech->Attributes()->SpeedSet(*FRate));
   } catch (const std::exception& e) {
-    throw Exception(FormatS(tr("Could not initialize speech engine, please correct the problem and try again. (%s)"),
-                            QString::fromUtf8(e.what())));
+    //: %s: the reason, an error message of its own.
+    throw Exception(FormatArg(tr("Could not initialize speech engine, please correct the problem and try again. (%s)"),
+                              QLatin1String("%s"), QString::fromUtf8(e.what())));
   }
   SpeakLine(tr("Welcome Master Zevrin. Press F1 for instructions."));
 }
@@ -269,7 +282,7 @@ void TMain::Action1Execute(QObject* Sender) {
     ClearTableState();
   }
   Speech->Stop();
-  FLastRoll = QString::number(FRollCount);
+  FLastRoll = Number(FRollCount);
   SpeakLine(FLastRoll);
   rollTimer->start();
 }
@@ -279,8 +292,21 @@ void TMain::rollTimerTimer(QObject*) {
   if (FRollCount <= 0) return;
   if (!PendingIsPlain()) return RollPending();
 
-  const QString dice = FDieSides == 100 ? QStringLiteral("percentage dice") : QStringLiteral("d%1").arg(FDieSides);
-  FLastRoll += dice;
+  // Whole phrases of the string table: the die as spoken, and the dice with their count as
+  // the history line begins.
+  QString dice;
+  if (FDieSides == 100) {
+    //: The d100, spoken after the count.
+    dice = tr("percentage dice");
+    //: The d100s as the history line begins; %1: how many.
+    FLastRoll = tr("%1percentage dice").arg(Number(FRollCount));
+  } else {
+    //: A die, spoken after the count; %1: its number of sides.
+    dice = tr("d%1").arg(Number(FDieSides));
+    //: The dice as the history line begins; %1: how many, %2: their number of sides.
+    FLastRoll = tr("%1d%2").arg(Number(FRollCount), Number(FDieSides));
+  }
+  const QString pool = FLastRoll;
   SpeakLine(dice);
 
   const ui::DiceRoll roll = ui::RollDice(FRollCount, FDieSides);
@@ -288,13 +314,20 @@ void TMain::rollTimerTimer(QObject*) {
   const std::int32_t total = roll.total;
 
   QString result;
-  if (FRollCount == 1 && FDieSides == 20 && total == 20)
-    result = QStringLiteral("rolled a natural 20. Good job master!");
-  else if (FRollCount == 1 && FDieSides == 20 && total == 1)
-    result = QStringLiteral("rolled a natural one. Yuck.");
-  else
-    result = QString::asprintf(" rolled %d", total);
-  FLastRoll += result;
+  if (FRollCount == 1 && FDieSides == 20 && total == 20) {
+    result = tr("rolled a natural 20. Good job master!");
+    //: %1: the dice, as "%1d%2" writes them.
+    FLastRoll = tr("%1rolled a natural 20. Good job master!").arg(pool);
+  } else if (FRollCount == 1 && FDieSides == 20 && total == 1) {
+    result = tr("rolled a natural one. Yuck.");
+    //: %1: the dice, as "%1d%2" writes them.
+    FLastRoll = tr("%1rolled a natural one. Yuck.").arg(pool);
+  } else {
+    //: The result spoken after the die; %d: the total.
+    result = FormatArg(tr(" rolled %d"), QLatin1String("%d"), Number(total));
+    //: The history line; %1: the dice, as "%1d%2" writes them; %2: the total.
+    FLastRoll = tr("%1 rolled %2").arg(pool, Number(total));
+  }
   AddHistory(FLastRoll);
   SpeakLine(result);
 
@@ -305,7 +338,8 @@ void TMain::rollTimerTimer(QObject*) {
 void TMain::FormKeyPress(QObject*, QChar& Key) {
   if (Key != QChar(13) || FLastRoll.isEmpty()) return;
   Speech->Stop();
-  SpeakLine(QStringLiteral("repeating: ") + FLastRoll);
+  //: %1: the last history line, or the count of the dice being stacked.
+  SpeakLine(tr("repeating: %1").arg(FLastRoll));
 }
 
 void TMain::ActHelpExecute(QObject*) {

@@ -2,10 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name>UniResources</name>
+    <name>Application</name>
     <message>
-        <source>Tumblewick</source>
-        <translation>Tumblewick</translation>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>
@@ -20,7 +20,185 @@
     </message>
     <message>
         <source>Could not initialize speech engine, please correct the problem and try again. (%s)</source>
+        <extracomment>%s: the reason, an error message of its own.</extracomment>
         <translation>Could not initialize speech engine, please correct the problem and try again. (%s)</translation>
+    </message>
+    <message>
+        <source>Dice keypad</source>
+        <translation>Dice keypad</translation>
+    </message>
+    <message>
+        <source>Dice Rolls</source>
+        <translation>Dice Rolls</translation>
+    </message>
+    <message>
+        <source>Select Dice type to Roll</source>
+        <translation>Select Dice type to Roll</translation>
+    </message>
+    <message>
+        <source>D2</source>
+        <translation>D2</translation>
+    </message>
+    <message>
+        <source>D4</source>
+        <translation>D4</translation>
+    </message>
+    <message>
+        <source>D6</source>
+        <translation>D6</translation>
+    </message>
+    <message>
+        <source>D8</source>
+        <translation>D8</translation>
+    </message>
+    <message>
+        <source>D10</source>
+        <translation>D10</translation>
+    </message>
+    <message>
+        <source>D12</source>
+        <translation>D12</translation>
+    </message>
+    <message>
+        <source>D20</source>
+        <translation>D20</translation>
+    </message>
+    <message>
+        <source>D100</source>
+        <translation>D100</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Key for D2</source>
+        <translation>Key for D2</translation>
+    </message>
+    <message>
+        <source>Key for D4</source>
+        <translation>Key for D4</translation>
+    </message>
+    <message>
+        <source>Key for D6</source>
+        <translation>Key for D6</translation>
+    </message>
+    <message>
+        <source>Key for D8</source>
+        <translation>Key for D8</translation>
+    </message>
+    <message>
+        <source>Key for D10</source>
+        <translation>Key for D10</translation>
+    </message>
+    <message>
+        <source>Key for D12</source>
+        <translation>Key for D12</translation>
+    </message>
+    <message>
+        <source>Key for D20</source>
+        <translation>Key for D20</translation>
+    </message>
+    <message>
+        <source>Key for D100</source>
+        <translation>Key for D100</translation>
+    </message>
+    <message>
+        <source>Key for Help</source>
+        <translation>Key for Help</translation>
+    </message>
+    <message>
+        <source>ESC</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <source>Key for Exit</source>
+        <translation>Key for Exit</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Tumblewick icon</source>
+        <translation>Tumblewick icon</translation>
+    </message>
+    <message>
+        <source>Web address; click to open it in the browser</source>
+        <translation>Web address; click to open it in the browser</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Rolls, newest first</source>
+        <translation>Rolls, newest first</translation>
+    </message>
+    <message>
+        <source>No speech engines installed.</source>
+        <translation>No speech engines installed.</translation>
+    </message>
+    <message>
+        <source>percentage dice</source>
+        <extracomment>The d100, spoken after the count.</extracomment>
+        <translation>percentage dice</translation>
+    </message>
+    <message>
+        <source>%1percentage dice</source>
+        <extracomment>The d100s as the history line begins; %1: how many.</extracomment>
+        <translation>%1percentage dice</translation>
+    </message>
+    <message>
+        <source>d%1</source>
+        <extracomment>A die, spoken after the count; %1: its number of sides.</extracomment>
+        <translation>d%1</translation>
+    </message>
+    <message>
+        <source>%1d%2</source>
+        <extracomment>The dice as the history line begins; %1: how many, %2: their number of sides.</extracomment>
+        <translation>%1d%2</translation>
+    </message>
+    <message>
+        <source>rolled a natural 20. Good job master!</source>
+        <translation>rolled a natural 20. Good job master!</translation>
+    </message>
+    <message>
+        <source>%1rolled a natural 20. Good job master!</source>
+        <extracomment>%1: the dice, as &quot;%1d%2&quot; writes them.</extracomment>
+        <translation>%1rolled a natural 20. Good job master!</translation>
+    </message>
+    <message>
+        <source>rolled a natural one. Yuck.</source>
+        <translation>rolled a natural one. Yuck.</translation>
+    </message>
+    <message>
+        <source>%1rolled a natural one. Yuck.</source>
+        <extracomment>%1: the dice, as &quot;%1d%2&quot; writes them.</extracomment>
+        <translation>%1rolled a natural one. Yuck.</translation>
+    </message>
+    <message>
+        <source> rolled %d</source>
+        <extracomment>The result spoken after the die; %d: the total.</extracomment>
+        <translation> rolled %d</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2</source>
+        <extracomment>The history line; %1: the dice, as &quot;%1d%2&quot; writes them; %2: the total.</extracomment>
+        <translation>%1 rolled %2</translation>
+    </message>
+    <message>
+        <source>repeating: %1</source>
+        <extracomment>%1: the last history line, or the count of the dice being stacked.</extracomment>
+        <translation>repeating: %1</translation>
     </message>
 </context>
 <context>
@@ -40,6 +218,13 @@
     <message>
         <source>Cannot open file</source>
         <translation>Cannot open file</translation>
+    </message>
+</context>
+<context>
+    <name>UniResources</name>
+    <message>
+        <source>Tumblewick</source>
+        <translation>Tumblewick</translation>
     </message>
 </context>
 </TS>

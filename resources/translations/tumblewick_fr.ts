@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>Key for Exit</source>
-        <translation>Touche pour quitter</translation>
+        <translation>Touche pour sortir</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Sortir</translation>
     </message>
     <message>
         <source>Esc</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Dice Rolls</source>
-        <translation>Dobbelsteenworpen</translation>
+        <translation>Dobbelen</translation>
     </message>
     <message>
         <source>Select Dice type to Roll</source>

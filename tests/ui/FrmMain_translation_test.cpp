@@ -1,0 +1,165 @@
+// The window in another language: the German string table installed as the program
+// installs it at start, then the roll controller's spoken sequence and history lines over
+// the recording engine; and every table's captions fit their controls.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
+#include <QTranslator>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "resources/Resources.h"
+
+using namespace ui_test;
+
+namespace {
+
+// Installs the string table of a language and makes it the default locale, as the
+// program's entry does; undone at the end.
+class ScopedStringTable {
+ public:
+  explicit ScopedStringTable(const QString& language) : saved_(QLocale()) {
+    loaded_ = resources::LoadStringTable(table_, QLocale(language)) &&
+              resources::StringTableLanguage(table_) == language && QCoreApplication::installTranslator(&table_);
+    QLocale::setDefault(QLocale(language));
+  }
+  ~ScopedStringTable() {
+    QCoreApplication::removeTranslator(&table_);
+    QLocale::setDefault(saved_);
+  }
+  ScopedStringTable(const ScopedStringTable&) = delete;
+  ScopedStringTable& operator=(const ScopedStringTable&) = delete;
+  bool Loaded() const { return loaded_; }
+
+ private:
+  QTranslator table_;
+  QLocale saved_;
+  bool loaded_ = false;
+};
+
+class GermanWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(german_.Loaded());
+    Open();
+    QTRY_VERIFY_WITH_TIMEOUT(Contains(Speech(), Said(kWillkommen)), 5000);
+    runtime_.ClearLog();
+  }
+
+  static inline const QString kWillkommen = QStringLiteral("Willkommen, Meister Zevrin. Drücke F1 für die Anleitung.");
+  ScopedStringTable german_{QStringLiteral("de")};
+};
+
+struct GermanRoll {
+  Qt::Key key;
+  int presses;
+  int sides;
+  int total;
+  const char* die;     // spoken after the count
+  const char* result;  // spoken after the die
+  const char* line;    // the history line
+};
+
+TEST_F(GermanWindowTest, SpeaksAndWritesEveryStepInGerman) {
+  const GermanRoll rolls[] = {
+      {Qt::Key_F8, 2, 20, 23, "W20", "ergibt 23", "2W20 ergibt 23"},
+      {Qt::Key_F8, 1, 20, 20, "W20", "Eine natürliche 20. Gut gemacht, Meister!",
+       "1W20: eine natürliche 20. Gut gemacht, Meister!"},
+      {Qt::Key_F8, 1, 20, 1, "W20", "Eine natürliche Eins. Igitt.", "1W20: eine natürliche Eins. Igitt."},
+      {Qt::Key_F4, 3, 6, 11, "W6", "ergibt 11", "3W6 ergibt 11"},
+      {Qt::Key_F9, 1, 100, 57, "Prozentwürfel", "ergibt 57", "1W100 ergibt 57"},
+  };
+  for (const GermanRoll& r : rolls) {
+    SCOPED_TRACE(r.line);
+    runtime_.ClearLog();
+    SeedForTotal(r.sides, r.presses, r.total);
+    for (int i = 0; i < r.presses; ++i) Key(r.key);
+    WaitForRoll();
+    std::vector<std::string> expected;
+    for (int i = 1; i <= r.presses; ++i) {
+      expected.push_back(kReset);
+      expected.push_back(Said(QString::number(i)));
+    }
+    expected.push_back(Said(QString::fromUtf8(r.die)));
+    expected.push_back(Said(QString::fromUtf8(r.result)));
+    EXPECT_EQ(Speech(), expected);
+    EXPECT_EQ(HistoryLines().front(), QString::fromUtf8(r.line));
+
+    runtime_.ClearLog();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("Wiederholung: ") + r.line)}));
+  }
+
+  runtime_.ClearLog();
+  Key(Qt::Key_F1);
+  ASSERT_EQ(Speech().size(), 2u);
+  EXPECT_NE(Speech()[1].find("Würfle mit den Funktionstasten."), std::string::npos) << Speech()[1];
+}
+
+TEST_F(GermanWindowTest, BigTotalsAreWrittenAsTheVoiceReadsThemWithoutGrouping) {
+  // Twenty d100 total about 1000: the first seed that reaches four digits.
+  std::uint32_t seed = 1;
+  for (;; ++seed) {
+    const std::vector<int> values = PeekRolls(seed, 100, 20);
+    if (std::accumulate(values.begin(), values.end(), 0) >= 1000) break;
+  }
+  const std::vector<int> values = PeekRolls(seed, 100, 20);
+  const int total = std::accumulate(values.begin(), values.end(), 0);
+  for (int i = 0; i < 20; ++i) Key(Qt::Key_F9);
+  runtime_.ClearLog();
+  WaitForRoll();
+  // "1.034" would be read as a break between "one" and "thirty-four".
+  EXPECT_EQ(Speech().back(), Said(QStringLiteral("ergibt %1").arg(total)));
+  EXPECT_EQ(HistoryLines().front(), QStringLiteral("20W100 ergibt %1").arg(total));
+}
+
+TEST_F(GermanWindowTest, ControlsAndTheirAccessibleNamesAreGerman) {
+  const auto child = [this](const char* name) { return window_->findChild<QWidget*>(QString::fromLatin1(name)); };
+  EXPECT_EQ(qobject_cast<QAbstractButton*>(child("SpeedButton8"))->text(), QStringLiteral("W20"));
+  EXPECT_EQ(qobject_cast<QAbstractButton*>(child("Button1"))->text(), QStringLiteral("Ende"));
+  EXPECT_EQ(qobject_cast<QLabel*>(child("lblActivePerson"))->text(), QStringLiteral("Würfeln"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(child("SpeedButton8"))->text(QAccessible::Name),
+            QStringLiteral("W20"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(child("History"))->text(QAccessible::Name),
+            QStringLiteral("Verlauf"));
+  EXPECT_EQ(window_->windowTitle().left(11), QStringLiteral("Tumblewick "));
+}
+
+// The window in each table: every caption still fits its control in the fonts that stand in
+// (a cut-off caption is lost to a player with low vision).
+class CaptionFitTest : public ::testing::TestWithParam<QString> {};
+
+TEST_P(CaptionFitTest, EveryCaptionFitsItsControl) {
+  ScopedStringTable table(GetParam());
+  ASSERT_TRUE(table.Loaded());
+  fake_speech::FakeSpeechRuntime runtime({"Mode A"});
+  ExceptionCapture shown;
+  TMain window;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    const auto* button = qobject_cast<QAbstractButton*>(w);
+    const auto* label = qobject_cast<QLabel*>(w);
+    const QString text = button ? button->text() : label ? label->text() : QString();
+    if (text.isEmpty() || (label && label->wordWrap())) continue;
+    // What is drawn (the glyphs' ink, centred) stays inside the control's one-pixel frame:
+    // "W20" in the keypad's 32-pixel font leaves a pixel each side.
+    const QFontMetrics metrics(w->font());
+    EXPECT_LE(metrics.tightBoundingRect(text).width(), w->width() - 2)
+        << w->objectName().toStdString() << ": " << text.toStdString();
+    EXPECT_LE(metrics.tightBoundingRect(text).height(), w->height()) << w->objectName().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, CaptionFitTest,
+                         ::testing::Values(QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
+                                           QStringLiteral("fr"), QStringLiteral("nl")),
+                         [](const auto& param) { return param.param.toStdString(); });
+
+}  // namespace

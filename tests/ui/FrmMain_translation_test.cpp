@@ -141,7 +141,7 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControl) {
   ScopedStringTable table(GetParam());
   ASSERT_TRUE(table.Loaded());
   fake_speech::FakeSpeechRuntime runtime({"Mode A"});
-  ExceptionCapture shown;
+  platform::ExceptionCapture shown;
   TMain window;
   for (QWidget* w : window.findChildren<QWidget*>()) {
     const auto* button = qobject_cast<QAbstractButton*>(w);

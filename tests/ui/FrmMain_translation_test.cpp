@@ -12,6 +12,7 @@
 #include <QTranslator>
 
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "resources/Resources.h"
 
 using namespace ui_test;
+
+// Test names and failure messages show a language as its text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
 
@@ -157,9 +161,7 @@ TEST_P(CaptionFitTest, EveryCaptionFitsItsControl) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, CaptionFitTest,
-                         ::testing::Values(QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"),
-                                           QStringLiteral("fr"), QStringLiteral("nl")),
+INSTANTIATE_TEST_SUITE_P(Tables, CaptionFitTest, ::testing::ValuesIn(resources::StringTableLanguages()),
                          [](const auto& param) { return param.param.toStdString(); });
 
 }  // namespace

@@ -18,9 +18,13 @@
 
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "resources/Resources.h"
+
+// Test names and failure messages show a language as its text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 namespace {
 
@@ -137,14 +141,15 @@ TEST(StringTables, TheCodeHasTextsAndEveryTableFileIsEmbedded) {
       << "every table file is compiled into the program";
 }
 
-class StringTable : public ::testing::TestWithParam<const char*> {
+// Every table file in the source tree.
+class StringTable : public ::testing::TestWithParam<QString> {
  protected:
-  QString Language() const { return QString::fromLatin1(GetParam()); }
+  QString Language() const { return GetParam(); }
 };
 
 TEST_P(StringTable, TranslatesEveryTextOfTheCodeAndKeepsItsPlaceholders) {
   const TsFile ts = ReadTs(TsPath(Language()));
-  EXPECT_EQ(ts.language.toStdString(), GetParam());
+  EXPECT_EQ(ts.language, Language());
   ASSERT_FALSE(CodeTexts().empty());
   for (const auto& [key, code] : CodeTexts()) {
     SCOPED_TRACE(Key(key));
@@ -169,15 +174,15 @@ TEST_P(StringTable, TranslatesEveryTextOfTheCodeAndKeepsItsPlaceholders) {
 TEST_P(StringTable, IsCompiledAsWrittenAndLoadedForItsLanguage) {
   QTranslator table;
   ASSERT_TRUE(resources::LoadStringTable(table, QLocale(Language())));
-  EXPECT_EQ(resources::StringTableLanguage(table).toStdString(), GetParam());
+  EXPECT_EQ(resources::StringTableLanguage(table), Language());
   for (const auto& [key, m] : ReadTs(TsPath(Language())).messages)
     EXPECT_EQ(table.translate(key.first.toUtf8().constData(), key.second.toUtf8().constData()).toStdString(),
               m.translation.toStdString())
         << Key(key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StringTable, ::testing::Values("en", "de", "es", "fr", "nl"),
-                         [](const auto& param) { return std::string(param.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, StringTable, ::testing::ValuesIn(TsLanguages()),
+                         [](const auto& param) { return param.param.toStdString(); });
 
 TEST(StringTables, TheUserLocaleChoosesTheTableElseEnglish) {
   const struct {

@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -29,6 +28,7 @@
 #include "speech/VorpethSpeech.h"
 #include "ui/AboutSettings.h"
 #include "ui/Dice.h"
+#include "ui/Phrases.h"
 #include "ui/UniResources.h"
 #include "ui_FrmMain.h"
 
@@ -59,24 +59,6 @@ void InsertFontSubstitutions() {
     return true;
   }();
   (void)inserted;
-}
-
-// Replaces the first placeholder ("%s", "%d") of a format with the argument (the formats
-// keep their stored form).
-QString FormatArg(QString format, QLatin1String placeholder, const QString& argument) {
-  const qsizetype at = format.indexOf(placeholder);
-  if (at >= 0) format.replace(at, placeholder.size(), argument);
-  return format;
-}
-
-// A number as the voice reads it in the string table's language: the default locale's
-// digits (the program sets it to the table's language at start), never grouped, since
-// espeak-ng reads a group separator as a break ("1 234" in French is heard as "one,
-// two hundred thirty-four").
-QString Number(std::int32_t value) {
-  QLocale locale;
-  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-  return locale.toString(value);
 }
 
 QIcon ApplicationIcon() {
@@ -261,8 +243,9 @@ void TMain::FormShow(QObject*) {
     if (FRate && Speech->Selected()) OleCheck(Speech->Attributes()->SpeedSet(*FRate));
   } catch (const std::exception& e) {
     //: %s: the reason, an error message of its own.
-    throw Exception(FormatArg(tr("Could not initialize speech engine, please correct the problem and try again. (%s)"),
-                              QLatin1String("%s"), QString::fromUtf8(e.what())));
+    throw Exception(
+        ui::FormatArg(tr("Could not initialize speech engine, please correct the problem and try again. (%s)"),
+                      QLatin1String("%s"), QString::fromUtf8(e.what())));
   }
   SpeakLine(tr("Welcome Master Zevrin. Press F1 for instructions."));
 }
@@ -282,7 +265,7 @@ void TMain::Action1Execute(QObject* Sender) {
     ClearTableState();
   }
   Speech->Stop();
-  FLastRoll = Number(FRollCount);
+  FLastRoll = ui::Number(FRollCount);
   SpeakLine(FLastRoll);
   rollTimer->start();
 }
@@ -299,12 +282,12 @@ void TMain::rollTimerTimer(QObject*) {
     //: The d100, spoken after the count.
     dice = tr("percentage dice");
     //: The d100s as the history line begins; %1: how many.
-    FLastRoll = tr("%1percentage dice").arg(Number(FRollCount));
+    FLastRoll = tr("%1percentage dice").arg(ui::Number(FRollCount));
   } else {
     //: A die, spoken after the count; %1: its number of sides.
-    dice = tr("d%1").arg(Number(FDieSides));
+    dice = tr("d%1").arg(ui::Number(FDieSides));
     //: The dice as the history line begins; %1: how many, %2: their number of sides.
-    FLastRoll = tr("%1d%2").arg(Number(FRollCount), Number(FDieSides));
+    FLastRoll = tr("%1d%2").arg(ui::Number(FRollCount), ui::Number(FDieSides));
   }
   const QString pool = FLastRoll;
   SpeakLine(dice);
@@ -324,9 +307,9 @@ void TMain::rollTimerTimer(QObject*) {
     FLastRoll = tr("%1rolled a natural one. Yuck.").arg(pool);
   } else {
     //: The result spoken after the die; %d: the total.
-    result = FormatArg(tr(" rolled %d"), QLatin1String("%d"), Number(total));
+    result = ui::FormatArg(tr(" rolled %d"), QLatin1String("%d"), ui::Number(total));
     //: The history line; %1: the dice, as "%1d%2" writes them; %2: the total.
-    FLastRoll = tr("%1 rolled %2").arg(pool, Number(total));
+    FLastRoll = tr("%1 rolled %2").arg(pool, ui::Number(total));
   }
   AddHistory(FLastRoll);
   SpeakLine(result);

@@ -14,6 +14,7 @@
 #include "speech/VorpethSpeech.h"
 #include "ui/DicePool.h"
 #include "ui/FrmMain.h"
+#include "ui/Phrases.h"
 #include "ui_FrmMain.h"
 
 using platform::GuardedConnect;
@@ -21,12 +22,12 @@ using platform::GuardedConnect;
 namespace {
 
 QString DiePhrase(std::int32_t sides) {
-  return sides == 100 ? TMain::tr("percentage dice") : TMain::tr("d%1").arg(sides);
+  return sides == 100 ? TMain::tr("percentage dice") : TMain::tr("d%1").arg(ui::Number(sides));
 }
 
 // A number and a kind of dice as spoken: '1 d8', '3 percentage dice'.
 QString CountedDice(std::int32_t count, std::int32_t sides) {
-  return TMain::tr("%1 %2", "a number and a kind of dice").arg(QString::number(count), DiePhrase(sides));
+  return TMain::tr("%1 %2", "a number and a kind of dice").arg(ui::Number(count), DiePhrase(sides));
 }
 
 // The roll as spoken: 'd8 plus 3', '2 d6 plus d8', 'd20 with advantage'.
@@ -36,8 +37,8 @@ QString SpokenDice(const ui::DiceSpec& spec) {
     const QString part = group.count == 1 ? DiePhrase(group.sides) : CountedDice(group.count, group.sides);
     text = text.isEmpty() ? part : TMain::tr("%1 plus %2").arg(text, part);
   }
-  if (spec.modifier > 0) text = TMain::tr("%1 plus %2").arg(text, QString::number(spec.modifier));
-  if (spec.modifier < 0) text = TMain::tr("%1 minus %2").arg(text, QString::number(-spec.modifier));
+  if (spec.modifier > 0) text = TMain::tr("%1 plus %2").arg(text, ui::Number(spec.modifier));
+  if (spec.modifier < 0) text = TMain::tr("%1 minus %2").arg(text, ui::Number(-spec.modifier));
   if (spec.advantage == ui::Advantage::Advantage) text = TMain::tr("%1 with advantage").arg(text);
   if (spec.advantage == ui::Advantage::Disadvantage) text = TMain::tr("%1 with disadvantage").arg(text);
   return text;
@@ -45,7 +46,14 @@ QString SpokenDice(const ui::DiceSpec& spec) {
 
 // The roll as the history writes it: '1d20+5', '2d6+1d8', '1d20 advantage'.
 QString WrittenDice(const ui::DiceSpec& spec) {
-  const QString text = ui::NotationText(spec);
+  // The notation in the table's own letters ("2d6+1d8+3"; "2W6+1W8+3" in German).
+  QString text;
+  for (const ui::DiceGroup& group : spec.groups) {
+    const QString dice = TMain::tr("%1d%2").arg(ui::Number(group.count), ui::Number(group.sides));
+    text = text.isEmpty() ? dice : text + QLatin1Char('+') + dice;
+  }
+  if (spec.modifier > 0) text += QLatin1Char('+') + ui::Number(spec.modifier);
+  if (spec.modifier < 0) text += QLatin1Char('-') + ui::Number(-spec.modifier);
   if (spec.advantage == ui::Advantage::Advantage) return TMain::tr("%1 advantage").arg(text);
   if (spec.advantage == ui::Advantage::Disadvantage) return TMain::tr("%1 disadvantage").arg(text);
   return text;
@@ -55,7 +63,7 @@ QString WrittenDice(const ui::DiceSpec& spec) {
 QString DiceList(const std::vector<std::int32_t>& faces) {
   QString text;
   for (std::size_t i = 0; i < faces.size(); ++i) {
-    const QString face = QString::number(faces[i]);
+    const QString face = ui::Number(faces[i]);
     if (i == 0)
       text = face;
     else if (i + 1 < faces.size())
@@ -113,7 +121,7 @@ ui::DiceSpec TMain::PendingSpec() const {
 
 QString TMain::PendingText() const {
   // A plain roll keeps the running count, which its roll completes ('2' becomes '2d6 ...').
-  return PendingIsPlain() ? QString::number(FRollCount) : WrittenDice(PendingSpec());
+  return PendingIsPlain() ? ui::Number(FRollCount) : WrittenDice(PendingSpec());
 }
 
 void TMain::ClearTableState() {
@@ -209,7 +217,7 @@ void TMain::SavedRollExecute(QObject*, int slot) {
   if (saved == FSavedRolls.end()) {
     // The pending roll, if any, goes on.
     Speech->Stop();
-    SpeakLine(tr("No saved roll on Control %1.").arg(slot));
+    SpeakLine(tr("No saved roll on Control %1.").arg(ui::Number(slot)));
     return;
   }
   // At once: a pending roll is dropped, as a different die key drops it.
@@ -228,8 +236,7 @@ void TMain::TableHelpExecute(QObject*) {
          "single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the "
          "single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.");
   for (const ui::SavedRoll& roll : FSavedRolls)
-    text +=
-        QLatin1Char(' ') + tr("Control %1: %2, %3.").arg(QString::number(roll.slot), roll.name, SpokenDice(roll.spec));
+    text += QLatin1Char(' ') + tr("Control %1: %2, %3.").arg(ui::Number(roll.slot), roll.name, SpokenDice(roll.spec));
   Speech->Stop();
   SpeakLine(text);
 }
@@ -255,21 +262,38 @@ void TMain::RollSpec(const ui::DiceSpec& spec, const QString& name) {
   // The natural phrases are for the one d20 rolled, or kept with advantage.
   std::int32_t d20 = 0;
   if (ui::IsSingleD20(spec.groups)) d20 = spec.advantage == ui::Advantage::None ? roll.faces.front() : roll.kept;
-  QString natural;
-  if (d20 == 20) natural = tr("rolled a natural 20. Good job master!");
-  if (d20 == 1) natural = tr("rolled a natural one. Yuck.");
-  // With a modifier the total still counts.
-  if (!natural.isEmpty() && spec.modifier != 0)
-    natural =
-        tr("%1 Total %2.", "a natural roll and its total with the modifier").arg(natural, QString::number(roll.total));
-  const QString result = natural.isEmpty() ? tr(" rolled %1").arg(roll.total) : natural;
-
-  QString line = WrittenDice(spec);
+  // Whole phrases, spoken and written: the natural ones keep the total when a modifier
+  // changed it.
+  const QString total = ui::Number(roll.total);
+  const QString written = WrittenDice(spec);
+  QString result;
+  QString line;
+  if (d20 == 20 && spec.modifier == 0) {
+    result = tr("rolled a natural 20. Good job master!");
+    //: %1: the roll as written, such as "1d20 advantage".
+    line = tr("%1 rolled a natural 20. Good job master!").arg(written);
+  } else if (d20 == 20) {
+    //: %1: the total with the modifier.
+    result = tr("rolled a natural 20. Good job master! Total %1.").arg(total);
+    //: %1: the roll as written, such as "1d20+5"; %2: the total with the modifier.
+    line = tr("%1 rolled a natural 20. Good job master! Total %2.").arg(written, total);
+  } else if (d20 == 1 && spec.modifier == 0) {
+    result = tr("rolled a natural one. Yuck.");
+    //: %1: the roll as written, such as "1d20 advantage".
+    line = tr("%1 rolled a natural one. Yuck.").arg(written);
+  } else if (d20 == 1) {
+    //: %1: the total with the modifier.
+    result = tr("rolled a natural one. Yuck. Total %1.").arg(total);
+    //: %1: the roll as written, such as "1d20+5"; %2: the total with the modifier.
+    line = tr("%1 rolled a natural one. Yuck. Total %2.").arg(written, total);
+  } else {
+    result = ui::FormatArg(tr(" rolled %d"), QLatin1String("%d"), total);
+    line = tr("%1 rolled %2").arg(written, total);
+  }
   if (!name.isEmpty()) line = tr("%1 %2", "a saved roll in the history").arg(name, line);
-  line += natural.isEmpty() ? result : QLatin1Char(' ') + natural;
   if (spec.advantage != ui::Advantage::None && roll.faces.size() == 2)
     line = tr("%1 (%2, %3)", "a roll with advantage and its two d20")
-               .arg(line, QString::number(roll.faces[0]), QString::number(roll.faces[1]));
+               .arg(line, ui::Number(roll.faces[0]), ui::Number(roll.faces[1]));
 
   FLastDice = roll.faces;
   FLastRoll = line;

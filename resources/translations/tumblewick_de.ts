@@ -9,6 +9,96 @@
     </message>
 </context>
 <context>
+    <name>DiceNotation</name>
+    <message>
+        <source>the roll is empty</source>
+        <translation>der Wurf ist leer</translation>
+    </message>
+    <message>
+        <source>the roll ends with &apos;%1&apos;</source>
+        <translation>der Wurf endet mit '%1'</translation>
+    </message>
+    <message>
+        <source>the number at column %1 is too large</source>
+        <translation>die Zahl in Spalte %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
+        <translation>ein Würfel braucht seine Seitenzahl nach dem 'd' in Spalte %1</translation>
+    </message>
+    <message>
+        <source>dice can only be added, not taken away (column %1)</source>
+        <translation>Würfel lassen sich nur addieren, nicht abziehen (Spalte %1)</translation>
+    </message>
+    <message>
+        <source>a roll of no dice at column %1</source>
+        <translation>ein Wurf ohne Würfel in Spalte %1</translation>
+    </message>
+    <message>
+        <source>a die has %1 to %2 sides, not %3</source>
+        <translation>ein Würfel hat %1 bis %2 Seiten, nicht %3</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll</source>
+        <translation>mehr als %1 Würfel in einem Wurf</translation>
+    </message>
+    <message>
+        <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
+        <translation>unbekanntes Wort '%1' in Spalte %2; nur adv oder dis darf einen Wurf beenden</translation>
+    </message>
+    <message>
+        <source>nothing may follow &apos;%1&apos;</source>
+        <translation>nach '%1' darf nichts mehr folgen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is for a single d20 only</source>
+        <translation>'%1' gilt nur für einen einzelnen W20</translation>
+    </message>
+    <message>
+        <source>the roll has no dice</source>
+        <translation>der Wurf hat keine Würfel</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
+        <translation>unerwartetes '%1' in Spalte %2; erwartet werden Würfel wie 2d6 oder eine Zahl</translation>
+    </message>
+    <message>
+        <source>the modifier %1 is outside %2 to %3</source>
+        <translation>der Modifikator %1 liegt außerhalb von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
+        <translation>erwartet: eine Zahl von 1 bis 9, '=', ein Name, ein Komma und der Wurf</translation>
+    </message>
+    <message>
+        <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
+        <translation>gespeicherte Würfe haben die Nummern 1 bis 9, nicht '%1'</translation>
+    </message>
+    <message>
+        <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
+        <translation>erwartet: ein Name, ein Komma und der Wurf, etwa 'Langschwert, 1d8+3'</translation>
+    </message>
+    <message>
+        <source>the roll needs a name before the comma</source>
+        <translation>der Wurf braucht einen Namen vor dem Komma</translation>
+    </message>
+    <message>
+        <source>roll %1 is already given on line %2</source>
+        <translation>Wurf %1 steht schon in Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: saved roll skipped: %3: %4</source>
+        <translation>%1:%2: gespeicherter Wurf übersprungen: %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>SavedRollsFile</name>
+    <message>
+        <source>%1: cannot read the saved rolls: %2</source>
+        <translation>%1: die gespeicherten Würfe können nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Dice keypad</source>
@@ -199,6 +289,135 @@
     <message>
         <source>We are pleased to be your magical dice, Zevrin. Roll dice by pressing the function keys.. By pressing more than once, rolls are stacked. Press enter to make me repeat the last roll.</source>
         <translation>Wir freuen uns, deine magischen Würfel zu sein, Zevrin. Würfle mit den Funktionstasten. Drückst du eine Taste mehrmals, kommen weitere Würfel dazu. Drücke Enter, und ich wiederhole den letzten Wurf.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and a kind of dice</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 with advantage</source>
+        <translation>%1 mit Vorteil</translation>
+    </message>
+    <message>
+        <source>%1 with disadvantage</source>
+        <translation>%1 mit Nachteil</translation>
+    </message>
+    <message>
+        <source>%1 advantage</source>
+        <translation>%1 Vorteil</translation>
+    </message>
+    <message>
+        <source>%1 disadvantage</source>
+        <translation>%1 Nachteil</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the dice of a roll</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two dice of a roll</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>Press plus or minus before the digits.</source>
+        <translation>Drücke erst Plus oder Minus, dann die Ziffern.</translation>
+    </message>
+    <message>
+        <source>Three digits at most.</source>
+        <translation>Höchstens drei Ziffern.</translation>
+    </message>
+    <message>
+        <source>advantage</source>
+        <translation>Vorteil</translation>
+    </message>
+    <message>
+        <source>disadvantage</source>
+        <translation>Nachteil</translation>
+    </message>
+    <message>
+        <source>Advantage and disadvantage are for a single d20 only.</source>
+        <translation>Vorteil und Nachteil gibt es nur für einen einzelnen W20.</translation>
+    </message>
+    <message>
+        <source>No saved roll on Control %1.</source>
+        <translation>Auf Steuerung %1 liegt kein gespeicherter Wurf.</translation>
+    </message>
+    <message>
+        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
+        <translation>Tasten fürs Spiel am Tisch. Solange ein Wurf wartet: Plus oder Minus und dann bis zu drei Ziffern geben einen Modifikator; A gibt einem einzelnen W20 Vorteil und D Nachteil; Umschalt mit einer Funktionstaste legt einen Würfel dieser Art dazu. Die Leertaste liest die einzelnen Würfel des letzten Wurfs vor. Steuerung mit 1 bis 9 würfelt einen Wurf, der in der Einstellungsdatei gespeichert ist.</translation>
+    </message>
+    <message>
+        <source>Control %1: %2, %3.</source>
+        <translation>Steuerung %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a saved roll spoken</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <comment>a roll with advantage before its result</comment>
+        <translation>%1,</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural 20. Good job master!</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20 advantage&quot;.</extracomment>
+        <translation>%1: eine natürliche 20. Gut gemacht, Meister!</translation>
+    </message>
+    <message>
+        <source>rolled a natural 20. Good job master! Total %1.</source>
+        <extracomment>%1: the total with the modifier.</extracomment>
+        <translation>Eine natürliche 20. Gut gemacht, Meister! Insgesamt %1.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural 20. Good job master! Total %2.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20+5&quot;; %2: the total with the modifier.</extracomment>
+        <translation>%1: eine natürliche 20. Gut gemacht, Meister! Insgesamt %2.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural one. Yuck.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20 advantage&quot;.</extracomment>
+        <translation>%1: eine natürliche Eins. Igitt.</translation>
+    </message>
+    <message>
+        <source>rolled a natural one. Yuck. Total %1.</source>
+        <extracomment>%1: the total with the modifier.</extracomment>
+        <translation>Eine natürliche Eins. Igitt. Insgesamt %1.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural one. Yuck. Total %2.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20+5&quot;; %2: the total with the modifier.</extracomment>
+        <translation>%1: eine natürliche Eins. Igitt. Insgesamt %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a saved roll in the history</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <comment>a roll with advantage and its two d20</comment>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 <context>

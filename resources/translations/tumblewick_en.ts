@@ -9,6 +9,96 @@
     </message>
 </context>
 <context>
+    <name>DiceNotation</name>
+    <message>
+        <source>the roll is empty</source>
+        <translation>the roll is empty</translation>
+    </message>
+    <message>
+        <source>the roll ends with &apos;%1&apos;</source>
+        <translation>the roll ends with '%1'</translation>
+    </message>
+    <message>
+        <source>the number at column %1 is too large</source>
+        <translation>the number at column %1 is too large</translation>
+    </message>
+    <message>
+        <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
+        <translation>a die needs its number of sides after the 'd' at column %1</translation>
+    </message>
+    <message>
+        <source>dice can only be added, not taken away (column %1)</source>
+        <translation>dice can only be added, not taken away (column %1)</translation>
+    </message>
+    <message>
+        <source>a roll of no dice at column %1</source>
+        <translation>a roll of no dice at column %1</translation>
+    </message>
+    <message>
+        <source>a die has %1 to %2 sides, not %3</source>
+        <translation>a die has %1 to %2 sides, not %3</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll</source>
+        <translation>more than %1 dice in one roll</translation>
+    </message>
+    <message>
+        <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
+        <translation>unknown word '%1' at column %2; only adv or dis may end a roll</translation>
+    </message>
+    <message>
+        <source>nothing may follow &apos;%1&apos;</source>
+        <translation>nothing may follow '%1'</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is for a single d20 only</source>
+        <translation>'%1' is for a single d20 only</translation>
+    </message>
+    <message>
+        <source>the roll has no dice</source>
+        <translation>the roll has no dice</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
+        <translation>unexpected '%1' at column %2; expected dice such as 2d6 or a number</translation>
+    </message>
+    <message>
+        <source>the modifier %1 is outside %2 to %3</source>
+        <translation>the modifier %1 is outside %2 to %3</translation>
+    </message>
+    <message>
+        <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
+        <translation>expected a number from 1 to 9, '=', a name, a comma and the roll</translation>
+    </message>
+    <message>
+        <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
+        <translation>saved rolls are numbered 1 to 9, not '%1'</translation>
+    </message>
+    <message>
+        <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
+        <translation>expected a name, a comma and the roll, such as 'Longsword, 1d8+3'</translation>
+    </message>
+    <message>
+        <source>the roll needs a name before the comma</source>
+        <translation>the roll needs a name before the comma</translation>
+    </message>
+    <message>
+        <source>roll %1 is already given on line %2</source>
+        <translation>roll %1 is already given on line %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: saved roll skipped: %3: %4</source>
+        <translation>%1:%2: saved roll skipped: %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>SavedRollsFile</name>
+    <message>
+        <source>%1: cannot read the saved rolls: %2</source>
+        <translation>%1: cannot read the saved rolls: %2</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Welcome Master Zevrin. Press F1 for instructions.</source>
@@ -199,6 +289,135 @@
         <source>repeating: %1</source>
         <extracomment>%1: the last history line, or the count of the dice being stacked.</extracomment>
         <translation>repeating: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and a kind of dice</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 minus %2</translation>
+    </message>
+    <message>
+        <source>%1 with advantage</source>
+        <translation>%1 with advantage</translation>
+    </message>
+    <message>
+        <source>%1 with disadvantage</source>
+        <translation>%1 with disadvantage</translation>
+    </message>
+    <message>
+        <source>%1 advantage</source>
+        <translation>%1 advantage</translation>
+    </message>
+    <message>
+        <source>%1 disadvantage</source>
+        <translation>%1 disadvantage</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the dice of a roll</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two dice of a roll</comment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>Press plus or minus before the digits.</source>
+        <translation>Press plus or minus before the digits.</translation>
+    </message>
+    <message>
+        <source>Three digits at most.</source>
+        <translation>Three digits at most.</translation>
+    </message>
+    <message>
+        <source>advantage</source>
+        <translation>advantage</translation>
+    </message>
+    <message>
+        <source>disadvantage</source>
+        <translation>disadvantage</translation>
+    </message>
+    <message>
+        <source>Advantage and disadvantage are for a single d20 only.</source>
+        <translation>Advantage and disadvantage are for a single d20 only.</translation>
+    </message>
+    <message>
+        <source>No saved roll on Control %1.</source>
+        <translation>No saved roll on Control %1.</translation>
+    </message>
+    <message>
+        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
+        <translation>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</translation>
+    </message>
+    <message>
+        <source>Control %1: %2, %3.</source>
+        <translation>Control %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a saved roll spoken</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <comment>a roll with advantage before its result</comment>
+        <translation>%1,</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural 20. Good job master!</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20 advantage&quot;.</extracomment>
+        <translation>%1 rolled a natural 20. Good job master!</translation>
+    </message>
+    <message>
+        <source>rolled a natural 20. Good job master! Total %1.</source>
+        <extracomment>%1: the total with the modifier.</extracomment>
+        <translation>rolled a natural 20. Good job master! Total %1.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural 20. Good job master! Total %2.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20+5&quot;; %2: the total with the modifier.</extracomment>
+        <translation>%1 rolled a natural 20. Good job master! Total %2.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural one. Yuck.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20 advantage&quot;.</extracomment>
+        <translation>%1 rolled a natural one. Yuck.</translation>
+    </message>
+    <message>
+        <source>rolled a natural one. Yuck. Total %1.</source>
+        <extracomment>%1: the total with the modifier.</extracomment>
+        <translation>rolled a natural one. Yuck. Total %1.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural one. Yuck. Total %2.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20+5&quot;; %2: the total with the modifier.</extracomment>
+        <translation>%1 rolled a natural one. Yuck. Total %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a saved roll in the history</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <comment>a roll with advantage and its two d20</comment>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,96 @@
     </message>
 </context>
 <context>
+    <name>DiceNotation</name>
+    <message>
+        <source>the roll is empty</source>
+        <translation>la tirada está vacía</translation>
+    </message>
+    <message>
+        <source>the roll ends with &apos;%1&apos;</source>
+        <translation>la tirada termina en '%1'</translation>
+    </message>
+    <message>
+        <source>the number at column %1 is too large</source>
+        <translation>el número de la columna %1 es demasiado grande</translation>
+    </message>
+    <message>
+        <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
+        <translation>un dado necesita su número de caras tras la 'd' de la columna %1</translation>
+    </message>
+    <message>
+        <source>dice can only be added, not taken away (column %1)</source>
+        <translation>los dados solo se pueden sumar, no restar (columna %1)</translation>
+    </message>
+    <message>
+        <source>a roll of no dice at column %1</source>
+        <translation>una tirada sin dados en la columna %1</translation>
+    </message>
+    <message>
+        <source>a die has %1 to %2 sides, not %3</source>
+        <translation>un dado tiene de %1 a %2 caras, no %3</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll</source>
+        <translation>más de %1 dados en una tirada</translation>
+    </message>
+    <message>
+        <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
+        <translation>palabra desconocida '%1' en la columna %2; solo adv o dis pueden cerrar una tirada</translation>
+    </message>
+    <message>
+        <source>nothing may follow &apos;%1&apos;</source>
+        <translation>nada puede seguir a '%1'</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is for a single d20 only</source>
+        <translation>'%1' solo vale para un único d20</translation>
+    </message>
+    <message>
+        <source>the roll has no dice</source>
+        <translation>la tirada no tiene dados</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
+        <translation>'%1' inesperado en la columna %2; se esperaban dados como 2d6 o un número</translation>
+    </message>
+    <message>
+        <source>the modifier %1 is outside %2 to %3</source>
+        <translation>el modificador %1 está fuera de %2 a %3</translation>
+    </message>
+    <message>
+        <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
+        <translation>se esperaba un número del 1 al 9, '=', un nombre, una coma y la tirada</translation>
+    </message>
+    <message>
+        <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
+        <translation>las tiradas guardadas van numeradas del 1 al 9, no '%1'</translation>
+    </message>
+    <message>
+        <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
+        <translation>se esperaba un nombre, una coma y la tirada, como 'Espada larga, 1d8+3'</translation>
+    </message>
+    <message>
+        <source>the roll needs a name before the comma</source>
+        <translation>la tirada necesita un nombre antes de la coma</translation>
+    </message>
+    <message>
+        <source>roll %1 is already given on line %2</source>
+        <translation>la tirada %1 ya está en la línea %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: saved roll skipped: %3: %4</source>
+        <translation>%1:%2: tirada guardada omitida: %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>SavedRollsFile</name>
+    <message>
+        <source>%1: cannot read the saved rolls: %2</source>
+        <translation>%1: no se pueden leer las tiradas guardadas: %2</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Dice keypad</source>
@@ -199,6 +289,135 @@
     <message>
         <source>We are pleased to be your magical dice, Zevrin. Roll dice by pressing the function keys.. By pressing more than once, rolls are stacked. Press enter to make me repeat the last roll.</source>
         <translation>Es un placer ser tus dados mágicos, Zevrin. Tira los dados con las teclas de función. Si pulsas una tecla varias veces, se suman más dados a la tirada. Pulsa Intro para que repita la última tirada.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and a kind of dice</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 plus %2</source>
+        <translation>%1 más %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 menos %2</translation>
+    </message>
+    <message>
+        <source>%1 with advantage</source>
+        <translation>%1 con ventaja</translation>
+    </message>
+    <message>
+        <source>%1 with disadvantage</source>
+        <translation>%1 con desventaja</translation>
+    </message>
+    <message>
+        <source>%1 advantage</source>
+        <translation>%1 ventaja</translation>
+    </message>
+    <message>
+        <source>%1 disadvantage</source>
+        <translation>%1 desventaja</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the dice of a roll</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two dice of a roll</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>Press plus or minus before the digits.</source>
+        <translation>Pulsa más o menos antes de las cifras.</translation>
+    </message>
+    <message>
+        <source>Three digits at most.</source>
+        <translation>Tres cifras como máximo.</translation>
+    </message>
+    <message>
+        <source>advantage</source>
+        <translation>ventaja</translation>
+    </message>
+    <message>
+        <source>disadvantage</source>
+        <translation>desventaja</translation>
+    </message>
+    <message>
+        <source>Advantage and disadvantage are for a single d20 only.</source>
+        <translation>La ventaja y la desventaja solo valen para un único d20.</translation>
+    </message>
+    <message>
+        <source>No saved roll on Control %1.</source>
+        <translation>No hay ninguna tirada guardada en Control %1.</translation>
+    </message>
+    <message>
+        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
+        <translation>Teclas para jugar en la mesa. Mientras una tirada espera: más o menos y luego hasta tres cifras añaden un modificador; A da ventaja a un único d20 y D desventaja; Mayúsculas con una tecla de función añade un dado de ese tipo. Espacio lee cada dado de la última tirada. Control con 1 a 9 lanza una tirada guardada en el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>Control %1: %2, %3.</source>
+        <translation>Control %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a saved roll spoken</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <comment>a roll with advantage before its result</comment>
+        <translation>%1,</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural 20. Good job master!</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20 advantage&quot;.</extracomment>
+        <translation>%1: ¡un 20 natural! ¡Buen trabajo, máster!</translation>
+    </message>
+    <message>
+        <source>rolled a natural 20. Good job master! Total %1.</source>
+        <extracomment>%1: the total with the modifier.</extracomment>
+        <translation>¡Un 20 natural! ¡Buen trabajo, máster! Total: %1.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural 20. Good job master! Total %2.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20+5&quot;; %2: the total with the modifier.</extracomment>
+        <translation>%1: ¡un 20 natural! ¡Buen trabajo, máster! Total: %2.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural one. Yuck.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20 advantage&quot;.</extracomment>
+        <translation>%1: un 1 natural. Puaj.</translation>
+    </message>
+    <message>
+        <source>rolled a natural one. Yuck. Total %1.</source>
+        <extracomment>%1: the total with the modifier.</extracomment>
+        <translation>Un 1 natural. Puaj. Total: %1.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural one. Yuck. Total %2.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20+5&quot;; %2: the total with the modifier.</extracomment>
+        <translation>%1: un 1 natural. Puaj. Total: %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a saved roll in the history</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <comment>a roll with advantage and its two d20</comment>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 <context>

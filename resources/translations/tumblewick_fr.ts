@@ -9,6 +9,96 @@
     </message>
 </context>
 <context>
+    <name>DiceNotation</name>
+    <message>
+        <source>the roll is empty</source>
+        <translation>le lancer est vide</translation>
+    </message>
+    <message>
+        <source>the roll ends with &apos;%1&apos;</source>
+        <translation>le lancer se termine par '%1'</translation>
+    </message>
+    <message>
+        <source>the number at column %1 is too large</source>
+        <translation>le nombre à la colonne %1 est trop grand</translation>
+    </message>
+    <message>
+        <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
+        <translation>un dé a besoin de son nombre de faces après le 'd' à la colonne %1</translation>
+    </message>
+    <message>
+        <source>dice can only be added, not taken away (column %1)</source>
+        <translation>les dés ne peuvent qu'être ajoutés, pas retirés (colonne %1)</translation>
+    </message>
+    <message>
+        <source>a roll of no dice at column %1</source>
+        <translation>un lancer sans dé à la colonne %1</translation>
+    </message>
+    <message>
+        <source>a die has %1 to %2 sides, not %3</source>
+        <translation>un dé a de %1 à %2 faces, pas %3</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll</source>
+        <translation>plus de %1 dés dans un lancer</translation>
+    </message>
+    <message>
+        <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
+        <translation>mot inconnu '%1' à la colonne %2 ; seuls adv ou dis peuvent terminer un lancer</translation>
+    </message>
+    <message>
+        <source>nothing may follow &apos;%1&apos;</source>
+        <translation>rien ne peut suivre '%1'</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is for a single d20 only</source>
+        <translation>'%1' ne vaut que pour un seul d20</translation>
+    </message>
+    <message>
+        <source>the roll has no dice</source>
+        <translation>le lancer n'a aucun dé</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
+        <translation>'%1' inattendu à la colonne %2 ; des dés comme 2d6 ou un nombre sont attendus</translation>
+    </message>
+    <message>
+        <source>the modifier %1 is outside %2 to %3</source>
+        <translation>le modificateur %1 est hors de %2 à %3</translation>
+    </message>
+    <message>
+        <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
+        <translation>attendu : un nombre de 1 à 9, '=', un nom, une virgule et le lancer</translation>
+    </message>
+    <message>
+        <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
+        <translation>les lancers enregistrés sont numérotés de 1 à 9, pas '%1'</translation>
+    </message>
+    <message>
+        <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
+        <translation>attendu : un nom, une virgule et le lancer, par exemple 'Épée longue, 1d8+3'</translation>
+    </message>
+    <message>
+        <source>the roll needs a name before the comma</source>
+        <translation>le lancer a besoin d'un nom avant la virgule</translation>
+    </message>
+    <message>
+        <source>roll %1 is already given on line %2</source>
+        <translation>le lancer %1 est déjà défini à la ligne %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: saved roll skipped: %3: %4</source>
+        <translation>%1:%2: lancer enregistré ignoré : %3 : %4</translation>
+    </message>
+</context>
+<context>
+    <name>SavedRollsFile</name>
+    <message>
+        <source>%1: cannot read the saved rolls: %2</source>
+        <translation>%1: impossible de lire les lancers enregistrés : %2</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Dice keypad</source>
@@ -92,7 +182,7 @@
     </message>
     <message>
         <source>Key for Help</source>
-        <translation>Touche pour l'aide</translation>
+        <translation>Touche pour l&apos;aide</translation>
     </message>
     <message>
         <source>ESC</source>
@@ -120,7 +210,7 @@
     </message>
     <message>
         <source>Web address; click to open it in the browser</source>
-        <translation>Adresse web ; cliquez pour l'ouvrir dans le navigateur</translation>
+        <translation>Adresse web&#xa0;; cliquez pour l&apos;ouvrir dans le navigateur</translation>
     </message>
     <message>
         <source>History</source>
@@ -165,12 +255,12 @@
     </message>
     <message>
         <source>rolled a natural 20. Good job master!</source>
-        <translation>Un 20 naturel. Bien joué, maître !</translation>
+        <translation>Un 20 naturel. Bien joué, maître&#xa0;!</translation>
     </message>
     <message>
         <source>%1rolled a natural 20. Good job master!</source>
         <extracomment>%1: the dice, as &quot;%1d%2&quot; writes them.</extracomment>
-        <translation>%1 : un 20 naturel. Bien joué, maître !</translation>
+        <translation>%1&#xa0;: un 20 naturel. Bien joué, maître&#xa0;!</translation>
     </message>
     <message>
         <source>rolled a natural one. Yuck.</source>
@@ -179,26 +269,155 @@
     <message>
         <source>%1rolled a natural one. Yuck.</source>
         <extracomment>%1: the dice, as &quot;%1d%2&quot; writes them.</extracomment>
-        <translation>%1 : un 1 naturel. Beurk.</translation>
+        <translation>%1&#xa0;: un 1 naturel. Beurk.</translation>
     </message>
     <message>
         <source> rolled %d</source>
         <extracomment>The result spoken after the die; %d: the total.</extracomment>
-        <translation>Résultat : %d</translation>
+        <translation>Résultat&#xa0;: %d</translation>
     </message>
     <message>
         <source>%1 rolled %2</source>
         <extracomment>The history line; %1: the dice, as &quot;%1d%2&quot; writes them; %2: the total.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>repeating: %1</source>
         <extracomment>%1: the last history line, or the count of the dice being stacked.</extracomment>
-        <translation>Je répète : %1</translation>
+        <translation>Je répète&#xa0;: %1</translation>
     </message>
     <message>
         <source>We are pleased to be your magical dice, Zevrin. Roll dice by pressing the function keys.. By pressing more than once, rolls are stacked. Press enter to make me repeat the last roll.</source>
-        <translation>Nous sommes ravis d'être vos dés magiques, Zevrin. Lancez les dés avec les touches de fonction. Appuyez plusieurs fois sur une touche pour ajouter des dés au lancer. Appuyez sur Entrée pour que je répète le dernier lancer.</translation>
+        <translation>Nous sommes ravis d&apos;être vos dés magiques, Zevrin. Lancez les dés avec les touches de fonction. Appuyez plusieurs fois sur une touche pour ajouter des dés au lancer. Appuyez sur Entrée pour que je répète le dernier lancer.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and a kind of dice</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 moins %2</translation>
+    </message>
+    <message>
+        <source>%1 with advantage</source>
+        <translation>%1 avec avantage</translation>
+    </message>
+    <message>
+        <source>%1 with disadvantage</source>
+        <translation>%1 avec désavantage</translation>
+    </message>
+    <message>
+        <source>%1 advantage</source>
+        <translation>%1 avantage</translation>
+    </message>
+    <message>
+        <source>%1 disadvantage</source>
+        <translation>%1 désavantage</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the dice of a roll</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two dice of a roll</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>Press plus or minus before the digits.</source>
+        <translation>Appuyez sur plus ou moins avant les chiffres.</translation>
+    </message>
+    <message>
+        <source>Three digits at most.</source>
+        <translation>Trois chiffres au plus.</translation>
+    </message>
+    <message>
+        <source>advantage</source>
+        <translation>avantage</translation>
+    </message>
+    <message>
+        <source>disadvantage</source>
+        <translation>désavantage</translation>
+    </message>
+    <message>
+        <source>Advantage and disadvantage are for a single d20 only.</source>
+        <translation>L'avantage et le désavantage ne valent que pour un seul d20.</translation>
+    </message>
+    <message>
+        <source>No saved roll on Control %1.</source>
+        <translation>Aucun lancer enregistré sur Contrôle %1.</translation>
+    </message>
+    <message>
+        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
+        <translation>Touches pour jouer à la table. Tant qu'un lancer attend : plus ou moins, puis jusqu'à trois chiffres, ajoute un modificateur ; A donne l'avantage à un seul d20 et D le désavantage ; Maj avec une touche de fonction ajoute un dé de ce type. Espace lit chaque dé du dernier lancer. Contrôle avec 1 à 9 lance un jet enregistré dans le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>Control %1: %2, %3.</source>
+        <translation>Contrôle %1 : %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a saved roll spoken</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <comment>a roll with advantage before its result</comment>
+        <translation>%1,</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural 20. Good job master!</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20 advantage&quot;.</extracomment>
+        <translation>%1 : un 20 naturel. Bien joué, maître !</translation>
+    </message>
+    <message>
+        <source>rolled a natural 20. Good job master! Total %1.</source>
+        <extracomment>%1: the total with the modifier.</extracomment>
+        <translation>Un 20 naturel. Bien joué, maître ! Total : %1.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural 20. Good job master! Total %2.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20+5&quot;; %2: the total with the modifier.</extracomment>
+        <translation>%1 : un 20 naturel. Bien joué, maître ! Total : %2.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural one. Yuck.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20 advantage&quot;.</extracomment>
+        <translation>%1 : un 1 naturel. Beurk.</translation>
+    </message>
+    <message>
+        <source>rolled a natural one. Yuck. Total %1.</source>
+        <extracomment>%1: the total with the modifier.</extracomment>
+        <translation>Un 1 naturel. Beurk. Total : %1.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural one. Yuck. Total %2.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20+5&quot;; %2: the total with the modifier.</extracomment>
+        <translation>%1 : un 1 naturel. Beurk. Total : %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a saved roll in the history</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <comment>a roll with advantage and its two d20</comment>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 <context>
@@ -217,7 +436,7 @@
     </message>
     <message>
         <source>Cannot open file</source>
-        <translation>Impossible d'ouvrir le fichier</translation>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,96 @@
     </message>
 </context>
 <context>
+    <name>DiceNotation</name>
+    <message>
+        <source>the roll is empty</source>
+        <translation>de worp is leeg</translation>
+    </message>
+    <message>
+        <source>the roll ends with &apos;%1&apos;</source>
+        <translation>de worp eindigt op '%1'</translation>
+    </message>
+    <message>
+        <source>the number at column %1 is too large</source>
+        <translation>het getal in kolom %1 is te groot</translation>
+    </message>
+    <message>
+        <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
+        <translation>een dobbelsteen heeft zijn aantal zijden nodig na de 'd' in kolom %1</translation>
+    </message>
+    <message>
+        <source>dice can only be added, not taken away (column %1)</source>
+        <translation>dobbelstenen kunnen alleen worden opgeteld, niet afgetrokken (kolom %1)</translation>
+    </message>
+    <message>
+        <source>a roll of no dice at column %1</source>
+        <translation>een worp zonder dobbelstenen in kolom %1</translation>
+    </message>
+    <message>
+        <source>a die has %1 to %2 sides, not %3</source>
+        <translation>een dobbelsteen heeft %1 tot %2 zijden, niet %3</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll</source>
+        <translation>meer dan %1 dobbelstenen in één worp</translation>
+    </message>
+    <message>
+        <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
+        <translation>onbekend woord '%1' in kolom %2; alleen adv of dis mag een worp afsluiten</translation>
+    </message>
+    <message>
+        <source>nothing may follow &apos;%1&apos;</source>
+        <translation>na '%1' mag niets meer volgen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is for a single d20 only</source>
+        <translation>'%1' geldt alleen voor één d20</translation>
+    </message>
+    <message>
+        <source>the roll has no dice</source>
+        <translation>de worp heeft geen dobbelstenen</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
+        <translation>onverwachte '%1' in kolom %2; verwacht werden dobbelstenen zoals 2d6 of een getal</translation>
+    </message>
+    <message>
+        <source>the modifier %1 is outside %2 to %3</source>
+        <translation>de modifier %1 ligt buiten %2 tot %3</translation>
+    </message>
+    <message>
+        <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
+        <translation>verwacht: een getal van 1 tot 9, '=', een naam, een komma en de worp</translation>
+    </message>
+    <message>
+        <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
+        <translation>bewaarde worpen zijn genummerd van 1 tot 9, niet '%1'</translation>
+    </message>
+    <message>
+        <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
+        <translation>verwacht: een naam, een komma en de worp, zoals 'Langzwaard, 1d8+3'</translation>
+    </message>
+    <message>
+        <source>the roll needs a name before the comma</source>
+        <translation>de worp heeft een naam nodig voor de komma</translation>
+    </message>
+    <message>
+        <source>roll %1 is already given on line %2</source>
+        <translation>worp %1 staat al op regel %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: saved roll skipped: %3: %4</source>
+        <translation>%1:%2: bewaarde worp overgeslagen: %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>SavedRollsFile</name>
+    <message>
+        <source>%1: cannot read the saved rolls: %2</source>
+        <translation>%1: de bewaarde worpen kunnen niet worden gelezen: %2</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Dice keypad</source>
@@ -199,6 +289,135 @@
     <message>
         <source>We are pleased to be your magical dice, Zevrin. Roll dice by pressing the function keys.. By pressing more than once, rolls are stacked. Press enter to make me repeat the last roll.</source>
         <translation>Het is ons een genoegen je magische dobbelstenen te zijn, Zevrin. Gooi met de functietoetsen. Druk je vaker op een toets, dan gooi je meer dobbelstenen tegelijk. Druk op Enter en ik herhaal de laatste worp.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number and a kind of dice</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 plus %2</source>
+        <translation>%1 plus %2</translation>
+    </message>
+    <message>
+        <source>%1 minus %2</source>
+        <translation>%1 min %2</translation>
+    </message>
+    <message>
+        <source>%1 with advantage</source>
+        <translation>%1 met voordeel</translation>
+    </message>
+    <message>
+        <source>%1 with disadvantage</source>
+        <translation>%1 met nadeel</translation>
+    </message>
+    <message>
+        <source>%1 advantage</source>
+        <translation>%1 voordeel</translation>
+    </message>
+    <message>
+        <source>%1 disadvantage</source>
+        <translation>%1 nadeel</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>the dice of a roll</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two dice of a roll</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Press plus or minus before the digits.</source>
+        <translation>Druk eerst op plus of min, dan de cijfers.</translation>
+    </message>
+    <message>
+        <source>Three digits at most.</source>
+        <translation>Hoogstens drie cijfers.</translation>
+    </message>
+    <message>
+        <source>advantage</source>
+        <translation>voordeel</translation>
+    </message>
+    <message>
+        <source>disadvantage</source>
+        <translation>nadeel</translation>
+    </message>
+    <message>
+        <source>Advantage and disadvantage are for a single d20 only.</source>
+        <translation>Voordeel en nadeel gelden alleen voor één d20.</translation>
+    </message>
+    <message>
+        <source>No saved roll on Control %1.</source>
+        <translation>Geen bewaarde worp onder Control %1.</translation>
+    </message>
+    <message>
+        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
+        <translation>Toetsen voor aan tafel. Zolang een worp wacht: plus of min en dan tot drie cijfers geeft een modifier; A geeft één d20 voordeel en D nadeel; Shift met een functietoets voegt een dobbelsteen van die soort toe. Spatie leest de losse dobbelstenen van de laatste worp voor. Control met 1 tot 9 gooit een worp die in het instellingenbestand bewaard is.</translation>
+    </message>
+    <message>
+        <source>Control %1: %2, %3.</source>
+        <translation>Control %1: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a saved roll spoken</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1,</source>
+        <comment>a roll with advantage before its result</comment>
+        <translation>%1,</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural 20. Good job master!</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20 advantage&quot;.</extracomment>
+        <translation>%1: een natuurlijke 20 gegooid. Goed gedaan, meester!</translation>
+    </message>
+    <message>
+        <source>rolled a natural 20. Good job master! Total %1.</source>
+        <extracomment>%1: the total with the modifier.</extracomment>
+        <translation>Een natuurlijke 20 gegooid. Goed gedaan, meester! Totaal %1.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural 20. Good job master! Total %2.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20+5&quot;; %2: the total with the modifier.</extracomment>
+        <translation>%1: een natuurlijke 20 gegooid. Goed gedaan, meester! Totaal %2.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural one. Yuck.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20 advantage&quot;.</extracomment>
+        <translation>%1: een natuurlijke 1 gegooid. Jakkes.</translation>
+    </message>
+    <message>
+        <source>rolled a natural one. Yuck. Total %1.</source>
+        <extracomment>%1: the total with the modifier.</extracomment>
+        <translation>Een natuurlijke 1 gegooid. Jakkes. Totaal %1.</translation>
+    </message>
+    <message>
+        <source>%1 rolled a natural one. Yuck. Total %2.</source>
+        <extracomment>%1: the roll as written, such as &quot;1d20+5&quot;; %2: the total with the modifier.</extracomment>
+        <translation>%1: een natuurlijke 1 gegooid. Jakkes. Totaal %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a saved roll in the history</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <comment>a roll with advantage and its two d20</comment>
+        <translation>%1 (%2, %3)</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <numeric>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WindowFixture.h"
@@ -48,6 +49,20 @@ class ScopedStringTable {
   QLocale saved_;
   bool loaded_ = false;
 };
+
+// Seeds the generator so that its next draws are these faces ({sides, face}, in order).
+void SeedForFaces(const std::vector<std::pair<int, int>>& draws) {
+  for (std::uint32_t seed = 1; seed < 2000000; ++seed) {
+    SetRandSeed(seed);
+    bool match = true;
+    for (const auto& [sides, face] : draws) match = match && Random(sides) + 1 == face;
+    if (match) {
+      SetRandSeed(seed);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no seed draws these faces";
+}
 
 class GermanWindowTest : public WindowTest {
  protected:
@@ -135,6 +150,57 @@ TEST_F(GermanWindowTest, ControlsAndTheirAccessibleNamesAreGerman) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(child("History"))->text(QAccessible::Name),
             QStringLiteral("Verlauf"));
   EXPECT_EQ(window_->windowTitle().left(11), QStringLiteral("Tumblewick "));
+}
+
+struct GermanTablePlay {
+  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+  std::vector<std::pair<int, int>> faces;  // the draws the roll makes: {sides, face}
+  std::vector<const char*> speech;         // after the keys' own words: the dice, then the result
+  const char* line;
+  const char* faceList;  // what Space reads afterwards
+};
+
+TEST_F(GermanWindowTest, TablePlayIsSpokenAndWrittenInGerman) {
+  const Qt::KeyboardModifiers none = Qt::NoModifier;
+  const GermanTablePlay cases[] = {
+      {{{Qt::Key_F8, none}, {Qt::Key_Plus, none}, {Qt::Key_5, none}},
+       {{20, 12}},
+       {"1", "plus", "5", "W20 plus 5", "ergibt 17"},
+       "1W20+5 ergibt 17",
+       "12"},
+      {{{Qt::Key_F8, none}, {Qt::Key_A, none}},
+       {{20, 3}, {20, 20}},
+       {"1", "Vorteil", "W20 mit Vorteil,", "Eine natürliche 20. Gut gemacht, Meister!"},
+       "1W20 Vorteil: eine natürliche 20. Gut gemacht, Meister! (3, 20)",
+       "3 und 20"},
+      {{{Qt::Key_F8, none}, {Qt::Key_Minus, none}, {Qt::Key_2, none}},
+       {{20, 1}},
+       {"1", "minus", "2", "W20 minus 2", "Eine natürliche Eins. Igitt. Insgesamt -1."},
+       "1W20-2: eine natürliche Eins. Igitt. Insgesamt -1.",
+       "1"},
+      {{{Qt::Key_F4, none}, {Qt::Key_F4, none}, {Qt::Key_F5, Qt::ShiftModifier}},
+       {{6, 4}, {6, 3}, {8, 6}},
+       {"1", "2", "1 W8", "2 W6 plus W8", "ergibt 13"},
+       "2W6+1W8 ergibt 13",
+       "4, 3 und 6"},
+  };
+  for (const GermanTablePlay& c : cases) {
+    SCOPED_TRACE(c.line);
+    SeedForFaces(c.faces);
+    runtime_.ClearLog();
+    for (const auto& [key, modifiers] : c.keys) QTest::keyClick(history_.data(), key, modifiers);
+    WaitForRoll();
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < c.speech.size(); ++i) {
+      if (i < c.keys.size()) expected.push_back(kReset);
+      expected.push_back(Said(QString::fromUtf8(c.speech[i])));
+    }
+    EXPECT_EQ(Speech(), expected);
+    EXPECT_EQ(HistoryLines().front(), QString::fromUtf8(c.line));
+    runtime_.ClearLog();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QString::fromUtf8(c.faceList))}));
+  }
 }
 
 // The window in each table: every caption still fits its control in the fonts that stand in

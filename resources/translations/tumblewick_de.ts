@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show these options and quit.</source>
+        <translation>Diese Optionen zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>List the voices, the one used by default first, and quit.</source>
+        <translation>Die Stimmen auflisten, die voreingestellte zuerst, und beenden.</translation>
+    </message>
+    <message>
+        <source>Speak with the voice named &lt;name&gt;, as listed.</source>
+        <translation>Mit der Stimme &lt;Name&gt; sprechen, wie aufgelistet.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Speak &lt;wpm&gt; words a minute.</source>
+        <translation>&lt;wpm&gt; Wörter pro Minute sprechen.</translation>
+    </message>
+    <message>
+        <source>wpm</source>
+        <translation>wpm</translation>
+    </message>
+    <message>
+        <source>Tumblewick, a talking dice roller.
+The voice and the rate can also be set in the settings file %1.
+The command line overrides the file.</source>
+        <translation>Tumblewick, ein sprechender Würfelbecher.
+Stimme und Sprechtempo lassen sich auch in der Einstellungsdatei %1 festlegen.
+Die Befehlszeile hat Vorrang vor der Datei.</translation>
+    </message>
+    <message>
+        <source>(tumblewick --help lists the options.)</source>
+        <translation>(tumblewick --help listet die Optionen auf.)</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument '%1'.</translation>
+    </message>
+    <message>
+        <source>--voice needs a name.</source>
+        <translation>--voice braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>--rate needs a whole number of words a minute, not &apos;%1&apos;.</source>
+        <translation>--rate braucht eine ganze Zahl von Wörtern pro Minute, nicht '%1'.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read; the defaults are used.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden; die Voreinstellungen gelten.</translation>
+    </message>
+    <message>
+        <source>There is no voice named &apos;%1&apos;. (tumblewick --list-voices lists them.)</source>
+        <translation>Es gibt keine Stimme namens '%1'. (tumblewick --list-voices listet sie auf.)</translation>
+    </message>
+    <message>
+        <source>There is no voice named &apos;%1&apos; (voice in %2); the first voice is used.</source>
+        <translation>Es gibt keine Stimme namens '%1' (voice in %2); die erste Stimme wird verwendet.</translation>
+    </message>
+    <message>
+        <source>The rate %1 is out of range: the voice speaks from %2 to %3 words a minute.</source>
+        <translation>Das Tempo %1 liegt außerhalb des Bereichs: Die Stimme spricht %2 bis %3 Wörter pro Minute.</translation>
+    </message>
+    <message>
+        <source>The rate %1 is out of range.</source>
+        <translation>Das Tempo %1 liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <source>The rate &apos;%1&apos; (rate in %2) is not a whole number from %3 to %4; the default rate is used.</source>
+        <translation>Das Tempo '%1' (rate in %2) ist keine ganze Zahl von %3 bis %4; das voreingestellte Tempo gilt.</translation>
+    </message>
+    <message>
+        <source>The rate &apos;%1&apos; (rate in %2) is not a whole number; the default rate is used.</source>
+        <translation>Das Tempo '%1' (rate in %2) ist keine ganze Zahl; das voreingestellte Tempo gilt.</translation>
+    </message>
+    <message>
+        <source>No speech engines installed.</source>
+        <translation>Keine Sprachausgabe installiert.</translation>
+    </message>
+</context>
+<context>
     <name>DiceNotation</name>
     <message>
         <source>the roll is empty</source>
@@ -16,7 +103,7 @@
     </message>
     <message>
         <source>the roll ends with &apos;%1&apos;</source>
-        <translation>der Wurf endet mit '%1'</translation>
+        <translation>der Wurf endet mit &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the number at column %1 is too large</source>
@@ -24,7 +111,7 @@
     </message>
     <message>
         <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
-        <translation>ein Würfel braucht seine Seitenzahl nach dem 'd' in Spalte %1</translation>
+        <translation>ein Würfel braucht seine Seitenzahl nach dem &apos;d&apos; in Spalte %1</translation>
     </message>
     <message>
         <source>dice can only be added, not taken away (column %1)</source>
@@ -44,15 +131,15 @@
     </message>
     <message>
         <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
-        <translation>unbekanntes Wort '%1' in Spalte %2; nur adv oder dis darf einen Wurf beenden</translation>
+        <translation>unbekanntes Wort &apos;%1&apos; in Spalte %2; nur adv oder dis darf einen Wurf beenden</translation>
     </message>
     <message>
         <source>nothing may follow &apos;%1&apos;</source>
-        <translation>nach '%1' darf nichts mehr folgen</translation>
+        <translation>nach &apos;%1&apos; darf nichts mehr folgen</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is for a single d20 only</source>
-        <translation>'%1' gilt nur für einen einzelnen W20</translation>
+        <translation>&apos;%1&apos; gilt nur für einen einzelnen W20</translation>
     </message>
     <message>
         <source>the roll has no dice</source>
@@ -60,7 +147,7 @@
     </message>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
-        <translation>unerwartetes '%1' in Spalte %2; erwartet werden Würfel wie 2d6 oder eine Zahl</translation>
+        <translation>unerwartetes &apos;%1&apos; in Spalte %2; erwartet werden Würfel wie 2d6 oder eine Zahl</translation>
     </message>
     <message>
         <source>the modifier %1 is outside %2 to %3</source>
@@ -68,15 +155,15 @@
     </message>
     <message>
         <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
-        <translation>erwartet: eine Zahl von 1 bis 9, '=', ein Name, ein Komma und der Wurf</translation>
+        <translation>erwartet: eine Zahl von 1 bis 9, &apos;=&apos;, ein Name, ein Komma und der Wurf</translation>
     </message>
     <message>
         <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
-        <translation>gespeicherte Würfe haben die Nummern 1 bis 9, nicht '%1'</translation>
+        <translation>gespeicherte Würfe haben die Nummern 1 bis 9, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
-        <translation>erwartet: ein Name, ein Komma und der Wurf, etwa 'Langschwert, 1d8+3'</translation>
+        <translation>erwartet: ein Name, ein Komma und der Wurf, etwa &apos;Langschwert, 1d8+3&apos;</translation>
     </message>
     <message>
         <source>the roll needs a name before the comma</source>

@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show these options and quit.</source>
+        <translation>Show these options and quit.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Show the version and quit.</translation>
+    </message>
+    <message>
+        <source>List the voices, the one used by default first, and quit.</source>
+        <translation>List the voices, the one used by default first, and quit.</translation>
+    </message>
+    <message>
+        <source>Speak with the voice named &lt;name&gt;, as listed.</source>
+        <translation>Speak with the voice named &lt;name&gt;, as listed.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Speak &lt;wpm&gt; words a minute.</source>
+        <translation>Speak &lt;wpm&gt; words a minute.</translation>
+    </message>
+    <message>
+        <source>wpm</source>
+        <translation>wpm</translation>
+    </message>
+    <message>
+        <source>Tumblewick, a talking dice roller.
+The voice and the rate can also be set in the settings file %1.
+The command line overrides the file.</source>
+        <translation>Tumblewick, a talking dice roller.
+The voice and the rate can also be set in the settings file %1.
+The command line overrides the file.</translation>
+    </message>
+    <message>
+        <source>(tumblewick --help lists the options.)</source>
+        <translation>(tumblewick --help lists the options.)</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unexpected argument '%1'.</translation>
+    </message>
+    <message>
+        <source>--voice needs a name.</source>
+        <translation>--voice needs a name.</translation>
+    </message>
+    <message>
+        <source>--rate needs a whole number of words a minute, not &apos;%1&apos;.</source>
+        <translation>--rate needs a whole number of words a minute, not '%1'.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read; the defaults are used.</source>
+        <translation>The settings file %1 cannot be read; the defaults are used.</translation>
+    </message>
+    <message>
+        <source>There is no voice named &apos;%1&apos;. (tumblewick --list-voices lists them.)</source>
+        <translation>There is no voice named '%1'. (tumblewick --list-voices lists them.)</translation>
+    </message>
+    <message>
+        <source>There is no voice named &apos;%1&apos; (voice in %2); the first voice is used.</source>
+        <translation>There is no voice named '%1' (voice in %2); the first voice is used.</translation>
+    </message>
+    <message>
+        <source>The rate %1 is out of range: the voice speaks from %2 to %3 words a minute.</source>
+        <translation>The rate %1 is out of range: the voice speaks from %2 to %3 words a minute.</translation>
+    </message>
+    <message>
+        <source>The rate %1 is out of range.</source>
+        <translation>The rate %1 is out of range.</translation>
+    </message>
+    <message>
+        <source>The rate &apos;%1&apos; (rate in %2) is not a whole number from %3 to %4; the default rate is used.</source>
+        <translation>The rate '%1' (rate in %2) is not a whole number from %3 to %4; the default rate is used.</translation>
+    </message>
+    <message>
+        <source>The rate &apos;%1&apos; (rate in %2) is not a whole number; the default rate is used.</source>
+        <translation>The rate '%1' (rate in %2) is not a whole number; the default rate is used.</translation>
+    </message>
+    <message>
+        <source>No speech engines installed.</source>
+        <translation>No speech engines installed.</translation>
+    </message>
+</context>
+<context>
     <name>DiceNotation</name>
     <message>
         <source>the roll is empty</source>
@@ -16,7 +103,7 @@
     </message>
     <message>
         <source>the roll ends with &apos;%1&apos;</source>
-        <translation>the roll ends with '%1'</translation>
+        <translation>the roll ends with &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the number at column %1 is too large</source>
@@ -24,7 +111,7 @@
     </message>
     <message>
         <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
-        <translation>a die needs its number of sides after the 'd' at column %1</translation>
+        <translation>a die needs its number of sides after the &apos;d&apos; at column %1</translation>
     </message>
     <message>
         <source>dice can only be added, not taken away (column %1)</source>
@@ -44,15 +131,15 @@
     </message>
     <message>
         <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
-        <translation>unknown word '%1' at column %2; only adv or dis may end a roll</translation>
+        <translation>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</translation>
     </message>
     <message>
         <source>nothing may follow &apos;%1&apos;</source>
-        <translation>nothing may follow '%1'</translation>
+        <translation>nothing may follow &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is for a single d20 only</source>
-        <translation>'%1' is for a single d20 only</translation>
+        <translation>&apos;%1&apos; is for a single d20 only</translation>
     </message>
     <message>
         <source>the roll has no dice</source>
@@ -60,7 +147,7 @@
     </message>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
-        <translation>unexpected '%1' at column %2; expected dice such as 2d6 or a number</translation>
+        <translation>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</translation>
     </message>
     <message>
         <source>the modifier %1 is outside %2 to %3</source>
@@ -68,15 +155,15 @@
     </message>
     <message>
         <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
-        <translation>expected a number from 1 to 9, '=', a name, a comma and the roll</translation>
+        <translation>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</translation>
     </message>
     <message>
         <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
-        <translation>saved rolls are numbered 1 to 9, not '%1'</translation>
+        <translation>saved rolls are numbered 1 to 9, not &apos;%1&apos;</translation>
     </message>
     <message>
         <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
-        <translation>expected a name, a comma and the roll, such as 'Longsword, 1d8+3'</translation>
+        <translation>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</translation>
     </message>
     <message>
         <source>the roll needs a name before the comma</source>

@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show these options and quit.</source>
+        <translation>Mostrar estas opciones y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>List the voices, the one used by default first, and quit.</source>
+        <translation>Listar las voces, primero la que se usa por defecto, y salir.</translation>
+    </message>
+    <message>
+        <source>Speak with the voice named &lt;name&gt;, as listed.</source>
+        <translation>Hablar con la voz &lt;nombre&gt;, tal como aparece en la lista.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Speak &lt;wpm&gt; words a minute.</source>
+        <translation>Decir &lt;wpm&gt; palabras por minuto.</translation>
+    </message>
+    <message>
+        <source>wpm</source>
+        <translation>wpm</translation>
+    </message>
+    <message>
+        <source>Tumblewick, a talking dice roller.
+The voice and the rate can also be set in the settings file %1.
+The command line overrides the file.</source>
+        <translation>Tumblewick, un lanzador de dados que habla.
+La voz y la velocidad también se pueden fijar en el archivo de configuración %1.
+La línea de órdenes tiene prioridad sobre el archivo.</translation>
+    </message>
+    <message>
+        <source>(tumblewick --help lists the options.)</source>
+        <translation>(tumblewick --help muestra las opciones.)</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado '%1'.</translation>
+    </message>
+    <message>
+        <source>--voice needs a name.</source>
+        <translation>--voice necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>--rate needs a whole number of words a minute, not &apos;%1&apos;.</source>
+        <translation>--rate necesita un número entero de palabras por minuto, no '%1'.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read; the defaults are used.</source>
+        <translation>No se puede leer el archivo de configuración %1; se usan los valores por defecto.</translation>
+    </message>
+    <message>
+        <source>There is no voice named &apos;%1&apos;. (tumblewick --list-voices lists them.)</source>
+        <translation>No hay ninguna voz llamada '%1'. (tumblewick --list-voices las muestra.)</translation>
+    </message>
+    <message>
+        <source>There is no voice named &apos;%1&apos; (voice in %2); the first voice is used.</source>
+        <translation>No hay ninguna voz llamada '%1' (voice en %2); se usa la primera voz.</translation>
+    </message>
+    <message>
+        <source>The rate %1 is out of range: the voice speaks from %2 to %3 words a minute.</source>
+        <translation>La velocidad %1 está fuera de rango: la voz habla de %2 a %3 palabras por minuto.</translation>
+    </message>
+    <message>
+        <source>The rate %1 is out of range.</source>
+        <translation>La velocidad %1 está fuera de rango.</translation>
+    </message>
+    <message>
+        <source>The rate &apos;%1&apos; (rate in %2) is not a whole number from %3 to %4; the default rate is used.</source>
+        <translation>La velocidad '%1' (rate en %2) no es un número entero del %3 al %4; se usa la velocidad por defecto.</translation>
+    </message>
+    <message>
+        <source>The rate &apos;%1&apos; (rate in %2) is not a whole number; the default rate is used.</source>
+        <translation>La velocidad '%1' (rate en %2) no es un número entero; se usa la velocidad por defecto.</translation>
+    </message>
+    <message>
+        <source>No speech engines installed.</source>
+        <translation>No hay ningún motor de voz instalado.</translation>
+    </message>
+</context>
+<context>
     <name>DiceNotation</name>
     <message>
         <source>the roll is empty</source>
@@ -16,7 +103,7 @@
     </message>
     <message>
         <source>the roll ends with &apos;%1&apos;</source>
-        <translation>la tirada termina en '%1'</translation>
+        <translation>la tirada termina en &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the number at column %1 is too large</source>
@@ -24,7 +111,7 @@
     </message>
     <message>
         <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
-        <translation>un dado necesita su número de caras tras la 'd' de la columna %1</translation>
+        <translation>un dado necesita su número de caras tras la &apos;d&apos; de la columna %1</translation>
     </message>
     <message>
         <source>dice can only be added, not taken away (column %1)</source>
@@ -44,15 +131,15 @@
     </message>
     <message>
         <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
-        <translation>palabra desconocida '%1' en la columna %2; solo adv o dis pueden cerrar una tirada</translation>
+        <translation>palabra desconocida &apos;%1&apos; en la columna %2; solo adv o dis pueden cerrar una tirada</translation>
     </message>
     <message>
         <source>nothing may follow &apos;%1&apos;</source>
-        <translation>nada puede seguir a '%1'</translation>
+        <translation>nada puede seguir a &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is for a single d20 only</source>
-        <translation>'%1' solo vale para un único d20</translation>
+        <translation>&apos;%1&apos; solo vale para un único d20</translation>
     </message>
     <message>
         <source>the roll has no dice</source>
@@ -60,7 +147,7 @@
     </message>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
-        <translation>'%1' inesperado en la columna %2; se esperaban dados como 2d6 o un número</translation>
+        <translation>&apos;%1&apos; inesperado en la columna %2; se esperaban dados como 2d6 o un número</translation>
     </message>
     <message>
         <source>the modifier %1 is outside %2 to %3</source>
@@ -68,15 +155,15 @@
     </message>
     <message>
         <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
-        <translation>se esperaba un número del 1 al 9, '=', un nombre, una coma y la tirada</translation>
+        <translation>se esperaba un número del 1 al 9, &apos;=&apos;, un nombre, una coma y la tirada</translation>
     </message>
     <message>
         <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
-        <translation>las tiradas guardadas van numeradas del 1 al 9, no '%1'</translation>
+        <translation>las tiradas guardadas van numeradas del 1 al 9, no &apos;%1&apos;</translation>
     </message>
     <message>
         <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
-        <translation>se esperaba un nombre, una coma y la tirada, como 'Espada larga, 1d8+3'</translation>
+        <translation>se esperaba un nombre, una coma y la tirada, como &apos;Espada larga, 1d8+3&apos;</translation>
     </message>
     <message>
         <source>the roll needs a name before the comma</source>

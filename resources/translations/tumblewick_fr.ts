@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show these options and quit.</source>
+        <translation>Afficher ces options et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>List the voices, the one used by default first, and quit.</source>
+        <translation>Lister les voix, celle utilisée par défaut en premier, et quitter.</translation>
+    </message>
+    <message>
+        <source>Speak with the voice named &lt;name&gt;, as listed.</source>
+        <translation>Parler avec la voix &lt;nom&gt;, telle qu'elle est listée.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>Speak &lt;wpm&gt; words a minute.</source>
+        <translation>Dire &lt;wpm&gt; mots par minute.</translation>
+    </message>
+    <message>
+        <source>wpm</source>
+        <translation>wpm</translation>
+    </message>
+    <message>
+        <source>Tumblewick, a talking dice roller.
+The voice and the rate can also be set in the settings file %1.
+The command line overrides the file.</source>
+        <translation>Tumblewick, un lanceur de dés qui parle.
+La voix et le débit peuvent aussi être réglés dans le fichier de réglages %1.
+La ligne de commande l'emporte sur le fichier.</translation>
+    </message>
+    <message>
+        <source>(tumblewick --help lists the options.)</source>
+        <translation>(tumblewick --help liste les options.)</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu '%1'.</translation>
+    </message>
+    <message>
+        <source>--voice needs a name.</source>
+        <translation>--voice attend un nom.</translation>
+    </message>
+    <message>
+        <source>--rate needs a whole number of words a minute, not &apos;%1&apos;.</source>
+        <translation>--rate attend un nombre entier de mots par minute, pas '%1'.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read; the defaults are used.</source>
+        <translation>Le fichier de réglages %1 est illisible ; les valeurs par défaut sont utilisées.</translation>
+    </message>
+    <message>
+        <source>There is no voice named &apos;%1&apos;. (tumblewick --list-voices lists them.)</source>
+        <translation>Aucune voix ne s'appelle '%1'. (tumblewick --list-voices les liste.)</translation>
+    </message>
+    <message>
+        <source>There is no voice named &apos;%1&apos; (voice in %2); the first voice is used.</source>
+        <translation>Aucune voix ne s'appelle '%1' (voice dans %2) ; la première voix est utilisée.</translation>
+    </message>
+    <message>
+        <source>The rate %1 is out of range: the voice speaks from %2 to %3 words a minute.</source>
+        <translation>Le débit %1 est hors limites : la voix parle de %2 à %3 mots par minute.</translation>
+    </message>
+    <message>
+        <source>The rate %1 is out of range.</source>
+        <translation>Le débit %1 est hors limites.</translation>
+    </message>
+    <message>
+        <source>The rate &apos;%1&apos; (rate in %2) is not a whole number from %3 to %4; the default rate is used.</source>
+        <translation>Le débit '%1' (rate dans %2) n'est pas un nombre entier de %3 à %4 ; le débit par défaut est utilisé.</translation>
+    </message>
+    <message>
+        <source>The rate &apos;%1&apos; (rate in %2) is not a whole number; the default rate is used.</source>
+        <translation>Le débit '%1' (rate dans %2) n'est pas un nombre entier ; le débit par défaut est utilisé.</translation>
+    </message>
+    <message>
+        <source>No speech engines installed.</source>
+        <translation>Aucun moteur de synthèse vocale installé.</translation>
+    </message>
+</context>
+<context>
     <name>DiceNotation</name>
     <message>
         <source>the roll is empty</source>
@@ -16,7 +103,7 @@
     </message>
     <message>
         <source>the roll ends with &apos;%1&apos;</source>
-        <translation>le lancer se termine par '%1'</translation>
+        <translation>le lancer se termine par &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the number at column %1 is too large</source>
@@ -24,11 +111,11 @@
     </message>
     <message>
         <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
-        <translation>un dé a besoin de son nombre de faces après le 'd' à la colonne %1</translation>
+        <translation>un dé a besoin de son nombre de faces après le &apos;d&apos; à la colonne %1</translation>
     </message>
     <message>
         <source>dice can only be added, not taken away (column %1)</source>
-        <translation>les dés ne peuvent qu'être ajoutés, pas retirés (colonne %1)</translation>
+        <translation>les dés ne peuvent qu&apos;être ajoutés, pas retirés (colonne %1)</translation>
     </message>
     <message>
         <source>a roll of no dice at column %1</source>
@@ -44,23 +131,23 @@
     </message>
     <message>
         <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
-        <translation>mot inconnu '%1' à la colonne %2 ; seuls adv ou dis peuvent terminer un lancer</translation>
+        <translation>mot inconnu &apos;%1&apos; à la colonne %2&#xa0;; seuls adv ou dis peuvent terminer un lancer</translation>
     </message>
     <message>
         <source>nothing may follow &apos;%1&apos;</source>
-        <translation>rien ne peut suivre '%1'</translation>
+        <translation>rien ne peut suivre &apos;%1&apos;</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is for a single d20 only</source>
-        <translation>'%1' ne vaut que pour un seul d20</translation>
+        <translation>&apos;%1&apos; ne vaut que pour un seul d20</translation>
     </message>
     <message>
         <source>the roll has no dice</source>
-        <translation>le lancer n'a aucun dé</translation>
+        <translation>le lancer n&apos;a aucun dé</translation>
     </message>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
-        <translation>'%1' inattendu à la colonne %2 ; des dés comme 2d6 ou un nombre sont attendus</translation>
+        <translation>&apos;%1&apos; inattendu à la colonne %2&#xa0;; des dés comme 2d6 ou un nombre sont attendus</translation>
     </message>
     <message>
         <source>the modifier %1 is outside %2 to %3</source>
@@ -68,19 +155,19 @@
     </message>
     <message>
         <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
-        <translation>attendu : un nombre de 1 à 9, '=', un nom, une virgule et le lancer</translation>
+        <translation>attendu&#xa0;: un nombre de 1 à 9, &apos;=&apos;, un nom, une virgule et le lancer</translation>
     </message>
     <message>
         <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
-        <translation>les lancers enregistrés sont numérotés de 1 à 9, pas '%1'</translation>
+        <translation>les lancers enregistrés sont numérotés de 1 à 9, pas &apos;%1&apos;</translation>
     </message>
     <message>
         <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
-        <translation>attendu : un nom, une virgule et le lancer, par exemple 'Épée longue, 1d8+3'</translation>
+        <translation>attendu&#xa0;: un nom, une virgule et le lancer, par exemple &apos;Épée longue, 1d8+3&apos;</translation>
     </message>
     <message>
         <source>the roll needs a name before the comma</source>
-        <translation>le lancer a besoin d'un nom avant la virgule</translation>
+        <translation>le lancer a besoin d&apos;un nom avant la virgule</translation>
     </message>
     <message>
         <source>roll %1 is already given on line %2</source>
@@ -88,14 +175,14 @@
     </message>
     <message>
         <source>%1:%2: saved roll skipped: %3: %4</source>
-        <translation>%1:%2: lancer enregistré ignoré : %3 : %4</translation>
+        <translation>%1:%2: lancer enregistré ignoré&#xa0;: %3&#xa0;: %4</translation>
     </message>
 </context>
 <context>
     <name>SavedRollsFile</name>
     <message>
         <source>%1: cannot read the saved rolls: %2</source>
-        <translation>%1: impossible de lire les lancers enregistrés : %2</translation>
+        <translation>%1: impossible de lire les lancers enregistrés&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -355,7 +442,7 @@
     </message>
     <message>
         <source>Advantage and disadvantage are for a single d20 only.</source>
-        <translation>L'avantage et le désavantage ne valent que pour un seul d20.</translation>
+        <translation>L&apos;avantage et le désavantage ne valent que pour un seul d20.</translation>
     </message>
     <message>
         <source>No saved roll on Control %1.</source>
@@ -363,16 +450,16 @@
     </message>
     <message>
         <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
-        <translation>Touches pour jouer à la table. Tant qu'un lancer attend : plus ou moins, puis jusqu'à trois chiffres, ajoute un modificateur ; A donne l'avantage à un seul d20 et D le désavantage ; Maj avec une touche de fonction ajoute un dé de ce type. Espace lit chaque dé du dernier lancer. Contrôle avec 1 à 9 lance un jet enregistré dans le fichier de réglages.</translation>
+        <translation>Touches pour jouer à la table. Tant qu&apos;un lancer attend&#xa0;: plus ou moins, puis jusqu&apos;à trois chiffres, ajoute un modificateur&#xa0;; A donne l&apos;avantage à un seul d20 et D le désavantage&#xa0;; Maj avec une touche de fonction ajoute un dé de ce type. Espace lit chaque dé du dernier lancer. Contrôle avec 1 à 9 lance un jet enregistré dans le fichier de réglages.</translation>
     </message>
     <message>
         <source>Control %1: %2, %3.</source>
-        <translation>Contrôle %1 : %2, %3.</translation>
+        <translation>Contrôle %1&#xa0;: %2, %3.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>a saved roll spoken</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1,</source>
@@ -382,32 +469,32 @@
     <message>
         <source>%1 rolled a natural 20. Good job master!</source>
         <extracomment>%1: the roll as written, such as &quot;1d20 advantage&quot;.</extracomment>
-        <translation>%1 : un 20 naturel. Bien joué, maître !</translation>
+        <translation>%1&#xa0;: un 20 naturel. Bien joué, maître&#xa0;!</translation>
     </message>
     <message>
         <source>rolled a natural 20. Good job master! Total %1.</source>
         <extracomment>%1: the total with the modifier.</extracomment>
-        <translation>Un 20 naturel. Bien joué, maître ! Total : %1.</translation>
+        <translation>Un 20 naturel. Bien joué, maître&#xa0;! Total&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 rolled a natural 20. Good job master! Total %2.</source>
         <extracomment>%1: the roll as written, such as &quot;1d20+5&quot;; %2: the total with the modifier.</extracomment>
-        <translation>%1 : un 20 naturel. Bien joué, maître ! Total : %2.</translation>
+        <translation>%1&#xa0;: un 20 naturel. Bien joué, maître&#xa0;! Total&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 rolled a natural one. Yuck.</source>
         <extracomment>%1: the roll as written, such as &quot;1d20 advantage&quot;.</extracomment>
-        <translation>%1 : un 1 naturel. Beurk.</translation>
+        <translation>%1&#xa0;: un 1 naturel. Beurk.</translation>
     </message>
     <message>
         <source>rolled a natural one. Yuck. Total %1.</source>
         <extracomment>%1: the total with the modifier.</extracomment>
-        <translation>Un 1 naturel. Beurk. Total : %1.</translation>
+        <translation>Un 1 naturel. Beurk. Total&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 rolled a natural one. Yuck. Total %2.</source>
         <extracomment>%1: the roll as written, such as &quot;1d20+5&quot;; %2: the total with the modifier.</extracomment>
-        <translation>%1 : un 1 naturel. Beurk. Total : %2.</translation>
+        <translation>%1&#xa0;: un 1 naturel. Beurk. Total&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show these options and quit.</source>
+        <translation>Deze opties tonen en stoppen.</translation>
+    </message>
+    <message>
+        <source>Show the version and quit.</source>
+        <translation>De versie tonen en stoppen.</translation>
+    </message>
+    <message>
+        <source>List the voices, the one used by default first, and quit.</source>
+        <translation>De stemmen opsommen, de standaardstem eerst, en stoppen.</translation>
+    </message>
+    <message>
+        <source>Speak with the voice named &lt;name&gt;, as listed.</source>
+        <translation>Spreken met de stem &lt;naam&gt;, zoals opgesomd.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>naam</translation>
+    </message>
+    <message>
+        <source>Speak &lt;wpm&gt; words a minute.</source>
+        <translation>&lt;wpm&gt; woorden per minuut spreken.</translation>
+    </message>
+    <message>
+        <source>wpm</source>
+        <translation>wpm</translation>
+    </message>
+    <message>
+        <source>Tumblewick, a talking dice roller.
+The voice and the rate can also be set in the settings file %1.
+The command line overrides the file.</source>
+        <translation>Tumblewick, een pratende dobbelsteenwerper.
+De stem en het tempo kun je ook instellen in het instellingenbestand %1.
+De opdrachtregel gaat voor het bestand.</translation>
+    </message>
+    <message>
+        <source>(tumblewick --help lists the options.)</source>
+        <translation>(tumblewick --help somt de opties op.)</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Onverwacht argument '%1'.</translation>
+    </message>
+    <message>
+        <source>--voice needs a name.</source>
+        <translation>--voice heeft een naam nodig.</translation>
+    </message>
+    <message>
+        <source>--rate needs a whole number of words a minute, not &apos;%1&apos;.</source>
+        <translation>--rate heeft een geheel aantal woorden per minuut nodig, niet '%1'.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read; the defaults are used.</source>
+        <translation>Het instellingenbestand %1 kan niet worden gelezen; de standaardwaarden gelden.</translation>
+    </message>
+    <message>
+        <source>There is no voice named &apos;%1&apos;. (tumblewick --list-voices lists them.)</source>
+        <translation>Er is geen stem met de naam '%1'. (tumblewick --list-voices somt ze op.)</translation>
+    </message>
+    <message>
+        <source>There is no voice named &apos;%1&apos; (voice in %2); the first voice is used.</source>
+        <translation>Er is geen stem met de naam '%1' (voice in %2); de eerste stem wordt gebruikt.</translation>
+    </message>
+    <message>
+        <source>The rate %1 is out of range: the voice speaks from %2 to %3 words a minute.</source>
+        <translation>Het tempo %1 valt buiten het bereik: de stem spreekt %2 tot %3 woorden per minuut.</translation>
+    </message>
+    <message>
+        <source>The rate %1 is out of range.</source>
+        <translation>Het tempo %1 valt buiten het bereik.</translation>
+    </message>
+    <message>
+        <source>The rate &apos;%1&apos; (rate in %2) is not a whole number from %3 to %4; the default rate is used.</source>
+        <translation>Het tempo '%1' (rate in %2) is geen geheel getal van %3 tot %4; het standaardtempo geldt.</translation>
+    </message>
+    <message>
+        <source>The rate &apos;%1&apos; (rate in %2) is not a whole number; the default rate is used.</source>
+        <translation>Het tempo '%1' (rate in %2) is geen geheel getal; het standaardtempo geldt.</translation>
+    </message>
+    <message>
+        <source>No speech engines installed.</source>
+        <translation>Geen spraakengine geïnstalleerd.</translation>
+    </message>
+</context>
+<context>
     <name>DiceNotation</name>
     <message>
         <source>the roll is empty</source>
@@ -16,7 +103,7 @@
     </message>
     <message>
         <source>the roll ends with &apos;%1&apos;</source>
-        <translation>de worp eindigt op '%1'</translation>
+        <translation>de worp eindigt op &apos;%1&apos;</translation>
     </message>
     <message>
         <source>the number at column %1 is too large</source>
@@ -24,7 +111,7 @@
     </message>
     <message>
         <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
-        <translation>een dobbelsteen heeft zijn aantal zijden nodig na de 'd' in kolom %1</translation>
+        <translation>een dobbelsteen heeft zijn aantal zijden nodig na de &apos;d&apos; in kolom %1</translation>
     </message>
     <message>
         <source>dice can only be added, not taken away (column %1)</source>
@@ -44,15 +131,15 @@
     </message>
     <message>
         <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
-        <translation>onbekend woord '%1' in kolom %2; alleen adv of dis mag een worp afsluiten</translation>
+        <translation>onbekend woord &apos;%1&apos; in kolom %2; alleen adv of dis mag een worp afsluiten</translation>
     </message>
     <message>
         <source>nothing may follow &apos;%1&apos;</source>
-        <translation>na '%1' mag niets meer volgen</translation>
+        <translation>na &apos;%1&apos; mag niets meer volgen</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is for a single d20 only</source>
-        <translation>'%1' geldt alleen voor één d20</translation>
+        <translation>&apos;%1&apos; geldt alleen voor één d20</translation>
     </message>
     <message>
         <source>the roll has no dice</source>
@@ -60,7 +147,7 @@
     </message>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
-        <translation>onverwachte '%1' in kolom %2; verwacht werden dobbelstenen zoals 2d6 of een getal</translation>
+        <translation>onverwachte &apos;%1&apos; in kolom %2; verwacht werden dobbelstenen zoals 2d6 of een getal</translation>
     </message>
     <message>
         <source>the modifier %1 is outside %2 to %3</source>
@@ -68,15 +155,15 @@
     </message>
     <message>
         <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
-        <translation>verwacht: een getal van 1 tot 9, '=', een naam, een komma en de worp</translation>
+        <translation>verwacht: een getal van 1 tot 9, &apos;=&apos;, een naam, een komma en de worp</translation>
     </message>
     <message>
         <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
-        <translation>bewaarde worpen zijn genummerd van 1 tot 9, niet '%1'</translation>
+        <translation>bewaarde worpen zijn genummerd van 1 tot 9, niet &apos;%1&apos;</translation>
     </message>
     <message>
         <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
-        <translation>verwacht: een naam, een komma en de worp, zoals 'Langzwaard, 1d8+3'</translation>
+        <translation>verwacht: een naam, een komma en de worp, zoals &apos;Langzwaard, 1d8+3&apos;</translation>
     </message>
     <message>
         <source>the roll needs a name before the comma</source>

@@ -46,15 +46,18 @@ def main():
         rc, out, err = run(tmp, "--version")
         check((rc, out, err) == (0, f"Tumblewick {VERSION}\n", ""), f"--version prints the caption: {out!r}")
 
+        # The texts are in the locale's language where there is a string table for it (German,
+        # French), else English (Italian); the voices for the texts' language come first.
         for lang, first, locale_voice in (("en_US.UTF-8", "eSpeak NG English (America)\ten-us", None),
-                                          ("de_DE.UTF-8", "eSpeak NG English (Great Britain)\ten-gb", "eSpeak NG German"),
-                                          ("fr_FR.UTF-8", "eSpeak NG English (Great Britain)\ten-gb",
-                                           "eSpeak NG French (France)")):
+                                          ("de_DE.UTF-8", "eSpeak NG German\tde", None),
+                                          ("fr_FR.UTF-8", "eSpeak NG French (France)\tfr-fr", None),
+                                          ("it_IT.UTF-8", "eSpeak NG English (Great Britain)\ten-gb",
+                                           "eSpeak NG Italian")):
             rc, out, err = run(tmp, "--list-voices", lang=lang)
             lines = out.splitlines()
             check(rc == 0 and err == "" and len(lines) > 10 and all("\t" in l for l in lines),
                   f"LANG={lang}: --list-voices prints one voice a line with its language (status {rc})")
-            check(lines[:1] == [first], f"LANG={lang}: the English texts' voice comes first: {lines[:1]}")
+            check(lines[:1] == [first], f"LANG={lang}: the texts' voice comes first: {lines[:1]}")
             if locale_voice:
                 names = [l.split("\t")[0] for l in lines]
                 english = [i for i, l in enumerate(lines) if l.split("\t")[1].startswith("en")]

@@ -46,16 +46,16 @@ def roll(desktop, wid, history, keys, previous):
     return wait_for(first_line, 10)
 
 
-def run_language(desktop, tmp, locale, thorough):
+def run_language(desktop, rec, locale, thorough):
     history_name, d20_line = LANGUAGES[locale]
-    rec = Recorder(desktop, os.path.join(tmp, locale + ".raw"))
+    greeted_before = rec.loud_samples()
     prog = start_program(desktop, in_language(locale))
     try:
         wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), 15)
         check(wid is not None, f"{locale}: the window 'Tumblewick 1.2' is shown")
         if wid is None:
             return
-        check(wait_for(lambda: rec.loud_samples() > 2000, 15), f"{locale}: the greeting is heard")
+        check(wait_for(lambda: rec.loud_samples() > greeted_before + 2000, 15), f"{locale}: the greeting is heard")
         app = wait_for(lambda: app_accessible(prog.pid), 10)
         history = wait_for(lambda: find_accessible(app, lambda a: a.name == history_name), 10)
         check(history is not None, f"{locale}: the history pane is found by its name {history_name!r}")
@@ -90,16 +90,18 @@ def run_language(desktop, tmp, locale, thorough):
             except subprocess.TimeoutExpired:
                 prog.kill()
                 prog.wait()
-        rec.close()
 
 
 def main():
     tmp = tempfile.mkdtemp(prefix="tumblewick-locale-")
     desktop = Desktop(tmp)
+    # One recording for the session: each program's sound is what it adds to it.
+    rec = Recorder(desktop, os.path.join(tmp, "monitor.raw"))
     try:
         for locale in LANGUAGES:
-            run_language(desktop, tmp, locale, thorough=locale.startswith("de_"))
+            run_language(desktop, rec, locale, thorough=locale.startswith("de_"))
     finally:
+        rec.close()
         desktop.close()
         shutil.rmtree(tmp, ignore_errors=True)
     if FAILURES:

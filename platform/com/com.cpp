@@ -61,6 +61,9 @@ std::string HResultText(HRESULT hr) {
     case CO_E_NOTINITIALIZED:
       what = "CoInitialize has not been called";
       break;
+    case MakeHResult(0x80070718u):  // HRESULT_FROM_WIN32(ERROR_NOT_ENOUGH_QUOTA)
+      what = "Not enough quota is available to process this command";
+      break;
     default:
       break;
   }

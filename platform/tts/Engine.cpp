@@ -56,7 +56,7 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
       job->output = output;
       job->bufSink = std::move(sink);
       if (job->bufSink) job->apartment = std::move(apartment);
-      return worker_->Enqueue(std::move(job)) ? S_OK : E_FAIL;
+      return worker_->Enqueue(std::move(job));
     }
     CATCH_RETURN()
   }

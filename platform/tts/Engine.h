@@ -13,7 +13,9 @@
 //   than 0, a null pointer with a size, a size above kMaxTextBytes or a sink IID other than
 //   IID_ITTSBufNotifySink; E_NOINTERFACE when the sink does not answer it;
 //   CO_E_NOTINITIALIZED when a sink is given and the calling thread has no apartment;
-//   E_FAIL when the destination has no output (a wave file never Set).
+//   E_FAIL when the destination has no output (a wave file never Set); kQueueFull when the
+//   engine's queue is at its bound (kMaxQueuedBytes). Texts are kept compactly (about their
+//   own size).
 // - Each text's notifications, in this order: TextDataStarted, AudioStart, then Visual (one
 //   per phoneme) and WordPosition (byte offset of each word in the text as given) as they are
 //   heard, AudioStop, TextDataDone(0). Audio starts and stops once per text. They are handed
@@ -44,6 +46,8 @@
 // - ITTSDialogsA is answered; it has no methods.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/speechapi/speech.h"
 
 namespace tts {
@@ -52,6 +56,12 @@ inline constexpr DWORD kMinSpeed = 80, kMaxSpeed = 450, kDefaultSpeed = 175;
 inline constexpr WORD kMinPitch = 50, kMaxPitch = 250, kDefaultPitch = 150;
 inline constexpr DWORD kMinRealTime = 1, kMaxRealTime = 100, kDefaultRealTime = 100;
 inline constexpr DWORD kMaxTextBytes = 1u << 20;
+// The bound on an engine's texts queued and not yet started: their size plus
+// kTextOverheadBytes each. TextData past it fails with kQueueFull and queues nothing; the
+// texts already queued stay (AudioReset drops them).
+inline constexpr std::size_t kMaxQueuedBytes = 8u << 20;
+inline constexpr std::size_t kTextOverheadBytes = 512;
+inline constexpr HRESULT kQueueFull = MakeHResult(0x80070718u);  // HRESULT_FROM_WIN32(ERROR_NOT_ENOUGH_QUOTA)
 
 // Creates an engine enumerator asking for iid (the class factory of CLSID_TTSEnumerator).
 HRESULT CreateEnumerator(const IID& iid, void** object);

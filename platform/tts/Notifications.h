@@ -38,6 +38,7 @@ struct EngineState {
   std::atomic<int> rate{175};  // espeakRATE, words per minute
   std::atomic<int> pitch{50};  // espeakPITCH, 0..100
   std::atomic<bool> alive{true};
+  std::size_t queuedBytes = 0;  // the cost of its texts in the worker's queue (worker's lock)
 
   struct Registration {
     DWORD key = 0;
@@ -78,6 +79,7 @@ struct TextJob {
   ComPtr<ITTSBufNotifySink> bufSink;     // may be null
   std::shared_ptr<Apartment> apartment;  // of the caller of TextData; null when bufSink is
   std::uint64_t generation = 0;          // set by the worker, under its lock, when it starts the text
+  std::size_t cost = 0;                  // what it counts against its engine's queue bound
   std::atomic<bool> abort{false};        // set by AudioReset / release: the synth callback stops
 
   void DeliverTextDataStarted();

@@ -29,8 +29,8 @@ class SpokenText {
 
  private:
   // Every kStride-th code point's offsets are stored, the ones between are counted from it:
-  // the way back costs an eighth of a byte per character instead of four.
-  static constexpr std::size_t kStride = 64;
+  // the way back costs a thirty-second of a byte per character instead of four.
+  static constexpr std::size_t kStride = 256;
   struct Checkpoint {
     std::uint32_t spoken;  // byte offset in text_
     std::uint32_t raw;     // byte offset in the caller's text

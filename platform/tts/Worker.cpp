@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/tts/Engine.h"
 #include "platform/tts/Mouth.h"
 
 namespace tts {
@@ -194,12 +195,21 @@ void SpeechWorker::Run(std::stop_token stop) {
     std::shared_ptr<TextJob> job;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, stop, [this] { return !queue_.empty(); });
+      wake_.wait(lock, stop, [this] { return !queue_.empty() || !dropped_.empty(); });
       if (stop.stop_requested()) break;
+      std::vector<std::shared_ptr<TextJob>> dropped;
+      dropped.swap(dropped_);
+      if (queue_.empty()) {
+        lock.unlock();
+        dropped.clear();  // freed here, not on the thread that reset its engine
+        continue;
+      }
       job = std::move(queue_.front());
       queue_.pop_front();
+      job->engine->queuedBytes -= job->cost;
       job->generation = generation_;
       current_ = job;
+      lock.unlock();
     }
     if (FAILED(CatchToHResult([&] { Speak(job); }))) (void)CatchToHResult([&] { job->Close(TextJob::End::failed); });
     std::lock_guard lock(mutex_);
@@ -263,32 +273,44 @@ void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
       job->generation, [job] { job->DeliverTextDataDone(); }, cutOff);
 }
 
-bool SpeechWorker::Enqueue(std::shared_ptr<TextJob> job) {
+HRESULT SpeechWorker::Enqueue(std::shared_ptr<TextJob> job) {
   {
     std::lock_guard lock(mutex_);
-    if (shutDown_) return false;
+    if (shutDown_) return E_FAIL;
+    job->cost = job->text.Footprint() + kTextOverheadBytes;
+    EngineState& engine = *job->engine;
+    if (engine.queuedBytes + job->cost > kMaxQueuedBytes) return kQueueFull;
+    engine.queuedBytes += job->cost;
     queue_.push_back(std::move(job));
   }
   wake_.notify_one();
-  return true;
+  return S_OK;
 }
 
-std::uint64_t SpeechWorker::Cancel(const EngineState* owner, std::shared_ptr<TextJob>* current) {
-  std::deque<std::shared_ptr<TextJob>> dropped;  // destroyed outside the lock
-  std::lock_guard lock(mutex_);
-  const std::uint64_t floor = ++generation_;
-  for (auto it = queue_.begin(); it != queue_.end();) {
-    if ((*it)->engine.get() == owner) {
-      dropped.push_back(std::move(*it));
-      it = queue_.erase(it);
-    } else {
-      ++it;
+std::uint64_t SpeechWorker::Cancel(EngineState* owner, std::shared_ptr<TextJob>* current) {
+  bool freeing = false;
+  std::uint64_t floor = 0;
+  {
+    std::lock_guard lock(mutex_);
+    floor = ++generation_;
+    std::deque<std::shared_ptr<TextJob>> kept;
+    for (auto& job : queue_) {
+      if (job->engine.get() != owner) {
+        kept.push_back(std::move(job));
+      } else {
+        // The worker frees the dropped texts: a queue of large ones takes a while.
+        dropped_.push_back(std::move(job));
+        freeing = true;
+      }
+    }
+    queue_.swap(kept);
+    owner->queuedBytes = 0;
+    if (current_ && current_->engine.get() == owner) {
+      current_->abort.store(true, std::memory_order_release);
+      if (current) *current = current_;
     }
   }
-  if (current_ && current_->engine.get() == owner) {
-    current_->abort.store(true, std::memory_order_release);
-    if (current) *current = current_;
-  }
+  if (freeing) wake_.notify_one();
   return floor;
 }
 
@@ -301,6 +323,8 @@ void SpeechWorker::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     dropped.swap(queue_);
+    for (auto& job : dropped_) dropped.push_back(std::move(job));
+    dropped_.clear();
     current = current_;
     floor = ++generation_;
     if (current) current->abort.store(true, std::memory_order_release);

@@ -45,12 +45,15 @@ class SpeechWorker {
   const std::string& Version() const { return version_; }
   int SampleRate() const { return sampleRate_; }
 
-  // Queues a text; false once the worker has shut down. Any thread.
-  bool Enqueue(std::shared_ptr<TextJob> job);
+  // Queues a text. kQueueFull when its engine's texts waiting to be spoken would then hold
+  // more than kMaxQueuedBytes (each counted as its footprint plus kTextOverheadBytes), E_FAIL
+  // once the worker has shut down. Any thread.
+  HRESULT Enqueue(std::shared_ptr<TextJob> job);
   // Drops the queued texts of owner and aborts its text in progress, if any (returned in
   // *current; it is not waited for). Raises the generation: the returned floor is above every
-  // generation handed out so far. Any thread; returns at once.
-  std::uint64_t Cancel(const EngineState* owner, std::shared_ptr<TextJob>* current);
+  // generation handed out so far. Any thread; returns at once: the worker frees the dropped
+  // texts.
+  std::uint64_t Cancel(EngineState* owner, std::shared_ptr<TextJob>* current);
   // Stops the worker: aborts the text in progress, drops the queue, joins the thread. Called
   // at process exit; later Enqueue calls fail.
   void Shutdown();
@@ -73,6 +76,7 @@ class SpeechWorker {
   bool initialised_ = false;  // the thread finished initialising (successfully or not)
   bool shutDown_ = false;
   std::deque<std::shared_ptr<TextJob>> queue_;
+  std::vector<std::shared_ptr<TextJob>> dropped_;  // cancelled texts for the worker to free
   std::shared_ptr<TextJob> current_;
   std::uint64_t generation_ = 1;
 

@@ -7,5 +7,7 @@
 extern "C" const char* __tsan_default_suppressions() {
   return "race:pa_packet_new_data\n"
          "race:pa_srbchannel_read\n"
-         "race:pa_mutex_lock\n";
+         "race:pa_mutex_lock\n"
+         // packets read from the socket into free-listed buffers (the test server shares no memory)
+         "race:pa_iochannel_read_with_ancil_data\n";
 }

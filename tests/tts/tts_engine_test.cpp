@@ -440,6 +440,28 @@ TEST_F(EngineTest, ATextWhoseEndIsNeverHeardEndsAborted) {
   EXPECT_EQ(first->Count("WordPosition"), 0u);  // none of its words was heard
 }
 
+TEST_F(EngineTest, TheQueueIsBoundedAndAResetEmptiesIt) {
+  auto output = std::make_shared<FakeOutput>();
+  auto central = FakeEngine(output);
+  auto other = FakeEngine(std::make_shared<FakeOutput>());
+  output->Block();  // the first text holds the worker; the others wait in the queue
+  const std::string large(tts::kMaxTextBytes - 1, 'a');
+  ASSERT_EQ(SpeakText(central.get(), "first", nullptr), S_OK);
+  ASSERT_TRUE(output->WaitUntilBlocked());
+
+  const std::size_t fit = tts::kMaxQueuedBytes / (large.size() + tts::kTextOverheadBytes);
+  for (std::size_t i = 0; i < fit; ++i) ASSERT_EQ(SpeakText(central.get(), large, nullptr), S_OK) << i;
+  EXPECT_EQ(SpeakText(central.get(), large, nullptr), tts::kQueueFull);
+  EXPECT_EQ(SpeakText(other.get(), large, nullptr), S_OK);  // the bound is the engine's own
+  EXPECT_EQ(HResultText(tts::kQueueFull), "Not enough quota is available to process this command (0x80070718)");
+
+  ASSERT_EQ(central->AudioReset(), S_OK);
+  EXPECT_EQ(SpeakText(central.get(), large, nullptr), S_OK);
+  ASSERT_EQ(central->AudioReset(), S_OK);
+  ASSERT_EQ(other->AudioReset(), S_OK);
+  output->Unblock();
+}
+
 TEST_F(EngineTest, OutputFailureEndsTheTextAndTheNextOneRetries) {
   auto output = std::make_shared<FakeOutput>();
   auto central = FakeEngine(output);

@@ -161,6 +161,14 @@ TEST(SpokenText, OffsetsHoldAcrossLongTextsOfMixedWidths) {
   EXPECT_EQ(Offsets(tts::SpokenText(raw)), expected);
 }
 
+TEST(SpokenText, IsStoredInLittleMoreThanItsOwnSize) {
+  const std::string ascii(1 << 20, 'a');
+  EXPECT_LT(tts::SpokenText(ascii).Footprint(), ascii.size() + ascii.size() / 16);
+  std::string wide;
+  while (wide.size() < ascii.size()) wide += "\xC3\xA9\xE2\x82\xAC";  // é€
+  EXPECT_LT(tts::SpokenText(wide).Footprint(), wide.size() + wide.size() / 16);
+}
+
 TEST(SpokenText, ControlCharactersBecomeSpaces) {
   std::string raw;
   for (char c = 1; c < 0x20; ++c) raw += c;

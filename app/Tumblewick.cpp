@@ -37,10 +37,12 @@ void Print(std::FILE* stream, const QString& text) {
 
 // Installs the string table for the user's language (English where there is none) and tells
 // the speech runtime the language of its texts, so that voices for it are listed first; before
-// anything enumerates them. Numbers are then written as that language writes them.
-void LoadStrings(QTranslator& stringTable) {
+// anything enumerates them. Numbers are then written as that language writes them, and Qt's
+// own texts (--help's headings, the history's context menu) follow where the system has them.
+void LoadStrings(QTranslator& stringTable, QTranslator& qtTable) {
   if (resources::LoadStringTable(stringTable)) QCoreApplication::installTranslator(&stringTable);
   const QString textLanguage = resources::StringTableLanguage(stringTable);
+  if (resources::LoadQtTable(qtTable, textLanguage)) QCoreApplication::installTranslator(&qtTable);
   tts::SetTextLanguage(textLanguage.toStdString());
   QLocale::setDefault(QLocale(textLanguage));
 }
@@ -49,7 +51,8 @@ void LoadStrings(QTranslator& stringTable) {
 int AnswerWithoutWindow(int argc, char** argv) {
   QCoreApplication core(argc, argv);
   QTranslator stringTable;
-  LoadStrings(stringTable);
+  QTranslator qtTable;
+  LoadStrings(stringTable, qtTable);
   Application::SetTitle(QStringLiteral("Tumblewick"));
   int rc = 0;
   // Parsed again now that the texts can be translated.
@@ -80,6 +83,7 @@ int AnswerWithoutWindow(int argc, char** argv) {
       rc = app::kUsageError;
       break;
   }
+  QCoreApplication::removeTranslator(&qtTable);
   QCoreApplication::removeTranslator(&stringTable);
   return rc;
 }
@@ -96,7 +100,8 @@ int main(int argc, char** argv) {
   tts::RegisterClasses();
 
   QTranslator stringTable;
-  LoadStrings(stringTable);
+  QTranslator qtTable;
+  LoadStrings(stringTable, qtTable);
 
   Application::SetTitle(QStringLiteral("Tumblewick"));
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(resources::kMainIcon)));
@@ -117,6 +122,7 @@ int main(int argc, char** argv) {
       rc = app.Run();
     }
   }  // the window and the speech component it owns are destroyed here
+  QCoreApplication::removeTranslator(&qtTable);
   QCoreApplication::removeTranslator(&stringTable);
   return rc;
 }  // app: the QApplication, then COM

@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The voices are data that libespeak-ng only suggests; without them the program is mute.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-translations-l10n")
 # The synopsis, then the extended description: CPack indents every line after the first.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "talking dice roller for tabletop role-playing
 Tumblewick is a dice roller for tabletop role-playing games, made for blind

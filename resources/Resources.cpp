@@ -1,6 +1,7 @@
 #include "resources/Resources.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace resources {
@@ -28,6 +29,12 @@ bool LoadStringTable(QTranslator& translator, const QLocale& locale) {
   // then without ("de_AT", then "de"), before the fallback.
   return translator.load(locale, kName, QStringLiteral("_"), kFolder) ||
          translator.load(kName + QStringLiteral("_en"), kFolder);
+}
+
+bool LoadQtTable(QTranslator& translator, const QString& language) {
+  if (language == u"en") return false;
+  return translator.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 QString StringTableLanguage(const QTranslator& translator) {

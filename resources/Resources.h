@@ -26,6 +26,11 @@ bool LoadStringTable(QTranslator& translator);
 // locale that is LANGUAGE, else LC_ALL, LC_MESSAGES, LANG).
 bool LoadStringTable(QTranslator& translator, const QLocale& locale);
 
+// Loads Qt's own table (qtbase: the history's context menu, the buttons of a message box) for
+// language from the system's Qt translations (Debian's qt6-translations-l10n); false for
+// English, whose texts are Qt's sources, or when the system has none for it.
+bool LoadQtTable(QTranslator& translator, const QString& language);
+
 // The language of a loaded table as a plain tag ("de", "en"); "en" for an empty
 // translator, whose texts are the English sources.
 QString StringTableLanguage(const QTranslator& translator);

@@ -181,6 +181,18 @@ TEST_P(StringTable, IsCompiledAsWrittenAndLoadedForItsLanguage) {
         << Key(key);
 }
 
+TEST_P(StringTable, QtsOwnTextsFollowIt) {
+  // The history's context menu and --help's headings are Qt's texts (qt6-translations-l10n).
+  QTranslator qt;
+  if (Language() == u"en") {
+    EXPECT_FALSE(resources::LoadQtTable(qt, Language())) << "English is Qt's own";
+    return;
+  }
+  ASSERT_TRUE(resources::LoadQtTable(qt, Language()));
+  EXPECT_FALSE(qt.translate("QWidgetTextControl", "&Copy").isEmpty());
+  EXPECT_FALSE(qt.translate("QCommandLineParser", "Options:").isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, StringTable, ::testing::ValuesIn(TsLanguages()),
                          [](const auto& param) { return param.param.toStdString(); });
 

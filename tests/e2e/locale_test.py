@@ -15,6 +15,8 @@ import subprocess
 import sys
 import tempfile
 
+import pyatspi
+
 from e2e_test import Desktop, Recorder, accessible_text, app_accessible, check, find_accessible, find_window
 from e2e_test import start_program, wait_for, xdotool, FAILURES
 
@@ -33,6 +35,13 @@ def in_language(locale):
     for var in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
         env[var] = ""
     return env
+
+
+def window_active(app):
+    try:
+        return any(app.getChildAtIndex(i).getState().contains(pyatspi.STATE_ACTIVE) for i in range(app.childCount))
+    except Exception:
+        return False
 
 
 def roll(desktop, wid, history, keys, previous):
@@ -64,7 +73,9 @@ def run_language(desktop, rec, locale, thorough):
         if thorough:
             w20 = find_accessible(app, lambda a: a.name == "W20")
             check(w20 is not None, f"{locale}: a screen reader finds the keypad button 'W20'")
+        # Qt takes keys only in the window it considers active.
         xdotool(desktop, "windowfocus", "--sync", wid)
+        check(wait_for(lambda: window_active(app), 10), f"{locale}: the window is active")
         heard_before = rec.loud_samples()
         line = roll(desktop, wid, history, ["F8"], None)
         check(line is not None and re.match(d20_line, line) is not None,
@@ -75,7 +86,8 @@ def run_language(desktop, rec, locale, thorough):
             check(line2 is not None and re.match(r"^2W6 ergibt ([2-9]|1[0-2])$", line2) is not None,
                   f"{locale}: two d6 read back as {line2!r}")
         if thorough:
-            # Only the first program of the session: under Xvfb a later one loses its first Esc.
+            # Only the first program of the session: under Xvfb, the program started after one
+            # that Esc ended loses its first Esc.
             xdotool(desktop, "key", "--window", wid, "Escape")
             try:
                 code = prog.wait(timeout=10)

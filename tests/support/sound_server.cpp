@@ -104,6 +104,12 @@ bool SignalServer(const std::filesystem::path& dir, int signal) {
 bool SoundServer::Freeze() { return running_ && SignalServer(dir_, SIGSTOP); }
 bool SoundServer::Thaw() { return running_ && SignalServer(dir_, SIGCONT); }
 
+bool SoundServer::Crash() {
+  const bool killed = running_ && SignalServer(dir_, SIGKILL);
+  Stop();  // the script's clean-up
+  return killed;
+}
+
 // ---- SoundServerEnvironment --------------------------------------------------------------
 
 void SoundServerEnvironment::SetUp() {

@@ -30,6 +30,8 @@ class SoundServer {
   // Stops (SIGSTOP) and resumes (SIGCONT) the running server's process: a server that hangs.
   bool Freeze();
   bool Thaw();
+  // Kills the server at once (SIGKILL, also while frozen): a server that crashed.
+  bool Crash();
   bool Running() const { return running_; }
 
   // The libpulse server string ("unix:<dir>/native") and the null sink's name.

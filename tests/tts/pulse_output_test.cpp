@@ -234,6 +234,27 @@ TEST(PulseOutputFrozen, FlushDoesNotWaitForAHungServer) {
   ASSERT_TRUE(recorder.WaitForNonZero(before + sine.size() / 2, 5s));
 }
 
+// A server that dies before the marked audio was played: the mark's lost handler runs, not its
+// event, so the text ends as cut off rather than heard.
+TEST(PulseOutputCrash, MarksOfAudioNeverHeardRunAsLost) {
+  SoundServer server(SoundServerEnvironment::NewDir("crash"));
+  std::string error;
+  ASSERT_TRUE(server.Start(&error)) << error;
+  PulseOutput output(server.Server());
+  ASSERT_EQ(output.Open(kRate), S_OK) << output.ErrorText();
+  const auto sine = Sine(Ms(100));
+  ASSERT_EQ(output.Write(sine.data(), sine.size(), 1), S_OK);
+  ASSERT_TRUE(server.Freeze());  // the last samples stay unplayed
+
+  std::promise<std::string> ran;
+  output.Mark(
+      1, [&] { ran.set_value("heard"); }, [&] { ran.set_value("lost"); });
+  ASSERT_TRUE(server.Crash());
+  auto outcome = ran.get_future();
+  ASSERT_EQ(outcome.wait_for(10s), std::future_status::ready);
+  EXPECT_EQ(outcome.get(), "lost");
+}
+
 TEST(PulseOutputRestart, SecondTextIsHeardAfterTheServerCameBack) {
   SoundServer server(SoundServerEnvironment::NewDir("restart"));
   std::string error;

@@ -27,6 +27,7 @@ struct Synthesis {
   };
 
   std::shared_ptr<TextJob> job;
+  SpeechWorker* worker = nullptr;
   int sampleRate = 0;
   std::int64_t written = 0;
   std::deque<Event> pending;  // by sample position
@@ -85,6 +86,7 @@ struct Synthesis {
   // handed to the output as a mark, so it fires when that sample is heard.
   int Chunk(const short* wav, int numSamples, const espeak_EVENT* events) {
     if (job->abort.load(std::memory_order_acquire)) return aborted = true, 1;
+    worker->FreeDropped();  // texts another engine dropped while this one speaks
     for (const espeak_EVENT* e = events; e && e->type != espeakEVENT_LIST_TERMINATED; ++e) Collect(e);
     const std::size_t count = wav && numSamples > 0 ? static_cast<std::size_t>(numSamples) : 0;
     std::size_t done = 0;
@@ -199,6 +201,7 @@ void SpeechWorker::Run(std::stop_token stop) {
       if (stop.stop_requested()) break;
       std::vector<std::shared_ptr<TextJob>> dropped;
       dropped.swap(dropped_);
+      hasDropped_.store(false, std::memory_order_relaxed);
       if (queue_.empty()) {
         lock.unlock();
         dropped.clear();  // freed here, not on the thread that reset its engine
@@ -254,6 +257,7 @@ void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
 
   Synthesis synthesis;
   synthesis.job = job;
+  synthesis.worker = this;
   synthesis.sampleRate = sampleRate_;
   g_synthesis = &synthesis;
   // Plain text: UTF-8, nothing in it is markup (no espeakSSML) or phoneme input (no
@@ -271,6 +275,14 @@ void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
       job->generation, [job] { job->DeliverAudioStop(); }, cutOff);
   output.Mark(
       job->generation, [job] { job->DeliverTextDataDone(); }, cutOff);
+}
+
+void SpeechWorker::FreeDropped() {
+  if (!hasDropped_.load(std::memory_order_relaxed)) return;
+  std::vector<std::shared_ptr<TextJob>> dropped;
+  std::lock_guard lock(mutex_);
+  dropped.swap(dropped_);
+  hasDropped_.store(false, std::memory_order_relaxed);
 }
 
 HRESULT SpeechWorker::Enqueue(std::shared_ptr<TextJob> job) {
@@ -300,6 +312,7 @@ std::uint64_t SpeechWorker::Cancel(EngineState* owner, std::shared_ptr<TextJob>*
       } else {
         // The worker frees the dropped texts: a queue of large ones takes a while.
         dropped_.push_back(std::move(job));
+        hasDropped_.store(true, std::memory_order_relaxed);
         freeing = true;
       }
     }

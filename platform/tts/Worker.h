@@ -54,6 +54,8 @@ class SpeechWorker {
   // generation handed out so far. Any thread; returns at once: the worker frees the dropped
   // texts.
   std::uint64_t Cancel(EngineState* owner, std::shared_ptr<TextJob>* current);
+  // Frees the texts Cancel dropped (worker thread: also between the chunks of a text).
+  void FreeDropped();
   // Stops the worker: aborts the text in progress, drops the queue, joins the thread. Called
   // at process exit; later Enqueue calls fail.
   void Shutdown();
@@ -77,6 +79,7 @@ class SpeechWorker {
   bool shutDown_ = false;
   std::deque<std::shared_ptr<TextJob>> queue_;
   std::vector<std::shared_ptr<TextJob>> dropped_;  // cancelled texts for the worker to free
+  std::atomic<bool> hasDropped_{false};
   std::shared_ptr<TextJob> current_;
   std::uint64_t generation_ = 1;
 

@@ -87,7 +87,16 @@ class Desktop:
         # pyatspi in this process talks to the same private buses.
         os.environ["DISPLAY"] = env["DISPLAY"]
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
-        time.sleep(0.3)  # let the accessibility registry claim its name
+        # The program and pyatspi find the accessibility bus through the launcher's name on the
+        # session bus; the registry on it is started on demand.
+        if not wait_for(lambda: self._session_name_owned("org.a11y.Bus"), 30):
+            raise RuntimeError("the accessibility bus launcher did not start")
+
+    def _session_name_owned(self, name):
+        out = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                              "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+                             env=self.env, capture_output=True, text=True).stdout
+        return out.split() == ["boolean", "true"]
 
     def close(self):
         subprocess.run([os.path.join(ROOT, "scripts", "test-sound-server"), "stop", self.pulse_dir],
@@ -129,6 +138,43 @@ def xdotool(desktop, *args):
 def find_window(desktop, name):
     ids = xdotool(desktop, "search", "--onlyvisible", "--name", "^" + re.escape(name) + "$")
     return ids[0] if ids else None
+
+
+def focus_window(desktop, wid, timeout=30):
+    """Gives the window the X focus and waits until the X server reports it focused and the
+    program itself takes the window as active: Qt drops keys that come before that."""
+    xdotool(desktop, "windowfocus", "--sync", wid)
+    pid = wait_for(lambda: xdotool(desktop, "getwindowpid", wid), timeout)
+    pid = int(pid[0]) if pid else None
+    name = subprocess.run(["xdotool", "getwindowname", wid], env=desktop.env, capture_output=True,
+                          text=True).stdout.rstrip("\n")
+
+    def focused():
+        if xdotool(desktop, "getwindowfocus", "-f") != [wid]:
+            # Something else took it (or nothing had it yet): ask again.
+            xdotool(desktop, "windowfocus", wid)
+            return False
+        app = app_accessible(pid) if pid is not None else None
+        try:
+            frames = [app.getChildAtIndex(i) for i in range(app.childCount)] if app is not None else []
+            active = [f for f in frames if f is not None and f.getState().contains(pyatspi.STATE_ACTIVE)]
+            # The window itself where its caption tells it apart, else any window of the program.
+            return any(f.name == name for f in active) or (active and not any(f.name == name for f in frames))
+        except Exception:
+            return False
+
+    return bool(wait_for(focused, timeout))
+
+
+def send_keys(desktop, wid, *keys):
+    """Types keys into the window as a user would: focuses it, waits until it has the focus
+    (focus_window), then sends them through XTEST to the focused window. A key sent to the
+    window as a synthetic event is not always taken. Returns whether the focus was confirmed."""
+    focused = focus_window(desktop, wid)
+    if not focused:
+        print(f"note: window {wid} did not take the focus; typing all the same", flush=True)
+    xdotool(desktop, "key", *keys)
+    return focused
 
 
 def app_accessible(pid):
@@ -188,9 +234,7 @@ def run_normal(desktop, tmp):
         d20 = find_accessible(app, lambda a: a.name == "D20" and a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         check(d20 is not None, "a screen reader finds the keypad button 'D20'")
         heard_before = rec.loud_samples()
-        xdotool(desktop, "windowfocus", "--sync", wid)
-        time.sleep(0.2)
-        xdotool(desktop, "key", "--window", wid, "F8")
+        send_keys(desktop, wid, "F8")
         pattern = re.compile(r"^1d20( rolled \d+|rolled a natural 20\. Good job master!|rolled a natural one\. Yuck\.)$")
 
         def first_line():
@@ -200,14 +244,14 @@ def run_normal(desktop, tmp):
         line = wait_for(first_line, 10)
         check(line is not None and pattern.match(line) is not None, f"F8 rolls one d20 into the history: {line!r}")
         check(wait_for(lambda: rec.loud_samples() > heard_before + 4000, 10), "the roll is heard")
-        xdotool(desktop, "key", "--window", wid, "F4", "F4")
+        send_keys(desktop, wid, "F4", "F4")
         line2 = wait_for(lambda: (first_line() if first_line() != line else None), 10)
         check(line2 is not None and re.match(r"^2d6 rolled ([2-9]|1[0-2])$", line2) is not None,
               f"F4 twice stacks two d6, newest line on top: {line2!r}")
         heard_before = rec.loud_samples()
-        xdotool(desktop, "key", "--window", wid, "Return")
+        send_keys(desktop, wid, "Return")
         check(wait_for(lambda: rec.loud_samples() > heard_before + 4000, 10), "Enter repeats the last roll aloud")
-        xdotool(desktop, "key", "--window", wid, "Escape")
+        send_keys(desktop, wid, "Escape")
         try:
             code = prog.wait(timeout=10)
         except subprocess.TimeoutExpired:
@@ -234,8 +278,7 @@ def run_without_voices(desktop, tmp):
         box = wait_for(lambda: find_window(desktop, "Tumblewick"), 5)
         check(box is not None, "the error box is captioned with the application title 'Tumblewick'")
         if box:
-            xdotool(desktop, "windowfocus", "--sync", box)
-            xdotool(desktop, "key", "--window", box, "Return")
+            send_keys(desktop, box, "Return")
         check(prog.poll() is None, "the program keeps running after the box")
     finally:
         prog.terminate()

@@ -15,10 +15,8 @@ import subprocess
 import sys
 import tempfile
 
-import pyatspi
-
 from e2e_test import Desktop, Recorder, accessible_text, app_accessible, check, find_accessible, find_window
-from e2e_test import start_program, wait_for, xdotool, FAILURES
+from e2e_test import focus_window, send_keys, start_program, wait_for, FAILURES
 
 # The history line of one d20, whichever way it falls, and the history's accessible name.
 LANGUAGES = {
@@ -37,13 +35,6 @@ def in_language(locale):
     return env
 
 
-def window_active(app):
-    try:
-        return any(app.getChildAtIndex(i).getState().contains(pyatspi.STATE_ACTIVE) for i in range(app.childCount))
-    except Exception:
-        return False
-
-
 def roll(desktop, wid, history, keys, previous):
     """Presses keys and returns the new first line of the history (None if none came)."""
     def first_line():
@@ -51,7 +42,7 @@ def roll(desktop, wid, history, keys, previous):
         line = text.strip().splitlines()[0] if text and text.strip() else None
         return line if line != previous else None
 
-    xdotool(desktop, "key", "--window", wid, *keys)
+    send_keys(desktop, wid, *keys)
     return wait_for(first_line, 10)
 
 
@@ -73,9 +64,7 @@ def run_language(desktop, rec, locale, thorough):
         if thorough:
             w20 = find_accessible(app, lambda a: a.name == "W20")
             check(w20 is not None, f"{locale}: a screen reader finds the keypad button 'W20'")
-        # Qt takes keys only in the window it considers active.
-        xdotool(desktop, "windowfocus", "--sync", wid)
-        check(wait_for(lambda: window_active(app), 10), f"{locale}: the window is active")
+        check(focus_window(desktop, wid), f"{locale}: the window is active")
         heard_before = rec.loud_samples()
         line = roll(desktop, wid, history, ["F8"], None)
         check(line is not None and re.match(d20_line, line) is not None,
@@ -88,7 +77,7 @@ def run_language(desktop, rec, locale, thorough):
         if thorough:
             # Only the first program of the session: under Xvfb, the program started after one
             # that Esc ended loses its first Esc.
-            xdotool(desktop, "key", "--window", wid, "Escape")
+            send_keys(desktop, wid, "Escape")
             try:
                 code = prog.wait(timeout=10)
             except subprocess.TimeoutExpired:

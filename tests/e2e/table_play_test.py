@@ -20,7 +20,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_test  # noqa: E402
 from e2e_test import (FAILURES, Desktop, Recorder, accessible_text, app_accessible, check,  # noqa: E402
-                      find_accessible, find_window, wait_for, xdotool)
+                      find_accessible, find_window, send_keys, wait_for)
 
 SETTINGS = """[rolls]
 1 = Longsword, 1d8+3
@@ -59,9 +59,8 @@ def run_table_play(desktop, tmp):
             text = accessible_text(history)
             return text.strip().splitlines()[0] if text and text.strip() else None
 
-        xdotool(desktop, "windowfocus", "--sync", wid)
         heard = rec.loud_samples()
-        xdotool(desktop, "key", "--window", wid, "F8", "plus", "5")
+        send_keys(desktop, wid, "F8", "plus", "5")
         line = wait_for(first_line, 10)
         match = re.match(r"^1d20\+5 rolled (\d+)$", line or "")
         natural = re.match(r"^1d20\+5 rolled a natural (20\. Good job master! Total 25|one\. Yuck\. Total 6)\.$",
@@ -71,7 +70,7 @@ def run_table_play(desktop, tmp):
         check(wait_for(lambda: rec.loud_samples() > heard + 4000, 10), "the modified roll is heard")
 
         heard = rec.loud_samples()
-        xdotool(desktop, "key", "--window", wid, "ctrl+1")
+        send_keys(desktop, wid, "ctrl+1")
         line2 = wait_for(lambda: (first_line() if first_line() != line else None), 10)
         match = re.match(r"^Longsword 1d8\+3 rolled (\d+)$", line2 or "")
         check(match is not None and 4 <= int(match.group(1)) <= 11,
@@ -79,11 +78,11 @@ def run_table_play(desktop, tmp):
         check(wait_for(lambda: rec.loud_samples() > heard + 4000, 10), "the saved roll is heard")
 
         heard = rec.loud_samples()
-        xdotool(desktop, "key", "--window", wid, "space")
+        send_keys(desktop, wid, "space")
         check(wait_for(lambda: rec.loud_samples() > heard + 2000, 10), "Space reads the die aloud")
         check(first_line() == line2, "Space leaves the history as it is")
 
-        xdotool(desktop, "key", "--window", wid, "Escape")
+        send_keys(desktop, wid, "Escape")
         try:
             code = prog.wait(timeout=10)
         except subprocess.TimeoutExpired:

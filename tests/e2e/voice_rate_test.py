@@ -15,9 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-import pyatspi
-
-from e2e_test import EXE, FAILURES, Desktop, Recorder, app_accessible, check, find_window, wait_for, xdotool
+from e2e_test import EXE, FAILURES, Desktop, Recorder, check, find_window, focus_window, send_keys, wait_for
 
 VOICE = "eSpeak NG English (America)"
 RATE = 22050  # samples a second in the recording
@@ -40,23 +38,6 @@ def heard_and_quiet_again(recorder, quiet_seconds=1.5):
     return first is not None and n - last > quiet_seconds * RATE
 
 
-def focus(desktop, prog, wid):
-    """Gives the window the focus and waits until the program itself takes it as active (Qt
-    drops keys sent before that). Keys then go through XTEST to the focused window, as typed:
-    a key sent to the window as a synthetic event is not always taken."""
-    xdotool(desktop, "windowfocus", "--sync", wid)
-
-    def active():
-        app = app_accessible(prog.pid)
-        try:
-            return app is not None and any(
-                app.getChildAtIndex(i).getState().contains(pyatspi.STATE_ACTIVE) for i in range(app.childCount))
-        except Exception:
-            return False
-
-    return wait_for(active, 10)
-
-
 def run_program(desktop, tmp, name, args, config):
     """Starts the program, waits for its greeting to end; returns (greeting length in seconds,
     the program, the recorder) with the program still running."""
@@ -74,8 +55,8 @@ def run_program(desktop, tmp, name, args, config):
 
 def finish(desktop, prog, rec, wid):
     """Esc; returns (exit status, the lines the program wrote to standard error)."""
-    if wid and focus(desktop, prog, wid):
-        xdotool(desktop, "key", "Escape")
+    if wid:
+        send_keys(desktop, wid, "Escape")
     try:
         code = prog.wait(timeout=10)
     except subprocess.TimeoutExpired:
@@ -112,8 +93,8 @@ def main():
         _, prog, rec, wid = run_program(desktop, tmp, "settings", [], config)
         if wid:
             _, before, _ = sound_span(rec)
-            check(focus(desktop, prog, wid), "the window takes the focus")
-            xdotool(desktop, "key", "F8")
+            check(focus_window(desktop, wid), "the window takes the focus")
+            send_keys(desktop, wid, "F8")
             check(wait_for(lambda: sound_span(rec)[1] is not None and sound_span(rec)[1] > (before or 0), 15),
                   "with bad settings a roll is still heard")
         code, lines = finish(desktop, prog, rec, wid)

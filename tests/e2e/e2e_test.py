@@ -8,6 +8,7 @@ Checks what a user meets: the window captioned with the version, the greeting he
 roll heard and written at the top of the history (read back through the accessibility
 bus), Esc quitting, and the error box when no voice is installed.
 """
+import array
 import os
 import re
 import shutil
@@ -21,6 +22,9 @@ import pyatspi
 
 EXE, ROOT = sys.argv[1], sys.argv[2]
 SINK = "tumblewick_null"
+# Seconds to wait for anything the program shows, says or does: generous, for a loaded
+# two-core machine running the sanitizer builds. Waits end as soon as the condition holds.
+WAIT = 60
 FAILURES = []
 
 
@@ -89,7 +93,7 @@ class Desktop:
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
         # The program and pyatspi find the accessibility bus through the launcher's name on the
         # session bus; the registry on it is started on demand.
-        if not wait_for(lambda: self._session_name_owned("org.a11y.Bus"), 30):
+        if not wait_for(lambda: self._session_name_owned("org.a11y.Bus"), WAIT):
             raise RuntimeError("the accessibility bus launcher did not start")
 
     def _session_name_owned(self, name):
@@ -119,11 +123,17 @@ class Recorder:
             ["parec", "-d", SINK + ".monitor", "--raw", "--format=s16le", "--rate=22050", "--channels=1",
              "--latency-msec=10"], stdout=self.out, env=desktop.env)
 
-    def loud_samples(self):
+    def samples(self):
+        """Every whole sample recorded so far."""
         self.out.flush()
         with open(self.path, "rb") as f:
             data = f.read()
-        return sum(1 for i in range(0, len(data) - 1, 2) if data[i] or data[i + 1])
+        return array.array("h", data[:len(data) // 2 * 2])
+
+    def loud_samples(self):
+        # Counted in C: the tests poll this, and a loop in Python would take a core of a small machine.
+        data = self.samples()
+        return len(data) - data.count(0)
 
     def close(self):
         self.proc.terminate()
@@ -140,7 +150,7 @@ def find_window(desktop, name):
     return ids[0] if ids else None
 
 
-def focus_window(desktop, wid, timeout=30):
+def focus_window(desktop, wid, timeout=WAIT):
     """Gives the window the X focus and waits until the X server reports it focused and the
     program itself takes the window as active: Qt drops keys that come before that."""
     xdotool(desktop, "windowfocus", "--sync", wid)
@@ -222,14 +232,14 @@ def run_normal(desktop, tmp):
     rec = Recorder(desktop, os.path.join(tmp, "monitor.raw"))
     prog = start_program(desktop)
     try:
-        wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), 15)
+        wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), WAIT)
         check(wid is not None, "a window captioned 'Tumblewick 1.2' is shown")
         if wid is None:
             return
-        check(wait_for(lambda: rec.loud_samples() > 2000, 15), "the greeting is heard at the sound server")
-        app = wait_for(lambda: app_accessible(prog.pid), 10)
+        check(wait_for(lambda: rec.loud_samples() > 2000, WAIT), "the greeting is heard at the sound server")
+        app = wait_for(lambda: app_accessible(prog.pid), WAIT)
         check(app is not None, "the program is on the accessibility bus")
-        history = wait_for(lambda: find_accessible(app, lambda a: a.name == "History"), 10)
+        history = wait_for(lambda: find_accessible(app, lambda a: a.name == "History"), WAIT)
         check(history is not None, "the history pane is found by its accessible name")
         d20 = find_accessible(app, lambda a: a.name == "D20" and a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         check(d20 is not None, "a screen reader finds the keypad button 'D20'")
@@ -241,19 +251,19 @@ def run_normal(desktop, tmp):
             text = accessible_text(history) if history is not None else None
             return text.strip().splitlines()[0] if text and text.strip() else None
 
-        line = wait_for(first_line, 10)
+        line = wait_for(first_line, WAIT)
         check(line is not None and pattern.match(line) is not None, f"F8 rolls one d20 into the history: {line!r}")
-        check(wait_for(lambda: rec.loud_samples() > heard_before + 4000, 10), "the roll is heard")
+        check(wait_for(lambda: rec.loud_samples() > heard_before + 4000, WAIT), "the roll is heard")
         send_keys(desktop, wid, "F4", "F4")
-        line2 = wait_for(lambda: (first_line() if first_line() != line else None), 10)
+        line2 = wait_for(lambda: (first_line() if first_line() != line else None), WAIT)
         check(line2 is not None and re.match(r"^2d6 rolled ([2-9]|1[0-2])$", line2) is not None,
               f"F4 twice stacks two d6, newest line on top: {line2!r}")
         heard_before = rec.loud_samples()
         send_keys(desktop, wid, "Return")
-        check(wait_for(lambda: rec.loud_samples() > heard_before + 4000, 10), "Enter repeats the last roll aloud")
+        check(wait_for(lambda: rec.loud_samples() > heard_before + 4000, WAIT), "Enter repeats the last roll aloud")
         send_keys(desktop, wid, "Escape")
         try:
-            code = prog.wait(timeout=10)
+            code = prog.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
             code = None
         check(code == 0, f"Esc ends the program (exit code {code})")
@@ -271,11 +281,11 @@ def run_without_voices(desktop, tmp):
     try:
         expected = ("Could not initialize speech engine, please correct the problem and try again. "
                     "(No speech engines installed.)")
-        app = wait_for(lambda: app_accessible(prog.pid), 15)
+        app = wait_for(lambda: app_accessible(prog.pid), WAIT)
         check(app is not None, "without voices the program still starts")
-        label = wait_for(lambda: find_accessible(app, lambda a: a.name == expected or accessible_text(a) == expected), 15)
+        label = wait_for(lambda: find_accessible(app, lambda a: a.name == expected or accessible_text(a) == expected), WAIT)
         check(label is not None, "without voices the error box says why")
-        box = wait_for(lambda: find_window(desktop, "Tumblewick"), 5)
+        box = wait_for(lambda: find_window(desktop, "Tumblewick"), WAIT)
         check(box is not None, "the error box is captioned with the application title 'Tumblewick'")
         if box:
             send_keys(desktop, box, "Return")
@@ -283,7 +293,7 @@ def run_without_voices(desktop, tmp):
     finally:
         prog.terminate()
         try:
-            prog.wait(timeout=10)
+            prog.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
             prog.kill()
 

@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 from e2e_test import Desktop, Recorder, accessible_text, app_accessible, check, find_accessible, find_window
-from e2e_test import focus_window, send_keys, start_program, wait_for, FAILURES
+from e2e_test import focus_window, send_keys, start_program, wait_for, FAILURES, WAIT
 
 # The history line of one d20, whichever way it falls, and the history's accessible name.
 LANGUAGES = {
@@ -43,7 +43,7 @@ def roll(desktop, wid, history, keys, previous):
         return line if line != previous else None
 
     send_keys(desktop, wid, *keys)
-    return wait_for(first_line, 10)
+    return wait_for(first_line, WAIT)
 
 
 def run_language(desktop, rec, locale, thorough):
@@ -51,13 +51,13 @@ def run_language(desktop, rec, locale, thorough):
     greeted_before = rec.loud_samples()
     prog = start_program(desktop, in_language(locale))
     try:
-        wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), 15)
+        wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), WAIT)
         check(wid is not None, f"{locale}: the window 'Tumblewick 1.2' is shown")
         if wid is None:
             return
-        check(wait_for(lambda: rec.loud_samples() > greeted_before + 2000, 15), f"{locale}: the greeting is heard")
-        app = wait_for(lambda: app_accessible(prog.pid), 10)
-        history = wait_for(lambda: find_accessible(app, lambda a: a.name == history_name), 10)
+        check(wait_for(lambda: rec.loud_samples() > greeted_before + 2000, WAIT), f"{locale}: the greeting is heard")
+        app = wait_for(lambda: app_accessible(prog.pid), WAIT)
+        history = wait_for(lambda: find_accessible(app, lambda a: a.name == history_name), WAIT)
         check(history is not None, f"{locale}: the history pane is found by its name {history_name!r}")
         if history is None:
             return
@@ -69,7 +69,7 @@ def run_language(desktop, rec, locale, thorough):
         line = roll(desktop, wid, history, ["F8"], None)
         check(line is not None and re.match(d20_line, line) is not None,
               f"{locale}: F8 writes one d20 in the history: {line!r}")
-        check(wait_for(lambda: rec.loud_samples() > heard_before + 4000, 10), f"{locale}: the roll is heard")
+        check(wait_for(lambda: rec.loud_samples() > heard_before + 4000, WAIT), f"{locale}: the roll is heard")
         if thorough:
             line2 = roll(desktop, wid, history, ["F4", "F4"], line)
             check(line2 is not None and re.match(r"^2W6 ergibt ([2-9]|1[0-2])$", line2) is not None,
@@ -79,7 +79,7 @@ def run_language(desktop, rec, locale, thorough):
             # that Esc ended loses its first Esc.
             send_keys(desktop, wid, "Escape")
             try:
-                code = prog.wait(timeout=10)
+                code = prog.wait(timeout=WAIT)
             except subprocess.TimeoutExpired:
                 code = None
             check(code == 0, f"{locale}: Esc ends the program (exit code {code})")
@@ -87,7 +87,7 @@ def run_language(desktop, rec, locale, thorough):
         if prog.poll() is None:
             prog.terminate()
             try:
-                prog.wait(timeout=10)
+                prog.wait(timeout=WAIT)
             except subprocess.TimeoutExpired:
                 prog.kill()
                 prog.wait()

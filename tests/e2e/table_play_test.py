@@ -20,7 +20,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_test  # noqa: E402
 from e2e_test import (FAILURES, Desktop, Recorder, accessible_text, app_accessible, check,  # noqa: E402
-                      find_accessible, find_window, send_keys, wait_for)
+                      find_accessible, find_window, send_keys, wait_for, WAIT)
 
 SETTINGS = """[rolls]
 1 = Longsword, 1d8+3
@@ -40,7 +40,7 @@ def run_table_play(desktop, tmp):
     with open(stderr_path, "w") as stderr:
         prog = subprocess.Popen([e2e_test.EXE], env=env, stderr=stderr)
     try:
-        wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), 15)
+        wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), WAIT)
         check(wid is not None, "the program starts despite a bad saved roll")
         if wid is None:
             return
@@ -48,9 +48,9 @@ def run_table_play(desktop, tmp):
             errors = f.read()
         check(re.search(r"tumblewick\.conf:3: saved roll skipped: .*: 2 = Broken, 1d$", errors, re.M) is not None,
               f"the bad saved roll is reported on standard error with its line: {errors!r}")
-        check(wait_for(lambda: rec.loud_samples() > 2000, 15), "the greeting is heard")
-        app = wait_for(lambda: app_accessible(prog.pid), 10)
-        history = wait_for(lambda: find_accessible(app, lambda a: a.name == "History"), 10) if app else None
+        check(wait_for(lambda: rec.loud_samples() > 2000, WAIT), "the greeting is heard")
+        app = wait_for(lambda: app_accessible(prog.pid), WAIT)
+        history = wait_for(lambda: find_accessible(app, lambda a: a.name == "History"), WAIT) if app else None
         check(history is not None, "the history pane is found on the accessibility bus")
         if history is None:
             return
@@ -61,30 +61,30 @@ def run_table_play(desktop, tmp):
 
         heard = rec.loud_samples()
         send_keys(desktop, wid, "F8", "plus", "5")
-        line = wait_for(first_line, 10)
+        line = wait_for(first_line, WAIT)
         match = re.match(r"^1d20\+5 rolled (\d+)$", line or "")
         natural = re.match(r"^1d20\+5 rolled a natural (20\. Good job master! Total 25|one\. Yuck\. Total 6)\.$",
                            line or "")
         check((match is not None and 7 <= int(match.group(1)) <= 24) or natural is not None,
               f"F8 plus 5 rolls a d20 with the modifier into the history: {line!r}")
-        check(wait_for(lambda: rec.loud_samples() > heard + 4000, 10), "the modified roll is heard")
+        check(wait_for(lambda: rec.loud_samples() > heard + 4000, WAIT), "the modified roll is heard")
 
         heard = rec.loud_samples()
         send_keys(desktop, wid, "ctrl+1")
-        line2 = wait_for(lambda: (first_line() if first_line() != line else None), 10)
+        line2 = wait_for(lambda: (first_line() if first_line() != line else None), WAIT)
         match = re.match(r"^Longsword 1d8\+3 rolled (\d+)$", line2 or "")
         check(match is not None and 4 <= int(match.group(1)) <= 11,
               f"Ctrl+1 rolls the saved Longsword at once: {line2!r}")
-        check(wait_for(lambda: rec.loud_samples() > heard + 4000, 10), "the saved roll is heard")
+        check(wait_for(lambda: rec.loud_samples() > heard + 4000, WAIT), "the saved roll is heard")
 
         heard = rec.loud_samples()
         send_keys(desktop, wid, "space")
-        check(wait_for(lambda: rec.loud_samples() > heard + 2000, 10), "Space reads the die aloud")
+        check(wait_for(lambda: rec.loud_samples() > heard + 2000, WAIT), "Space reads the die aloud")
         check(first_line() == line2, "Space leaves the history as it is")
 
         send_keys(desktop, wid, "Escape")
         try:
-            code = prog.wait(timeout=10)
+            code = prog.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
             code = None
         check(code == 0, f"Esc ends the program (exit code {code})")

@@ -15,7 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-from e2e_test import EXE, FAILURES, Desktop, Recorder, check, find_window, focus_window, send_keys, wait_for
+from e2e_test import EXE, FAILURES, Desktop, Recorder, check, find_window, focus_window, send_keys, wait_for, WAIT
 
 VOICE = "eSpeak NG English (America)"
 RATE = 22050  # samples a second in the recording
@@ -24,12 +24,13 @@ SETTINGS = b"# written by hand\nvoice = Nobody\nrate = fast\n"
 
 def sound_span(recorder):
     """(first, last) index of the non-zero samples, and the number of samples recorded."""
-    recorder.out.flush()
-    with open(recorder.path, "rb") as f:
-        data = f.read()
+    data = recorder.samples().tobytes()
     n = len(data) // 2
-    loud = [i for i in range(n) if data[2 * i] or data[2 * i + 1]]
-    return (loud[0], loud[-1], n) if loud else (None, None, n)
+    # A sample is loud where either of its bytes is non-zero; stripping zero bytes finds both ends in C.
+    head = len(data) - len(data.lstrip(b"\0"))
+    if head == len(data):
+        return None, None, n
+    return head // 2, (len(data.rstrip(b"\0")) - 1) // 2, n
 
 
 def heard_and_quiet_again(recorder, quiet_seconds=1.5):
@@ -45,9 +46,9 @@ def run_program(desktop, tmp, name, args, config):
     env["XDG_CONFIG_HOME"] = config
     rec = Recorder(desktop, os.path.join(tmp, name + ".raw"))
     prog = subprocess.Popen([EXE, *args], env=env, stderr=subprocess.PIPE, text=True)
-    wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), 15)
+    wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), WAIT)
     check(wid is not None, f"{name}: the window is shown")
-    done = wait_for(lambda: heard_and_quiet_again(rec), 30)
+    done = wait_for(lambda: heard_and_quiet_again(rec), WAIT)
     check(done, f"{name}: the greeting is heard at the sound server")
     first, last, _ = sound_span(rec)
     return ((last - first) / RATE if done else None), prog, rec, wid
@@ -58,7 +59,7 @@ def finish(desktop, prog, rec, wid):
     if wid:
         send_keys(desktop, wid, "Escape")
     try:
-        code = prog.wait(timeout=10)
+        code = prog.wait(timeout=WAIT)
     except subprocess.TimeoutExpired:
         prog.kill()
         code = None
@@ -95,7 +96,7 @@ def main():
             _, before, _ = sound_span(rec)
             check(focus_window(desktop, wid), "the window takes the focus")
             send_keys(desktop, wid, "F8")
-            check(wait_for(lambda: sound_span(rec)[1] is not None and sound_span(rec)[1] > (before or 0), 15),
+            check(wait_for(lambda: sound_span(rec)[1] is not None and sound_span(rec)[1] > (before or 0), WAIT),
                   "with bad settings a roll is still heard")
         code, lines = finish(desktop, prog, rec, wid)
         check(code == 0, f"with bad settings the program runs and quits normally (exit {code})")

@@ -15,7 +15,9 @@
 #include "app/CommandLine.h"
 #include "app/SavedRollsFile.h"
 #include "platform/Application.h"
+#include "platform/ScreenReader.h"
 #include "platform/com/com.h"
+#include "platform/tts/Dispatcher.h"
 #include "platform/tts/Registration.h"
 #include "platform/tts/Voices.h"
 #include "resources/Resources.h"
@@ -104,6 +106,9 @@ int main(int argc, char** argv) {
   LoadStrings(stringTable, qtTable);
 
   Application::SetTitle(QStringLiteral("Tumblewick"));
+  // Beside a running screen reader the program speaks through the screen reader's speech
+  // server, so that the two voices take turns; asked once, before the window lists the modes.
+  tts::SetScreenReaderRunning(a11y::ScreenReaderRunning());
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(resources::kMainIcon)));
   QGuiApplication::setDesktopFileName(QStringLiteral(TUMBLEWICK_APP_ID));
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/tts/AudioOutput.h"
+#include "platform/tts/Dispatcher.h"
 #include "platform/tts/Voices.h"
 #include "platform/tts/Worker.h"
 
@@ -177,7 +178,9 @@ class Engine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogs
 class Enumerator final : public ComObject<ITTSEnumA> {
  public:
   explicit Enumerator(std::shared_ptr<SpeechWorker> worker) : worker_(std::move(worker)) {
-    if (worker_->Ready()) modes_ = BuildModes(worker_->Voices(), TextLanguage(), UserLanguageTag(), worker_->Version());
+    const std::string text = TextLanguage();
+    if (worker_->Ready()) modes_ = BuildModes(worker_->Voices(), text, UserLanguageTag(), worker_->Version());
+    if (DispatcherOffered()) modes_ = OrderKinds(std::move(modes_), DispatcherModes(text), ScreenReaderRunning());
   }
 
   HRESULT Next(ULONG count, TTSMODEINFOA* modes, ULONG* fetched) override {
@@ -207,6 +210,7 @@ class Enumerator final : public ComObject<ITTSEnumA> {
     const auto mode =
         std::find_if(modes_.begin(), modes_.end(), [&](const ModeEntry& m) { return m.info.gModeID == modeId; });
     if (mode == modes_.end() || !audio) return E_INVALIDARG;
+    if (mode->info.gEngineID == DispatcherEngineGuid()) return SelectDispatcher(*mode, audio, central);
     try {
       ComPtr<IAudioOutputSource> destination;
       RETURN_IF_FAILED(audio->QueryInterface(IidOf<IAudioOutputSource>, destination.put_void()));

@@ -12,3 +12,5 @@ tumblewick_add_test(sound_device_test SOURCES sound_device_test.cpp
   LIBS platform_tts pulse_test_support GTest::gtest_main LABELS tsan)
 tumblewick_add_test(sound_device_engine_test SOURCES sound_device_engine_test.cpp
   LIBS platform_tts pulse_test_support tts_test_support GTest::gtest_main LABELS tsan)
+tumblewick_add_test(dispatcher_engine_test SOURCES dispatcher_engine_test.cpp
+  LIBS platform_tts pulse_test_support tts_test_support PkgConfig::SPEECHD GTest::gtest_main LABELS tsan)

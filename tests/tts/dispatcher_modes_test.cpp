@@ -106,7 +106,7 @@ TEST_F(DispatcherEnumeration, ScreenReaderPutsTheServersModesFirstOtherwiseLastO
   auto modes = tts_test::ListModes();
   ASSERT_EQ(modes.size(), espeak + 2);
   EXPECT_TRUE(IsDispatcher(modes[0]) && IsDispatcher(modes[1])) << Names(modes)[0];
-  EXPECT_STREQ(modes[0].szModeName, tts::DispatcherModes(tts::UserLanguageTag())[0].info.szModeName);
+  EXPECT_STREQ(modes[0].szModeName, tts::DispatcherModes(tts::TextLanguage())[0].info.szModeName);
 
   tts::SetScreenReaderRunning(false);
   FakeServerSocket server(socketPath_);

@@ -1,0 +1,192 @@
+#!/usr/bin/python3
+"""End-to-end test beside a real screen reader: Orca runs in the private session and speaks
+through speech-dispatcher (started on demand by Orca's client library), whose audio goes to
+a second null sink of the private sound server. The program must see the screen reader,
+speak through the same speech server, and take turns with Orca instead of talking over it.
+
+  orca_test.py <tumblewick executable> <repo root>
+
+Every process the test started is stopped by its process id, speech-dispatcher's included
+(found by a marker in its environment, since it detaches from Orca).
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import e2e_test
+from e2e_test import (Desktop, Recorder, accessible_text, app_accessible, check, find_accessible, find_window,
+                      start_program, wait_for, xdotool)
+
+SERVER_SINK = "speech_server_null"
+MARKER = "TUMBLEWICK_E2E_ORCA"
+GREETING = "Welcome Master Zevrin. Press F1 for instructions."
+ANNOUNCEMENT = ["Tumblewick.", "History read only text.", "Rolls, newest first."]
+
+
+def sink_recorder(desktop, path, sink):
+    """A Recorder of another sink's monitor."""
+    saved, e2e_test.SINK = e2e_test.SINK, sink
+    try:
+        return Recorder(desktop, path)
+    finally:
+        e2e_test.SINK = saved
+
+
+def marked_pids(value):
+    pids = []
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open(f"/proc/{name}/environ", "rb") as f:
+                if f"{MARKER}={value}".encode() in f.read().split(b"\0"):
+                    pids.append(int(name))
+        except OSError:
+            continue
+    return pids
+
+
+def stop_marked(value):
+    for pid in marked_pids(value):
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    if not wait_for(lambda: not marked_pids(value), 5):
+        for pid in marked_pids(value):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+    return wait_for(lambda: not marked_pids(value), 5)
+
+
+def loud_until_quiet(rec, timeout, quiet=1.5):
+    """Waits until sound came and then stopped for `quiet` seconds; returns the loud samples."""
+    end = time.monotonic() + timeout
+    last, since = rec.loud_samples(), time.monotonic()
+    while time.monotonic() < end:
+        time.sleep(0.1)
+        now = rec.loud_samples()
+        if now != last:
+            last, since = now, time.monotonic()
+        elif last > 0 and time.monotonic() - since >= quiet:
+            break
+    return last
+
+
+def orca_said(debug_file):
+    try:
+        with open(debug_file, errors="replace") as f:
+            return re.findall(r"SPEECH OUTPUT: '(.*?)'", f.read())
+    except OSError:
+        return []
+
+
+def run_beside_orca(desktop, tmp, env):
+    debug_file = os.path.join(tmp, "orca.debug")
+    orca = subprocess.Popen(["orca", "--debug-file", debug_file], env=dict(env, PULSE_SINK=SERVER_SINK),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    own = server = prog = None
+    try:
+        check(wait_for(lambda: "Screen reader on." in orca_said(debug_file), 60), "Orca starts and says 'Screen reader on.'")
+        server = sink_recorder(desktop, os.path.join(tmp, "server.raw"), SERVER_SINK)
+        loud_until_quiet(server, 10)  # Orca's own greeting
+        own = Recorder(desktop, os.path.join(tmp, "own.raw"))
+        before = server.loud_samples()
+        prog = start_program(desktop, env)
+        wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), 15)
+        check(wid is not None, "the window opens beside Orca")
+        if wid is None:
+            return
+        # No window manager: the window is announced when it gets the focus.
+        xdotool(desktop, "windowfocus", "--sync", wid)
+        check(wait_for(lambda: all(a in orca_said(debug_file) for a in ANNOUNCEMENT), 15),
+              f"Orca announces the window: {orca_said(debug_file)[-3:]!r}")
+        both = loud_until_quiet(server, 30) - before
+        check(own.loud_samples() == 0, "the program's own voice is silent: it speaks through speech-dispatcher")
+        # Each alone, with the same server and voice, for comparison: taking turns, the two
+        # together last as long as both alone; talking over each other or cut off, less.
+        apart = 0
+        for text in [GREETING] + ANNOUNCEMENT:
+            start = server.loud_samples()
+            subprocess.run(["spd-say", "-w", "-l", "en", "-P", "message", text], env=env, timeout=30,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            apart += loud_until_quiet(server, 10, quiet=0.3) - start
+        check(apart > 0 and both >= 0.85 * apart,
+              f"Orca's announcement and the greeting are both heard whole, one after the other "
+              f"({both} loud samples together, {apart} apart)")
+
+        app = wait_for(lambda: app_accessible(prog.pid), 10)
+        history = wait_for(lambda: find_accessible(app, lambda a: a.name == "History"), 10) if app else None
+        check(history is not None, "the history pane is found beside Orca")
+        heard = server.loud_samples()
+        xdotool(desktop, "windowfocus", "--sync", wid)
+        xdotool(desktop, "key", "--window", wid, "F8")
+
+        def first_line():
+            text = accessible_text(history) if history is not None else None
+            return text.strip().splitlines()[0] if text and text.strip() else None
+
+        line = wait_for(first_line, 15)
+        check(line is not None and line.startswith("1d20 "), f"F8 rolls one d20 into the history: {line!r}")
+        check(wait_for(lambda: server.loud_samples() > heard + 4000, 15), "the roll is heard through speech-dispatcher")
+        xdotool(desktop, "key", "--window", wid, "Escape")
+        try:
+            code = prog.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, f"Esc ends the program (exit code {code})")
+    finally:
+        if prog is not None and prog.poll() is None:
+            prog.kill()
+            prog.wait()
+        orca.terminate()
+        try:
+            orca.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            orca.kill()
+            orca.wait()
+        for rec in (own, server):
+            if rec is not None:
+                rec.close()
+
+
+def main():
+    if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
+        print("FAIL orca and speech-dispatcher are needed (scripts/install-deps)", flush=True)
+        return 1
+    tmp = tempfile.mkdtemp(prefix="tumblewick-orca-")
+    desktop = Desktop(tmp)
+    try:
+        env = dict(desktop.env)
+        subprocess.run(["pactl", "load-module", "module-null-sink", f"sink_name={SERVER_SINK}", "format=s16le",
+                        "rate=22050", "channels=1"], env=env, check=True, stdout=subprocess.DEVNULL)
+        home = os.path.join(tmp, "home")
+        os.makedirs(home)
+        env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+        env.pop("SPEECHD_ADDRESS", None)
+        env[MARKER] = tmp
+        desktop.env = env
+        try:
+            run_beside_orca(desktop, tmp, env)
+        finally:
+            check(stop_marked(tmp), "every process the test started is stopped (speech-dispatcher's included)")
+    finally:
+        desktop.close()
+        shutil.rmtree(tmp, ignore_errors=True)
+    if e2e_test.FAILURES:
+        print(f"{len(e2e_test.FAILURES)} check(s) failed", flush=True)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    sys.exit(main())

@@ -1,10 +1,14 @@
 // Lists the engine modes the speech runtime offers, in the order the program sees them (the
 // first is the one the window selects): number, mode name, dialect, gender and mode GUID.
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstring>
 
+#include "platform/ScreenReader.h"
 #include "platform/com/com.h"
 #include "platform/speechapi/speech.h"
+#include "platform/tts/Dispatcher.h"
 #include "platform/tts/Registration.h"
 
 namespace {
@@ -25,7 +29,9 @@ const char* GenderText(WORD gender) {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const QCoreApplication app(argc, argv);  // for the screen reader's question on the buses
+  tts::SetScreenReaderRunning(a11y::ScreenReaderRunning());
   (void)CoInitialize(nullptr);
   tts::RegisterClasses();
   int rc = 0;

@@ -1,6 +1,7 @@
 #include "platform/tts/Dispatcher.h"
 
 #include <libspeechd.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +25,8 @@
 #include <variant>
 
 #include "platform/tts/Engine.h"
-#include "platform/tts/Worker.h"
+#include "platform/tts/Notifications.h"
+#include "platform/tts/SpokenText.h"
 
 namespace tts {
 namespace {
@@ -78,36 +81,33 @@ Registry& Connections() {
 // One persistent connection to the server and the thread that talks to it, so that neither
 // TextData nor AudioReset waits for the server. Texts keep their order; the texts sent are
 // matched with the server's events by message id.
-class Connection {
+//
+// The thread holds the connection alive and is never joined: the client library can lose
+// the wake-up of a reply when the server dies during a command and then waits for ever, and
+// that must not hang the program when the engine is released.
+class Connection : public std::enable_shared_from_this<Connection> {
  public:
   explicit Connection(std::string language) : language_(std::move(language)) {}
-  ~Connection() {
-    if (thread_.joinable())
-      Shutdown();
-    else
-      Disconnect();  // opened, never started
-  }
+  ~Connection() { Disconnect(); }  // opened and never started; else the thread closed it
 
   // Connects (the client library starts a server when none runs). Before Start.
   bool Open() { return Connect(); }
   const std::string& ErrorText() const { return error_; }
 
   void Start() {
-    thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+    std::thread([self = shared_from_this()] { self->Run(); }).detach();
   }
 
-  // Ends the thread: cancels what this connection still has at the server and closes it.
+  // Ends the thread: it cancels what this connection still has at the server and closes it.
+  // Waits for that a bounded time.
   void Shutdown() {
-    if (!thread_.joinable()) return;
-    {
-      std::lock_guard lock(mutex_);
-      for (auto& c : queue_)
-        if (auto* say = std::get_if<Say>(&c)) say->job->Close(TextJob::End::aborted);
-      queue_.clear();
-    }
-    thread_.request_stop();
+    std::unique_lock lock(mutex_);
+    for (auto& c : queue_)
+      if (auto* say = std::get_if<Say>(&c)) say->job->Close(TextJob::End::aborted);
+    queue_.clear();
+    stopping_ = true;
     wake_.notify_all();
-    thread_.join();
+    finished_.wait_for(lock, kShutdownWait, [&] { return done_; });
   }
 
   void Enqueue(std::shared_ptr<TextJob> job) {
@@ -152,15 +152,15 @@ class Connection {
     if (Apply(*it->second, type)) spoken_.erase(it);
   }
 
+  // The client library's callback; nothing may unwind into it (a lost event leaves one text
+  // open).
   static void OnEvent(std::size_t id, std::size_t client, SPDNotificationType type) noexcept {
-    try {
+    (void)CatchToHResult([&] {
       Registry& r = Connections();
       std::lock_guard lock(r.mutex);
       const auto it = r.byClient.find(client);
       if (it != r.byClient.end()) it->second->Event(id, type);
-    } catch (...) {
-      // the client library's thread must not unwind; a lost event leaves one text open
-    }
+    });
   }
 
  private:
@@ -215,6 +215,11 @@ class Connection {
     conn_ = c;
     client_ = static_cast<std::size_t>(client);
     {
+      std::lock_guard lock(mutex_);
+      lastId_ = 0;  // a new server counts its messages from the start
+      early_.clear();
+    }
+    {
       Registry& r = Connections();
       std::lock_guard lock(r.mutex);
       r.byClient[client_] = this;
@@ -234,7 +239,7 @@ class Connection {
     conn_ = nullptr;
   }
 
-  void Run(std::stop_token stop) {
+  void Run() {
     // A server that went away must not kill the program with SIGPIPE: on this thread the
     // library's writes fail with EPIPE instead.
     sigset_t pipe;
@@ -245,24 +250,42 @@ class Connection {
       Command command;
       {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stop.stop_requested() || !queue_.empty(); });
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) break;
         command = std::move(queue_.front());
         queue_.pop_front();
       }
       if (auto* say = std::get_if<Say>(&command)) {
         Send(say->job);
-      } else if (conn_) {
+      } else if (Healthy()) {
         (void)spd_cancel(conn_);
       }
     }
-    if (conn_) {
+    {
       std::lock_guard lock(mutex_);
       for (auto& [id, job] : spoken_) job->Close(TextJob::End::aborted);
       spoken_.clear();
     }
-    if (conn_) (void)spd_cancel(conn_);
+    if (Healthy()) (void)spd_cancel(conn_);
     Disconnect();
+    std::lock_guard lock(mutex_);
+    done_ = true;
+    finished_.notify_all();
+  }
+
+  // Whether the server is still at the other end. Asked before every command, since the
+  // library may never answer one sent into a connection the server closed.
+  bool Healthy() const {
+    if (!conn_ || !conn_->stream) return false;  // the library clears stream on a broken socket
+    pollfd p{conn_->socket, POLLRDHUP, 0};
+    return poll(&p, 1, 0) == 0 || (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0;
+  }
+
+  // Ends the texts the server still had: no event will come for them.
+  void LoseSpoken() {
+    std::lock_guard lock(mutex_);
+    for (auto& [id, job] : spoken_) job->Close(TextJob::End::failed);
+    spoken_.clear();
   }
 
   void ApplyAttributes() {
@@ -273,6 +296,10 @@ class Connection {
   }
 
   int SayOnce(const std::string& text) {
+    if (conn_ && !Healthy()) {
+      LoseSpoken();
+      Disconnect();
+    }
     if (!conn_ && !Connect()) return -1;
     ApplyAttributes();
     return spd_say(conn_, SPD_MESSAGE, text.c_str());
@@ -284,17 +311,12 @@ class Connection {
       if (job->Closed()) return;
       sending_ = job;
     }
-    int id = SayOnce(job->text);
+    int id = SayOnce(job->text.Text());
     if (id < 0 && conn_) {
-      // The connection is lost (a server that stopped): what it still had will never end
-      // by an event. One new connection, one more try.
-      {
-        std::lock_guard lock(mutex_);
-        for (auto& [old, j] : spoken_) j->Close(TextJob::End::failed);
-        spoken_.clear();
-      }
+      // The connection was lost during the command: one new connection, one more try.
+      LoseSpoken();
       Disconnect();
-      id = SayOnce(job->text);
+      id = SayOnce(job->text.Text());
     }
     std::lock_guard lock(mutex_);
     sending_.reset();
@@ -321,8 +343,13 @@ class Connection {
   std::atomic<int> rate_{0};
   std::atomic<int> pitch_{0};
 
+  static constexpr std::chrono::seconds kShutdownWait{2};
+
   std::mutex mutex_;
-  std::condition_variable_any wake_;
+  std::condition_variable wake_;
+  std::condition_variable finished_;
+  bool stopping_ = false;
+  bool done_ = false;
   std::deque<Command> queue_;
   std::shared_ptr<TextJob> sending_;
   std::map<std::size_t, std::shared_ptr<TextJob>> spoken_;
@@ -334,27 +361,24 @@ class Connection {
   std::size_t client_ = 0;
   int sentRate_ = kUnset;
   int sentPitch_ = kUnset;
-
-  std::jthread thread_;
 };
 
 // ---- The engine -------------------------------------------------------------------------
 
 class DispatcherEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogsA> {
  public:
-  DispatcherEngine(VoiceInfo voice, std::unique_ptr<Connection> connection)
+  DispatcherEngine(VoiceInfo voice, std::shared_ptr<Connection> connection)
       : state_(std::make_shared<EngineState>(std::move(voice))), connection_(std::move(connection)) {
     connection_->Start();
   }
 
   ~DispatcherEngine() override {
     state_->alive.store(false, std::memory_order_release);
-    try {
+    // Nothing reaches the sinks any more (alive is false).
+    (void)CatchToHResult([&] {
       state_->RemoveAllSinks();
       connection_->Shutdown();
-    } catch (...) {
-      // nothing reaches the sinks any more (alive is false)
-    }
+    });
   }
 
   // ITTSCentralA
@@ -373,25 +397,17 @@ class DispatcherEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, I
       job->engine = state_;
       const std::string_view raw =
           text.pData ? std::string_view(static_cast<const char*>(text.pData), text.dwSize) : std::string_view();
-      PrepareText(raw, &job->text, &job->offsets);
+      job->text = SpokenText(raw);
       job->bufSink = std::move(sink);
       if (job->bufSink) job->apartment = std::move(apartment);
       connection_->Enqueue(std::move(job));
       return S_OK;
-    } catch (const std::bad_alloc&) {
-      return E_OUTOFMEMORY;
-    } catch (...) {
-      return E_FAIL;
     }
+    CATCH_RETURN()
   }
 
   HRESULT AudioReset() override {
-    try {
-      connection_->Reset();
-      return S_OK;
-    } catch (...) {
-      return E_FAIL;
-    }
+    return CatchToHResult([&] { connection_->Reset(); });
   }
 
   HRESULT Register(IUnknown* notify, const IID& notifyIid, DWORD* key) override {
@@ -406,12 +422,13 @@ class DispatcherEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, I
       if (!apartment) return CO_E_NOTINITIALIZED;
       *key = state_->AddSink(std::move(sink), std::move(apartment));
       return S_OK;
-    } catch (const std::bad_alloc&) {
-      return E_OUTOFMEMORY;
     }
+    CATCH_RETURN()
   }
 
-  HRESULT UnRegister(DWORD key) override { return state_->RemoveSink(key) ? S_OK : E_INVALIDARG; }
+  HRESULT UnRegister(DWORD key) override {
+    return CatchToHResult([&] { return state_->RemoveSink(key) ? S_OK : E_INVALIDARG; });
+  }
 
   // ITTSAttributesA
   HRESULT PitchGet(WORD* pitch) override { return Get(pitch_, pitch); }
@@ -448,17 +465,14 @@ class DispatcherEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, I
     return std::exchange(field, value) != value;
   }
 
+  // The value is set; a lost change notification is not the caller's failure.
   HRESULT Changed(DWORD attribute) {
-    try {
-      state_->PostToSinks([attribute](ITTSNotifySinkA& s) { s.AttribChanged(attribute); });
-    } catch (...) {
-      // the value is set; a lost change notification is not the caller's failure
-    }
+    (void)CatchToHResult([&] { state_->PostToSinks([attribute](ITTSNotifySinkA& s) { s.AttribChanged(attribute); }); });
     return S_OK;
   }
 
   const std::shared_ptr<EngineState> state_;
-  const std::unique_ptr<Connection> connection_;
+  const std::shared_ptr<Connection> connection_;
 
   std::mutex attributesMutex_;
   WORD pitch_ = kDefaultPitch;
@@ -555,14 +569,13 @@ HRESULT SelectDispatcher(const ModeEntry& mode, IUnknown* audio, ITTSCentralA** 
     ComPtr<IAudioMultiMediaDevice> device;
     if (FAILED(audio->QueryInterface(IID_IAudioMultiMediaDevice, device.put_void()))) return E_INVALIDARG;
     const std::string language = mode.voice.languages.empty() ? std::string() : mode.voice.languages.front().tag;
-    auto connection = std::make_unique<Connection>(language);
+    auto connection = std::make_shared<Connection>(language);
     if (!connection->Open()) return E_FAIL;
     ComPtr<DispatcherEngine> engine = MakeCom<DispatcherEngine>(mode.voice, std::move(connection));
     *central = static_cast<ITTSCentralA*>(engine.detach());
     return S_OK;
-  } catch (const std::bad_alloc&) {
-    return E_OUTOFMEMORY;
   }
+  CATCH_RETURN()
 }
 
 }  // namespace tts

@@ -31,8 +31,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/tts/Voices.h"
 #include "platform/speechapi/speech.h"
+#include "platform/tts/Voices.h"
 
 namespace tts {
 

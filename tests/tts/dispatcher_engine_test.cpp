@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/speechapi/speech.h"
 #include "platform/tts/Dispatcher.h"
 #include "platform/tts/Registration.h"
 #include "pulse_test_support.h"
-#include "speech/speech.h"
 #include "tts_test_support.h"
 
 namespace {

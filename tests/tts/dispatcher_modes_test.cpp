@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/speechapi/speech.h"
 #include "platform/tts/Dispatcher.h"
 #include "platform/tts/Engine.h"
 #include "platform/tts/Registration.h"
-#include "platform/speechapi/speech.h"
 #include "tts_test_support.h"
 
 namespace {

@@ -110,6 +110,9 @@ def run_beside_orca(desktop, tmp, env):
               f"Orca announces the window: {orca_said(debug_file)[-3:]!r}")
         both = loud_until_quiet(server, 30) - before
         check(own.loud_samples() == 0, "the program's own voice is silent: it speaks through speech-dispatcher")
+        said = orca_said(debug_file)
+        check(not any("not selected" in s or "Could not" in s for s in said),
+              f"no error box for Orca to read: {said[-4:]!r}")
         # Each alone, with the same server and voice, for comparison: taking turns, the two
         # together last as long as both alone; talking over each other or cut off, less.
         apart = 0
@@ -134,7 +137,8 @@ def run_beside_orca(desktop, tmp, env):
             return text.strip().splitlines()[0] if text and text.strip() else None
 
         line = wait_for(first_line, 15)
-        check(line is not None and line.startswith("1d20 "), f"F8 rolls one d20 into the history: {line!r}")
+        pattern = re.compile(r"^1d20( rolled \d+|rolled a natural 20\. Good job master!|rolled a natural one\. Yuck\.)$")
+        check(line is not None and pattern.match(line) is not None, f"F8 rolls one d20 into the history: {line!r}")
         check(wait_for(lambda: server.loud_samples() > heard + 4000, 15), "the roll is heard through speech-dispatcher")
         xdotool(desktop, "key", "--window", wid, "Escape")
         try:

@@ -19,17 +19,18 @@
 #include "platform/speechapi/speech.h"
 #include "platform/tts/Dispatcher.h"
 #include "platform/tts/Registration.h"
-#include "pulse_test_support.h"
+#include "pulse_recorder.h"
+#include "tests/support/sound_server.h"
 #include "tts_test_support.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::SoundServerEnvironment;
 using tts_test::Ms;
 using tts_test::PulseRecorder;
 using tts_test::PumpUntil;
 using tts_test::Recorder;
-using tts_test::SoundServerEnvironment;
 
 constexpr const char* kMarker = "TUMBLEWICK_TEST_SPEECHD";
 

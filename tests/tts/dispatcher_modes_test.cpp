@@ -14,6 +14,7 @@
 #include "platform/tts/Dispatcher.h"
 #include "platform/tts/Engine.h"
 #include "platform/tts/Registration.h"
+#include "tests/support/temp.h"
 #include "tts_test_support.h"
 
 namespace {
@@ -93,7 +94,7 @@ class DispatcherEnumeration : public ::testing::Test {
     tts::SetScreenReaderRunning(false);
     unsetenv("SPEECHD_ADDRESS");
   }
-  tts_test::TempDir dir_;
+  test_support::TempDir dir_;
   std::string socketPath_;
 };
 

@@ -19,8 +19,8 @@ import tempfile
 import time
 
 import e2e_test
-from e2e_test import (Desktop, Recorder, accessible_text, app_accessible, check, find_accessible, find_window,
-                      start_program, wait_for, xdotool)
+from e2e_test import (WAIT, Desktop, Recorder, accessible_text, app_accessible, check, find_accessible,
+                      find_window, focus_window, send_keys, start_program, wait_for)
 
 SERVER_SINK = "speech_server_null"
 MARKER = "TUMBLEWICK_E2E_ORCA"
@@ -94,21 +94,21 @@ def run_beside_orca(desktop, tmp, env):
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     own = server = prog = None
     try:
-        check(wait_for(lambda: "Screen reader on." in orca_said(debug_file), 60), "Orca starts and says 'Screen reader on.'")
+        check(wait_for(lambda: "Screen reader on." in orca_said(debug_file), WAIT), "Orca starts and says 'Screen reader on.'")
         server = sink_recorder(desktop, os.path.join(tmp, "server.raw"), SERVER_SINK)
-        loud_until_quiet(server, 10)  # Orca's own greeting
+        loud_until_quiet(server, WAIT)  # Orca's own greeting
         own = Recorder(desktop, os.path.join(tmp, "own.raw"))
         before = server.loud_samples()
         prog = start_program(desktop, env)
-        wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), 15)
+        wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), WAIT)
         check(wid is not None, "the window opens beside Orca")
         if wid is None:
             return
         # No window manager: the window is announced when it gets the focus.
-        xdotool(desktop, "windowfocus", "--sync", wid)
-        check(wait_for(lambda: all(a in orca_said(debug_file) for a in ANNOUNCEMENT), 15),
+        focus_window(desktop, wid)
+        check(wait_for(lambda: all(a in orca_said(debug_file) for a in ANNOUNCEMENT), WAIT),
               f"Orca announces the window: {orca_said(debug_file)[-3:]!r}")
-        both = loud_until_quiet(server, 30) - before
+        both = loud_until_quiet(server, WAIT) - before
         check(own.loud_samples() == 0, "the program's own voice is silent: it speaks through speech-dispatcher")
         said = orca_said(debug_file)
         check(not any("not selected" in s or "Could not" in s for s in said),
@@ -125,24 +125,23 @@ def run_beside_orca(desktop, tmp, env):
               f"Orca's announcement and the greeting are both heard whole, one after the other "
               f"({both} loud samples together, {apart} apart)")
 
-        app = wait_for(lambda: app_accessible(prog.pid), 10)
-        history = wait_for(lambda: find_accessible(app, lambda a: a.name == "History"), 10) if app else None
+        app = wait_for(lambda: app_accessible(prog.pid), WAIT)
+        history = wait_for(lambda: find_accessible(app, lambda a: a.name == "History"), WAIT) if app else None
         check(history is not None, "the history pane is found beside Orca")
         heard = server.loud_samples()
-        xdotool(desktop, "windowfocus", "--sync", wid)
-        xdotool(desktop, "key", "--window", wid, "F8")
+        send_keys(desktop, wid, "F8")
 
         def first_line():
             text = accessible_text(history) if history is not None else None
             return text.strip().splitlines()[0] if text and text.strip() else None
 
-        line = wait_for(first_line, 15)
+        line = wait_for(first_line, WAIT)
         pattern = re.compile(r"^1d20( rolled \d+|rolled a natural 20\. Good job master!|rolled a natural one\. Yuck\.)$")
         check(line is not None and pattern.match(line) is not None, f"F8 rolls one d20 into the history: {line!r}")
-        check(wait_for(lambda: server.loud_samples() > heard + 4000, 15), "the roll is heard through speech-dispatcher")
-        xdotool(desktop, "key", "--window", wid, "Escape")
+        check(wait_for(lambda: server.loud_samples() > heard + 4000, WAIT), "the roll is heard through speech-dispatcher")
+        send_keys(desktop, wid, "Escape")
         try:
-            code = prog.wait(timeout=15)
+            code = prog.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
             code = None
         check(code == 0, f"Esc ends the program (exit code {code})")

@@ -13,7 +13,5 @@ extern "C" const char* __tsan_default_suppressions() {
          "race:pa_iochannel_read_with_ancil_data\n"
          "race:pa_srbchannel_read\n"
          "race:pa_mutex_lock\n"
-         // packets read from the socket into free-listed buffers (the test server shares no memory)
-         "race:pa_iochannel_read_with_ancil_data\n"
          "race:spd_close\n";
 }

@@ -12,5 +12,9 @@ tumblewick_add_test(sound_device_test SOURCES sound_device_test.cpp
   LIBS platform_tts pulse_test_support GTest::gtest_main LABELS tsan)
 tumblewick_add_test(sound_device_engine_test SOURCES sound_device_engine_test.cpp
   LIBS platform_tts pulse_test_support tts_test_support GTest::gtest_main LABELS tsan)
+# Not under ThreadSanitizer: the client library forks to start the server on demand, and a
+# child forked from a ThreadSanitizer process can trip the sanitizer allocator's own check and
+# hang, with the parent waiting on it (about one run in three on two cores). The
+# AddressSanitizer suite runs it.
 tumblewick_add_test(dispatcher_engine_test SOURCES dispatcher_engine_test.cpp
-  LIBS platform_tts pulse_test_support tts_test_support PkgConfig::SPEECHD GTest::gtest_main LABELS tsan)
+  LIBS platform_tts pulse_test_support tts_test_support PkgConfig::SPEECHD GTest::gtest_main)

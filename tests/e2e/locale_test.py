@@ -75,8 +75,8 @@ def run_language(desktop, rec, locale, thorough):
             check(line2 is not None and re.match(r"^2W6 ergibt ([2-9]|1[0-2])$", line2) is not None,
                   f"{locale}: two d6 read back as {line2!r}")
         if thorough:
-            # Only the first program of the session: under Xvfb, the program started after one
-            # that Esc ended loses its first Esc.
+            # Esc is checked once, in the first program of the session; the others are ended
+            # by the test.
             send_keys(desktop, wid, "Escape")
             try:
                 code = prog.wait(timeout=WAIT)

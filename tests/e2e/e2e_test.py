@@ -59,8 +59,10 @@ class Desktop:
         env["XAUTHORITY"] = os.path.join(tmp, "Xauthority")
         open(env["XAUTHORITY"], "w").close()
         read_fd, write_fd = os.pipe()
+        # -noreset: by default the server resets whenever its last client leaves (every xdotool
+        # call here is a client), and drops a client that connects during the reset.
         self.procs.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env))
         os.close(write_fd)
         display = b""

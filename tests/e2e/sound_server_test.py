@@ -64,7 +64,7 @@ def main():
 
         # The server hangs in the middle of a roll: keys still roll, and speech comes back.
         send_keys(desktop, wid, "F8")
-        wait_for(lambda: rec.loud_samples() > 0, 5)
+        wait_for(lambda: rec.loud_samples() > 0, WAIT)
         os.kill(server_pid(desktop), signal.SIGSTOP)
         count = lines()
         send_keys(desktop, wid, "F4", "F4", "F6")
@@ -83,7 +83,7 @@ def main():
 
         send_keys(desktop, wid, "Escape")
         try:
-            code = prog.wait(timeout=10)
+            code = prog.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
             code = None
         check(code == 0, f"Esc ends the program (exit code {code})")

@@ -97,6 +97,15 @@ def run_beside_orca(desktop, tmp, env):
         check(wait_for(lambda: "Screen reader on." in orca_said(debug_file), WAIT), "Orca starts and says 'Screen reader on.'")
         server = sink_recorder(desktop, os.path.join(tmp, "server.raw"), SERVER_SINK)
         loud_until_quiet(server, WAIT)  # Orca's own greeting
+        # Each alone, with the same server and voice, for comparison (before the program starts,
+        # so that nothing else plays meanwhile): taking turns, the two together last as long as
+        # both alone; talking over each other or cut off, less.
+        apart = 0
+        for text in [GREETING] + ANNOUNCEMENT:
+            start = server.loud_samples()
+            subprocess.run(["spd-say", "-w", "-l", "en", "-P", "message", text], env=env, timeout=30,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            apart += loud_until_quiet(server, WAIT, quiet=0.3) - start
         own = Recorder(desktop, os.path.join(tmp, "own.raw"))
         before = server.loud_samples()
         prog = start_program(desktop, env)
@@ -108,19 +117,14 @@ def run_beside_orca(desktop, tmp, env):
         focus_window(desktop, wid)
         check(wait_for(lambda: all(a in orca_said(debug_file) for a in ANNOUNCEMENT), WAIT),
               f"Orca announces the window: {orca_said(debug_file)[-3:]!r}")
+        # On a loaded machine the greeting may come well after the announcement: wait for as much
+        # sound as both alone, then for the quiet after it.
+        wait_for(lambda: server.loud_samples() - before >= 0.85 * apart, WAIT)
         both = loud_until_quiet(server, WAIT) - before
         check(own.loud_samples() == 0, "the program's own voice is silent: it speaks through speech-dispatcher")
         said = orca_said(debug_file)
         check(not any("not selected" in s or "Could not" in s for s in said),
               f"no error box for Orca to read: {said[-4:]!r}")
-        # Each alone, with the same server and voice, for comparison: taking turns, the two
-        # together last as long as both alone; talking over each other or cut off, less.
-        apart = 0
-        for text in [GREETING] + ANNOUNCEMENT:
-            start = server.loud_samples()
-            subprocess.run(["spd-say", "-w", "-l", "en", "-P", "message", text], env=env, timeout=30,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            apart += loud_until_quiet(server, 10, quiet=0.3) - start
         check(apart > 0 and both >= 0.85 * apart,
               f"Orca's announcement and the greeting are both heard whole, one after the other "
               f"({both} loud samples together, {apart} apart)")

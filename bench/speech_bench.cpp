@@ -8,6 +8,9 @@
 // it: the figures leave out a real card's latency.
 //
 // Needs PULSE_SERVER and TUMBLEWICK_TEST_SINK; SPEECHD_ADDRESS for the spd-say rows.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,6 +35,7 @@
 #include "platform/com/com.h"
 #include "platform/speechapi/speech.h"
 #include "platform/tts/AudioOutput.h"
+#include "platform/tts/Dispatcher.h"
 #include "platform/tts/Registration.h"
 #include "pulse_recorder.h"
 
@@ -180,6 +185,9 @@ class Monitor {
     return std::nullopt;
   }
   std::size_t Now() const { return recorder_.Total(); }
+  std::vector<std::int16_t> Samples() const { return recorder_.Samples(); }
+  std::optional<std::size_t> FirstIndex(std::size_t from) const { return recorder_.FirstNonZeroFrom(from); }
+  std::optional<Clock::time_point> TimeAt(std::size_t index) const { return recorder_.TimeOf(index); }
 
  private:
   PulseRecorder recorder_;
@@ -299,9 +307,139 @@ void MeasurePath(Monitor& monitor, int runs, const std::function<bool(const char
   }
 }
 
+// ---- through the real window -----------------------------------------------------------------
+
+// The program's window under the X display of DISPLAY, found by its caption; 0 when not shown.
+Window FindWindowNamed(Display* display, Window parent, const char* name) {
+  Window root = 0, up = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    char* caption = nullptr;
+    XWindowAttributes attributes{};
+    if (XFetchName(display, children[i], &caption) && caption && std::strcmp(caption, name) == 0 &&
+        XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+      found = children[i];
+    if (caption) XFree(caption);
+    if (!found) found = FindWindowNamed(display, children[i], name);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// A key pressed and released through XTEST, as the X server delivers a real keyboard's.
+Clock::time_point PressKey(Display* display, KeySym key) {
+  const KeyCode code = XKeysymToKeycode(display, key);
+  const auto t = Clock::now();
+  XTestFakeKeyEvent(display, code, True, 0);
+  XTestFakeKeyEvent(display, code, False, 0);
+  XFlush(display);
+  return t;
+}
+
+// Where a recording that began as `reference` departs from it for good: the first sample of a
+// run of clearly different ones. Empty when it never does within the reference.
+std::optional<std::size_t> Departure(const std::vector<std::int16_t>& samples, std::size_t from,
+                                     const std::vector<std::int16_t>& reference) {
+  const auto differs = [&](std::size_t k) {
+    return from + k >= samples.size() || std::abs(samples[from + k] - reference[k]) > 256;
+  };
+  for (std::size_t k = 0; k + 16 < reference.size(); ++k) {
+    if (!differs(k)) continue;
+    int run = 0;
+    for (std::size_t j = k; j < k + 16; ++j) run += differs(j) ? 1 : 0;
+    if (run >= 8) return k;
+  }
+  return std::nullopt;
+}
+
+// The program's answer to a die key, through its real window: key -> first sample of the spoken
+// count, and the next key -> last sample of the count it cuts off (where the recording departs
+// from the same count heard whole).
+int MeasureWindow(const char* program, const std::string& label, const char* server, const char* sink) {
+  constexpr int kWindowRuns = 15;
+  Row first{label + " via window: key -> first sample", "ms", {}, ""};
+  Row stop{label + " via window: next key -> last old sample", "ms", {}, ""};
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "speech_bench: no X display (DISPLAY)\n");
+    return 1;
+  }
+  Monitor monitor(server, sink);
+  std::string error;
+  if (!monitor.Start(&error)) {
+    std::fprintf(stderr, "speech_bench: %s\n", error.c_str());
+    return 1;
+  }
+  const pid_t pid = Spawn({program});
+  Window window = 0;
+  for (int i = 0; i < 300 && !window; ++i, std::this_thread::sleep_for(50ms))
+    window = FindWindowNamed(display, DefaultRootWindow(display), "Tumblewick 1.2");
+  int rc = 0;
+  if (!window || !monitor.FirstSound(0, 20s) || !monitor.WaitSilence(1500ms)) {
+    std::fprintf(stderr, "speech_bench: the window or its greeting did not come\n");
+    rc = 1;
+  } else {
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XSync(display, False);
+    // Until the window takes keys: a die key is answered aloud.
+    bool answered = false;
+    for (int i = 0; i < 20 && !answered; ++i) {
+      const std::size_t from = monitor.Now();
+      PressKey(display, XK_F8);
+      answered = monitor.FirstSound(from, 1s).has_value();
+      monitor.WaitSilence(1500ms);
+    }
+    std::vector<std::int16_t> reference;  // the count "1" heard whole
+    for (int i = 0; answered && i < kWindowRuns; ++i) {
+      if (!monitor.WaitSilence(1500ms)) break;  // the roll after the count is over too
+      const std::size_t from = monitor.Now();
+      const auto t0 = PressKey(display, XK_F8);
+      const auto heard = monitor.FirstSound(from, 5s);
+      if (!heard) continue;
+      first.values.push_back(MsBetween(t0, *heard));
+      if (reference.empty() && monitor.WaitSounding(from, Ms(150))) {
+        monitor.LastSound(from, 300ms);
+        const auto samples = monitor.Samples();
+        if (const auto start = monitor.FirstIndex(from)) {
+          const std::size_t end = std::min(samples.size(), *start + Ms(200));
+          reference.assign(samples.begin() + static_cast<std::ptrdiff_t>(*start),
+                           samples.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+      }
+    }
+    for (int i = 0; !reference.empty() && i < kWindowRuns; ++i) {
+      if (!monitor.WaitSilence(1500ms)) break;
+      const std::size_t from = monitor.Now();
+      PressKey(display, XK_F8);
+      if (!monitor.WaitSounding(from, Ms(60))) continue;
+      const auto t0 = PressKey(display, XK_F8);  // the count goes on to two, cutting one off
+      monitor.LastSound(from, 400ms);
+      const auto samples = monitor.Samples();
+      const auto start = monitor.FirstIndex(from);
+      if (!start) continue;
+      const auto departs = Departure(samples, *start, reference);
+      if (!departs || *departs == 0) continue;
+      if (const auto last = monitor.TimeAt(*start + *departs - 1)) stop.values.push_back(MsBetween(t0, *last));
+    }
+    PressKey(display, XK_Escape);
+  }
+  if (pid > 0) {
+    const auto deadline = Clock::now() + 10s;
+    while (waitpid(pid, nullptr, WNOHANG) == 0 && Clock::now() < deadline) std::this_thread::sleep_for(20ms);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, WNOHANG);
+  }
+  XCloseDisplay(display);
+  PrintTable({first, stop});
+  return rc;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const char* server = std::getenv("PULSE_SERVER");
   const char* sink = std::getenv("TUMBLEWICK_TEST_SINK");
   if (!server || !sink) {
@@ -310,6 +448,8 @@ int main() {
                  "(scripts/run-bench sets them)\n");
     return 2;
   }
+  // speech_bench --window <tumblewick> <label>: the program's answer through its window only.
+  if (argc == 4 && std::string(argv[1]) == "--window") return MeasureWindow(argv[2], argv[3], server, sink);
   const long rssStart = VmRssKb();
 
   Row engineFirst{"engine: TextData -> first sample at sink", "ms", {}, "< 10, >= 4x faster than spd-say"};
@@ -321,6 +461,8 @@ int main() {
   Row idleCpu{"engine: CPU of an idle engine, stream open", "ms/s", {}, "< 0.1"};
   Row rssTotal{"engine: VmRSS after Select (total)", "MB", {}, "< 15 (runtime)"};
   Row rssDelta{"engine: VmRSS after Select, first text (delta)", "MB", {}, "< 15"};
+  Row spdEngineFirst{"speech-dispatcher engine: TextData -> first sample", "ms", {}, "<= 20"};
+  Row spdEngineStop{"speech-dispatcher engine: AudioReset -> last sample", "ms", {}, "<= 100"};
   Row spdFirst{"spd-say: spawn -> first sample at sink", "ms", {}, ""};
   Row spdStop{"spd-say -S -> last sample at sink", "ms", {}, ""};
   Row espeakFirst{"espeak-ng command: spawn -> first sample", "ms", {}, ""};
@@ -423,6 +565,37 @@ int main() {
     }
   }
 
+  // The second engine, through the speech-dispatcher of this run (its modes are offered
+  // because its socket is there), with one persistent connection like the program's.
+  if (std::getenv("SPEECHD_ADDRESS")) {
+    ComPtr<ITTSEnumA> engines;
+    TTSMODEINFOA mode{};
+    ULONG fetched = 0;
+    bool found = SUCCEEDED(TryCoCreate(CLSID_TTSEnumerator, &engines));
+    while (found && !(mode.gEngineID == tts::DispatcherEngineGuid()))
+      found = SUCCEEDED(engines->Next(1, &mode, &fetched)) && fetched == 1;
+    ComPtr<IAudioMultiMediaDevice> device;
+    ComPtr<ITTSCentralA> central;
+    Monitor monitor(server, sink);
+    std::string error;
+    if (!found || FAILED(TryCoCreate(CLSID_MMAudioDest, &device)) ||
+        FAILED(engines->Select(mode.gModeID, central.put(), device.get()))) {
+      std::fprintf(stderr, "speech_bench: no speech-dispatcher mode to select; its rows are left out\n");
+    } else if (!monitor.Start(&error)) {
+      std::fprintf(stderr, "speech_bench: %s\n", error.c_str());
+      return 1;
+    } else {
+      std::printf("speech-dispatcher mode: %s\n", mode.szModeName);
+      auto done = MakeCom<DoneSink>();
+      Say(central.get(), kShortText, done.get());  // warm up: the server loads its module
+      PumpUntil([&] { return done->done >= 1; }, 20s);
+      MeasurePath(
+          monitor, kRuns, [&](const char* text) { return SUCCEEDED(Say(central.get(), text, nullptr)); },
+          [&] { return SUCCEEDED(central->AudioReset()); }, &spdEngineFirst, &spdEngineStop);
+      central->AudioReset();
+    }
+  }
+
   // The same paths through the other programs.
   {
     Monitor monitor(server, sink);
@@ -469,8 +642,8 @@ int main() {
   // The monitor shows the last sound; the text's own trailing silence plays after it.
   if (trailingSilenceMs >= 0)
     for (double v : markLag.values) markLagEnd.values.push_back(v - trailingSilenceMs);
-  PrintTable({engineFirst, engineStop, markLag, markLagEnd, synthFirst, synthRtf, idleCpu, rssTotal, rssDelta, spdFirst,
-              spdStop, espeakFirst, espeakStop});
+  PrintTable({engineFirst, engineStop, markLag, markLagEnd, synthFirst, synthRtf, idleCpu, rssTotal, rssDelta,
+              spdEngineFirst, spdEngineStop, spdFirst, spdStop, espeakFirst, espeakStop});
   if (!spdFirst.values.empty() && !engineFirst.values.empty())
     std::printf("\nspd-say / engine, medians: first sample %.1fx, stop %.1fx (target: at least 4x)\n",
                 Median(spdFirst) / Median(engineFirst), Median(spdStop) / std::max(Median(engineStop), 0.001));

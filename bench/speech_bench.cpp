@@ -186,7 +186,6 @@ class Monitor {
   }
   std::size_t Now() const { return recorder_.Total(); }
   std::vector<std::int16_t> Samples() const { return recorder_.Samples(); }
-  std::optional<std::size_t> FirstIndex(std::size_t from) const { return recorder_.FirstNonZeroFrom(from); }
   std::optional<Clock::time_point> TimeAt(std::size_t index) const { return recorder_.TimeOf(index); }
 
  private:
@@ -339,25 +338,22 @@ Clock::time_point PressKey(Display* display, KeySym key) {
   return t;
 }
 
-// Where a recording that began as `reference` departs from it for good: the first sample of a
-// run of clearly different ones. Empty when it never does within the reference.
-std::optional<std::size_t> Departure(const std::vector<std::int16_t>& samples, std::size_t from,
-                                     const std::vector<std::int16_t>& reference) {
-  const auto differs = [&](std::size_t k) {
-    return from + k >= samples.size() || std::abs(samples[from + k] - reference[k]) > 256;
-  };
-  for (std::size_t k = 0; k + 16 < reference.size(); ++k) {
-    if (!differs(k)) continue;
-    int run = 0;
-    for (std::size_t j = k; j < k + 16; ++j) run += differs(j) ? 1 : 0;
-    if (run >= 8) return k;
+// The end of the sound that was playing at index `from`: the last sample before the first run
+// of `gap` silent samples from there on (the cut-off text stops before the next one begins:
+// the null sink is digital zero in between). Empty when there is no such run.
+std::optional<std::size_t> EndOfSound(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t gap) {
+  std::size_t zeros = 0;
+  for (std::size_t i = from; i < samples.size(); ++i) {
+    zeros = samples[i] == 0 ? zeros + 1 : 0;
+    if (zeros == gap) return i + 1 > gap ? std::optional<std::size_t>(i - gap) : std::nullopt;
   }
   return std::nullopt;
 }
 
 // The program's answer to a die key, through its real window: key -> first sample of the spoken
-// count, and the next key -> last sample of the count it cuts off (where the recording departs
-// from the same count heard whole).
+// count, and the next key -> last sample of the count it cuts off (the sound that was playing
+// at the key, up to the first 5 ms of silence after it: shorter holes are the server's
+// own underruns).
 int MeasureWindow(const char* program, const std::string& label, const char* server, const char* sink) {
   constexpr int kWindowRuns = 15;
   Row first{label + " via window: key -> first sample", "ms", {}, ""};
@@ -392,37 +388,23 @@ int MeasureWindow(const char* program, const std::string& label, const char* ser
       answered = monitor.FirstSound(from, 1s).has_value();
       monitor.WaitSilence(1500ms);
     }
-    std::vector<std::int16_t> reference;  // the count "1" heard whole
     for (int i = 0; answered && i < kWindowRuns; ++i) {
       if (!monitor.WaitSilence(1500ms)) break;  // the roll after the count is over too
       const std::size_t from = monitor.Now();
       const auto t0 = PressKey(display, XK_F8);
-      const auto heard = monitor.FirstSound(from, 5s);
-      if (!heard) continue;
-      first.values.push_back(MsBetween(t0, *heard));
-      if (reference.empty() && monitor.WaitSounding(from, Ms(150))) {
-        monitor.LastSound(from, 300ms);
-        const auto samples = monitor.Samples();
-        if (const auto start = monitor.FirstIndex(from)) {
-          const std::size_t end = std::min(samples.size(), *start + Ms(200));
-          reference.assign(samples.begin() + static_cast<std::ptrdiff_t>(*start),
-                           samples.begin() + static_cast<std::ptrdiff_t>(end));
-        }
-      }
+      if (const auto heard = monitor.FirstSound(from, 5s)) first.values.push_back(MsBetween(t0, *heard));
     }
-    for (int i = 0; !reference.empty() && i < kWindowRuns; ++i) {
+    for (int i = 0; answered && i < kWindowRuns; ++i) {
       if (!monitor.WaitSilence(1500ms)) break;
       const std::size_t from = monitor.Now();
       PressKey(display, XK_F8);
       if (!monitor.WaitSounding(from, Ms(60))) continue;
+      const std::size_t atKey = monitor.Now();
       const auto t0 = PressKey(display, XK_F8);  // the count goes on to two, cutting one off
       monitor.LastSound(from, 400ms);
-      const auto samples = monitor.Samples();
-      const auto start = monitor.FirstIndex(from);
-      if (!start) continue;
-      const auto departs = Departure(samples, *start, reference);
-      if (!departs || *departs == 0) continue;
-      if (const auto last = monitor.TimeAt(*start + *departs - 1)) stop.values.push_back(MsBetween(t0, *last));
+      const auto end = EndOfSound(monitor.Samples(), atKey, Ms(5));
+      if (!end) continue;
+      if (const auto last = monitor.TimeAt(*end)) stop.values.push_back(MsBetween(t0, *last));
     }
     PressKey(display, XK_Escape);
   }

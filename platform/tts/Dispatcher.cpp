@@ -411,24 +411,10 @@ class DispatcherEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, I
   }
 
   HRESULT Register(IUnknown* notify, const IID& notifyIid, DWORD* key) override {
-    if (!key) return E_POINTER;
-    *key = 0;
-    if (!notify) return E_POINTER;
-    if (!(notifyIid == IID_ITTSNotifySinkA)) return E_INVALIDARG;
-    try {
-      ComPtr<ITTSNotifySinkA> sink;
-      RETURN_IF_FAILED(notify->QueryInterface(IID_ITTSNotifySinkA, sink.put_void()));
-      std::shared_ptr<Apartment> apartment = CoGetApartment();
-      if (!apartment) return CO_E_NOTINITIALIZED;
-      *key = state_->AddSink(std::move(sink), std::move(apartment));
-      return S_OK;
-    }
-    CATCH_RETURN()
+    return state_->Register(notify, notifyIid, key);
   }
 
-  HRESULT UnRegister(DWORD key) override {
-    return CatchToHResult([&] { return state_->RemoveSink(key) ? S_OK : E_INVALIDARG; });
-  }
+  HRESULT UnRegister(DWORD key) override { return state_->UnRegister(key); }
 
   // ITTSAttributesA
   HRESULT PitchGet(WORD* pitch) override { return Get(pitch_, pitch); }

@@ -23,6 +23,26 @@ void EngineState::PostToSinks(std::function<void(ITTSNotifySinkA&)> call) {
   }
 }
 
+HRESULT EngineState::Register(IUnknown* notify, const IID& notifyIid, DWORD* key) noexcept {
+  if (!key) return E_POINTER;
+  *key = 0;
+  if (!notify) return E_POINTER;
+  if (!(notifyIid == IID_ITTSNotifySinkA)) return E_INVALIDARG;
+  try {
+    ComPtr<ITTSNotifySinkA> sink;
+    RETURN_IF_FAILED(notify->QueryInterface(IID_ITTSNotifySinkA, sink.put_void()));
+    std::shared_ptr<Apartment> apartment = CoGetApartment();
+    if (!apartment) return CO_E_NOTINITIALIZED;
+    *key = AddSink(std::move(sink), std::move(apartment));
+    return S_OK;
+  }
+  CATCH_RETURN()
+}
+
+HRESULT EngineState::UnRegister(DWORD key) noexcept {
+  return CatchToHResult([&] { return RemoveSink(key) ? S_OK : E_INVALIDARG; });
+}
+
 DWORD EngineState::AddSink(ComPtr<ITTSNotifySinkA> sink, std::shared_ptr<Apartment> apartment) {
   std::lock_guard lock(mutex_);
   const DWORD key = nextKey_++;

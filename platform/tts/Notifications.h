@@ -49,6 +49,10 @@ struct EngineState {
 
   // Posts call to every registered notify sink, each through its own apartment. Any thread.
   void PostToSinks(std::function<void(ITTSNotifySinkA&)> call);
+  // An engine's ITTSCentralA::Register and UnRegister: checks the arguments, takes the sink's
+  // ITTSNotifySinkA and the calling thread's apartment (CO_E_NOTINITIALIZED without one).
+  HRESULT Register(IUnknown* notify, const IID& notifyIid, DWORD* key) noexcept;
+  HRESULT UnRegister(DWORD key) noexcept;
   // Registers a sink; returns its key (never 0).
   DWORD AddSink(ComPtr<ITTSNotifySinkA> sink, std::shared_ptr<Apartment> apartment);
   // Cancels a registration; false for an unknown key.

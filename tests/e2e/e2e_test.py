@@ -300,21 +300,23 @@ def run_without_voices(desktop, tmp):
             prog.kill()
 
 
-def main():
-    tmp = tempfile.mkdtemp(prefix="tumblewick-e2e-")
+def run_session(prefix, *scenarios):
+    """Runs each scenario(desktop, tmp) in one private desktop session under a fresh temporary
+    folder, removes both, and ends the script: status 1 when a check failed."""
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    tmp = tempfile.mkdtemp(prefix=prefix)
     desktop = Desktop(tmp)
     try:
-        run_normal(desktop, tmp)
-        run_without_voices(desktop, tmp)
+        for scenario in scenarios:
+            scenario(desktop, tmp)
     finally:
         desktop.close()
         shutil.rmtree(tmp, ignore_errors=True)
     if FAILURES:
         print(f"{len(FAILURES)} check(s) failed", flush=True)
-        return 1
-    return 0
+        sys.exit(1)
+    sys.exit(0)
 
 
 if __name__ == "__main__":
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    sys.exit(main())
+    run_session("tumblewick-e2e-", run_normal, run_without_voices)

@@ -11,16 +11,13 @@ starts all the same.
 """
 import os
 import re
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_test  # noqa: E402
-from e2e_test import (FAILURES, Desktop, Recorder, accessible_text, app_accessible, check,  # noqa: E402
-                      find_accessible, find_window, send_keys, wait_for, WAIT)
+from e2e_test import (Recorder, accessible_text, app_accessible, check, find_accessible,  # noqa: E402
+                      find_window, run_session, send_keys, wait_for, WAIT)
 
 SETTINGS = """[rolls]
 1 = Longsword, 1d8+3
@@ -95,20 +92,5 @@ def run_table_play(desktop, tmp):
         rec.close()
 
 
-def main():
-    tmp = tempfile.mkdtemp(prefix="tumblewick-table-")
-    desktop = Desktop(tmp)
-    try:
-        run_table_play(desktop, tmp)
-    finally:
-        desktop.close()
-        shutil.rmtree(tmp, ignore_errors=True)
-    if FAILURES:
-        print(f"{len(FAILURES)} check(s) failed", flush=True)
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    sys.exit(main())
+    run_session("tumblewick-table-", run_table_play)

@@ -69,6 +69,8 @@ int AnswerWithoutWindow(int argc, char** argv) {
     case app::CommandLine::Action::listVoices: {
       (void)CoInitialize(nullptr);
       tts::RegisterClasses();
+      // In the order the window would see them, beside a screen reader too.
+      tts::SetScreenReaderRunning(a11y::ScreenReaderRunning());
       const QStringList voices = app::VoiceList();
       CoUninitialize();
       if (voices.isEmpty()) {

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
-"""Which kind of mode comes first, as list_voices (and so the program) sees it: the
+"""Which kind of mode comes first, as list_voices and the program's --list-voices see it: the
 speech-dispatcher modes when the desktop says a screen reader runs (the session bus's
 org.a11y.Status, or an application named "orca" on the accessibility bus), the espeak-ng
 voices otherwise, also when a bus is missing or an application never answers.
 
-  screen_reader_test.py <list_voices executable>
+  screen_reader_test.py <command that lists the voices, one a line> [its arguments]
 """
 import os
 import shutil
@@ -13,7 +13,7 @@ import sys
 import tempfile
 import time
 
-LIST_VOICES = sys.argv[1]
+LIST_VOICES = sys.argv[1:]
 HERE = os.path.dirname(os.path.abspath(__file__))
 FAILURES = []
 
@@ -32,7 +32,7 @@ def start_bus(tmp, name):
 
 
 def first_mode(env):
-    out = subprocess.run([LIST_VOICES], env=env, capture_output=True, text=True, timeout=30).stdout
+    out = subprocess.run(LIST_VOICES, env=env, capture_output=True, text=True, timeout=30).stdout
     lines = out.splitlines()
     return lines[0] if lines else ""
 

@@ -164,10 +164,20 @@ def run_beside_orca(desktop, tmp, env):
                 rec.close()
 
 
+SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
+
+
 def main():
     if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
         print("FAIL orca and speech-dispatcher are needed (scripts/install-deps)", flush=True)
         return 1
+    # Orca refuses to start while another Orca of the same user runs (a developer's own screen
+    # reader, say), wherever it runs: then this test cannot run, and says so.
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    if others.returncode == 0:
+        print("SKIP another Orca of this user is running (process " + " ".join(others.stdout.split()) +
+              "), and Orca allows only one: stop it to run this test", flush=True)
+        return SKIPPED
     tmp = tempfile.mkdtemp(prefix="tumblewick-orca-")
     desktop = Desktop(tmp)
     try:

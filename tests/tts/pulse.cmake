@@ -18,3 +18,6 @@ tumblewick_add_test(sound_device_engine_test SOURCES sound_device_engine_test.cp
 # AddressSanitizer suite runs it.
 tumblewick_add_test(dispatcher_engine_test SOURCES dispatcher_engine_test.cpp
   LIBS platform_tts pulse_test_support tts_test_support PkgConfig::SPEECHD GTest::gtest_main)
+# speech-dispatcher 0.11 can stall a text for good on a starved machine (its audio thread stops
+# between two chunks): run alone, with the machine to itself.
+set_tests_properties(dispatcher_engine_test PROPERTIES RUN_SERIAL TRUE)

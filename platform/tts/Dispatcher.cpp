@@ -25,6 +25,7 @@
 #include <variant>
 
 #include "platform/tts/Engine.h"
+#include "platform/tts/Guid.h"
 #include "platform/tts/Notifications.h"
 #include "platform/tts/SpokenText.h"
 
@@ -49,11 +50,6 @@ bool ServerSocketPresent() {
   }
   SPDConnectionAddress__free(address);
   return present;
-}
-
-template <class T>
-T Clamp(T value, T low, T high) {
-  return std::min(std::max(value, low), high);
 }
 
 // value in [low, high] onto [-100, 100], mid onto 0, each side linearly (rounded).
@@ -419,18 +415,18 @@ class DispatcherEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, I
   // ITTSAttributesA
   HRESULT PitchGet(WORD* pitch) override { return Get(pitch_, pitch); }
   HRESULT PitchSet(WORD pitch) override {
-    pitch = Clamp(pitch, kMinPitch, kMaxPitch);
+    pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
     if (!Store(pitch_, pitch)) return S_OK;
     connection_->SetPitch(DispatcherPitch(pitch));
     return Changed(TTSNSAC_PITCH);
   }
   HRESULT RealTimeGet(DWORD* realTime) override { return Get(realTime_, realTime); }
   HRESULT RealTimeSet(DWORD realTime) override {
-    return Store(realTime_, Clamp(realTime, kMinRealTime, kMaxRealTime)) ? Changed(TTSNSAC_REALTIME) : S_OK;
+    return Store(realTime_, std::clamp(realTime, kMinRealTime, kMaxRealTime)) ? Changed(TTSNSAC_REALTIME) : S_OK;
   }
   HRESULT SpeedGet(DWORD* speed) override { return Get(speed_, speed); }
   HRESULT SpeedSet(DWORD speed) override {
-    speed = Clamp(speed, kMinSpeed, kMaxSpeed);
+    speed = std::clamp(speed, kMinSpeed, kMaxSpeed);
     if (!Store(speed_, speed)) return S_OK;
     connection_->SetRate(DispatcherRate(speed));
     return Changed(TTSNSAC_SPEED);
@@ -469,22 +465,7 @@ class DispatcherEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, I
 // Fixed namespace of this engine's GUIDs, apart from the espeak-ng engine's.
 const QUuid kDispatcherNamespace = QUuid::fromString(QStringLiteral("{3c0f5a52-8d1e-4b7a-a6c2-5f9e0d4b7e11}"));
 
-GUID DispatcherGuid(const QByteArray& name) {
-  const QUuid u = QUuid::createUuidV5(kDispatcherNamespace, name);
-  GUID g;
-  g.Data1 = u.data1;
-  g.Data2 = u.data2;
-  g.Data3 = u.data3;
-  std::memcpy(g.Data4, u.data4, sizeof g.Data4);
-  return g;
-}
-
-template <std::size_t N>
-void CopyText(char (&field)[N], const std::string& text) {
-  const std::size_t n = std::min(text.size(), N - 1);  // ASCII only: no character to split
-  std::memcpy(field, text.data(), n);
-  field[n] = '\0';
-}
+GUID DispatcherGuid(const QByteArray& name) { return ToGuid(QUuid::createUuidV5(kDispatcherNamespace, name)); }
 
 ModeEntry DispatcherMode(const std::string& name, const std::string& language, const std::string& version) {
   ModeEntry m;
@@ -494,13 +475,13 @@ ModeEntry DispatcherMode(const std::string& name, const std::string& language, c
   TTSMODEINFOA& info = m.info;
   info.gEngineID = DispatcherEngineGuid();
   info.gModeID = DispatcherGuid(QByteArray::fromStdString("mode:" + language));
-  CopyText(info.szMfgName, kDispatcherManufacturer);
-  CopyText(info.szProductName, std::string(kDispatcherManufacturer) + " " + version);
-  CopyText(info.szModeName, std::string(kDispatcherManufacturer) + ": " + name);
+  CopyField(info.szMfgName, kDispatcherManufacturer);
+  CopyField(info.szProductName, std::string(kDispatcherManufacturer) + " " + version);
+  CopyField(info.szModeName, std::string(kDispatcherManufacturer) + ": " + name);
   info.language.LanguageID = LanguageIdForTag(language);
-  CopyText(info.language.szDialect, language);
-  CopyText(info.szSpeaker, name);
-  CopyText(info.szStyle, "Normal");
+  CopyField(info.language.szDialect, language);
+  CopyField(info.szSpeaker, name);
+  CopyField(info.szStyle, "Normal");
   info.wGender = GENDER_NEUTRAL;
   // What the server does for any client: speaks any word, sets rate and pitch. It reports
   // neither mouth shapes nor word positions.
@@ -538,12 +519,12 @@ std::vector<ModeEntry> OrderKinds(std::vector<ModeEntry> espeak, std::vector<Mod
 }
 
 int DispatcherRate(DWORD wordsPerMinute) {
-  return Centred(static_cast<int>(Clamp(wordsPerMinute, kMinSpeed, kMaxSpeed)), static_cast<int>(kMinSpeed),
+  return Centred(static_cast<int>(std::clamp(wordsPerMinute, kMinSpeed, kMaxSpeed)), static_cast<int>(kMinSpeed),
                  static_cast<int>(kDefaultSpeed), static_cast<int>(kMaxSpeed));
 }
 
 int DispatcherPitch(WORD hertz) {
-  return Centred(Clamp(hertz, kMinPitch, kMaxPitch), kMinPitch, kDefaultPitch, kMaxPitch);
+  return Centred(std::clamp(hertz, kMinPitch, kMaxPitch), kMinPitch, kDefaultPitch, kMaxPitch);
 }
 
 HRESULT SelectDispatcher(const ModeEntry& mode, IUnknown* audio, ITTSCentralA** central) {

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <tuple>
 
+#include "platform/tts/Guid.h"
+
 namespace tts {
 namespace {
 
@@ -21,15 +23,6 @@ std::string g_textLanguage(kDefaultTextLanguage);
 // Fixed namespace of the mode GUIDs. Changing it changes every mode's identity.
 const QUuid kModeNamespace = QUuid::fromString(QStringLiteral("{7b0bb7d7-4f7c-4493-b657-0e361823651c}"));
 
-GUID ToGuid(const QUuid& u) {
-  GUID g;
-  g.Data1 = u.data1;
-  g.Data2 = u.data2;
-  g.Data3 = u.data3;
-  std::memcpy(g.Data4, u.data4, sizeof g.Data4);
-  return g;
-}
-
 std::string Normalized(std::string_view tag) {
   // ASCII case only, whatever the user's locale
   QByteArray out = QByteArray(tag.data(), static_cast<qsizetype>(tag.size())).toLower();
@@ -37,17 +30,6 @@ std::string Normalized(std::string_view tag) {
 }
 
 std::string_view PrimaryOf(std::string_view tag) { return tag.substr(0, tag.find('-')); }
-
-// Copies text into a fixed record field, cut at a UTF-8 character boundary so the field
-// stays valid UTF-8, and NUL-terminated.
-template <std::size_t N>
-void CopyField(char (&field)[N], std::string_view text) {
-  std::size_t n = std::min(text.size(), N - 1);
-  if (n < text.size())
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  std::memcpy(field, text.data(), n);
-  field[n] = '\0';
-}
 
 // How well a voice fits a wanted tag: 0 exact, 1 the bare language, 2 another region of it,
 // 3 not at all; and the priority espeak-ng gives the voice for the matching entry.
@@ -69,6 +51,15 @@ std::pair<int, int> Fit(const VoiceInfo& voice, std::string_view wanted) {
 }
 
 }  // namespace
+
+GUID ToGuid(const QUuid& u) {
+  GUID g;
+  g.Data1 = u.data1;
+  g.Data2 = u.data2;
+  g.Data3 = u.data3;
+  std::memcpy(g.Data4, u.data4, sizeof g.Data4);
+  return g;
+}
 
 GUID EngineGuid() {
   static const GUID g = ToGuid(QUuid::createUuidV5(kModeNamespace, QByteArrayLiteral("engine:espeak-ng")));

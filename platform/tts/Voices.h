@@ -4,7 +4,9 @@
 // cheap and testable on its own.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,17 @@ struct ModeEntry {
 };
 
 inline constexpr const char* kManufacturer = "eSpeak NG";
+
+// Copies text into a fixed record field, cut at a UTF-8 character boundary so the field
+// stays valid UTF-8, and NUL-terminated.
+template <std::size_t N>
+void CopyField(char (&field)[N], std::string_view text) {
+  std::size_t n = std::min(text.size(), N - 1);
+  if (n < text.size())
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  std::memcpy(field, text.data(), n);
+  field[n] = '\0';
+}
 
 // The engine's identifier (gEngineID), the same for every mode.
 GUID EngineGuid();

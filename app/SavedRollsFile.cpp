@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "platform/Settings.h"
-
 namespace app {
 
 namespace {
@@ -17,8 +15,6 @@ void Report(std::FILE* errors, const QString& line) {
   std::fflush(errors);
 }
 }  // namespace
-
-QString SettingsFilePath() { return platform::SettingsPath(); }
 
 std::vector<ui::SavedRoll> LoadSavedRolls(const QString& path, std::FILE* errors) {
   QFile file(path);

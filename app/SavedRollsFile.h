@@ -10,12 +10,9 @@
 
 namespace app {
 
-// The settings file: platform::SettingsPath(), $XDG_CONFIG_HOME/tumblewick/tumblewick.conf
-// (~/.config/... by default).
-QString SettingsFilePath();
-
-// Reads the saved rolls from the settings file at path. A missing file has none; an
-// unreadable file and every bad entry are reported on errors, one line each, and left out.
+// Reads the saved rolls from the settings file at path (the program passes
+// platform::SettingsPath()). A missing file has none; an unreadable file and every bad entry
+// are reported on errors, one line each, and left out.
 std::vector<ui::SavedRoll> LoadSavedRolls(const QString& path, std::FILE* errors);
 
 }  // namespace app

@@ -16,6 +16,7 @@
 #include "app/SavedRollsFile.h"
 #include "platform/Application.h"
 #include "platform/ScreenReader.h"
+#include "platform/Settings.h"
 #include "platform/com/com.h"
 #include "platform/tts/Dispatcher.h"
 #include "platform/tts/Registration.h"
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
     } else {
       const auto mainForm = std::make_unique<TMain>();
       mainForm->ChooseVoice(speech.choice.voice, speech.choice.rate);
-      mainForm->SetSavedRolls(app::LoadSavedRolls(app::SettingsFilePath(), stderr));
+      mainForm->SetSavedRolls(app::LoadSavedRolls(platform::SettingsPath(), stderr));
       mainForm->show();
       rc = app.Run();
     }

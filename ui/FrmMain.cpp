@@ -277,18 +277,13 @@ void TMain::rollTimerTimer(QObject*) {
 
   // Whole phrases of the string table: the die as spoken, and the dice with their count as
   // the history line begins.
-  QString dice;
-  if (FDieSides == 100) {
-    //: The d100, spoken after the count.
-    dice = tr("percentage dice");
+  const QString dice = DiePhrase(FDieSides);
+  if (FDieSides == 100)
     //: The d100s as the history line begins; %1: how many.
     FLastRoll = tr("%1percentage dice").arg(ui::Number(FRollCount));
-  } else {
-    //: A die, spoken after the count; %1: its number of sides.
-    dice = tr("d%1").arg(ui::Number(FDieSides));
+  else
     //: The dice as the history line begins; %1: how many, %2: their number of sides.
     FLastRoll = tr("%1d%2").arg(ui::Number(FRollCount), ui::Number(FDieSides));
-  }
   const QString pool = FLastRoll;
   SpeakLine(dice);
 

@@ -37,6 +37,10 @@ class TMain : public QWidget {
   // keeps that default.
   void ChooseVoice(const QString& voice, std::optional<std::uint32_t> rate);
 
+  // A die as spoken after its count: 'd8', 'percentage dice' (the d100); the plain roll and
+  // table play share it.
+  static QString DiePhrase(std::int32_t sides);
+
  public slots:
   // The Exit button's click (bound in FrmMain.ui); Esc clicks the button.
   void Button1Click();

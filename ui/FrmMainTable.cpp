@@ -21,20 +21,16 @@ using platform::GuardedConnect;
 
 namespace {
 
-QString DiePhrase(std::int32_t sides) {
-  return sides == 100 ? TMain::tr("percentage dice") : TMain::tr("d%1").arg(ui::Number(sides));
-}
-
 // A number and a kind of dice as spoken: '1 d8', '3 percentage dice'.
 QString CountedDice(std::int32_t count, std::int32_t sides) {
-  return TMain::tr("%1 %2", "a number and a kind of dice").arg(ui::Number(count), DiePhrase(sides));
+  return TMain::tr("%1 %2", "a number and a kind of dice").arg(ui::Number(count), TMain::DiePhrase(sides));
 }
 
 // The roll as spoken: 'd8 plus 3', '2 d6 plus d8', 'd20 with advantage'.
 QString SpokenDice(const ui::DiceSpec& spec) {
   QString text;
   for (const ui::DiceGroup& group : spec.groups) {
-    const QString part = group.count == 1 ? DiePhrase(group.sides) : CountedDice(group.count, group.sides);
+    const QString part = group.count == 1 ? TMain::DiePhrase(group.sides) : CountedDice(group.count, group.sides);
     text = text.isEmpty() ? part : TMain::tr("%1 plus %2").arg(text, part);
   }
   if (spec.modifier > 0) text = TMain::tr("%1 plus %2").arg(text, ui::Number(spec.modifier));
@@ -75,6 +71,13 @@ QString DiceList(const std::vector<std::int32_t>& faces) {
 }
 
 }  // namespace
+
+QString TMain::DiePhrase(std::int32_t sides) {
+  //: The d100, spoken after the count.
+  if (sides == 100) return tr("percentage dice");
+  //: A die, spoken after the count; %1: its number of sides.
+  return tr("d%1").arg(ui::Number(sides));
+}
 
 void TMain::SetSavedRolls(std::vector<ui::SavedRoll> rolls) { FSavedRolls = std::move(rolls); }
 

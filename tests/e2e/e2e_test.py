@@ -230,6 +230,18 @@ def start_program(desktop, extra_env=None):
     return subprocess.Popen([EXE], env=env)
 
 
+def stop_program(prog, timeout=WAIT):
+    """Ends the program if it still runs: asks it to stop, and kills it if it does not."""
+    if prog is None or prog.poll() is not None:
+        return
+    prog.terminate()
+    try:
+        prog.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        prog.kill()
+        prog.wait()
+
+
 def run_normal(desktop, tmp):
     rec = Recorder(desktop, os.path.join(tmp, "monitor.raw"))
     prog = start_program(desktop)
@@ -270,9 +282,7 @@ def run_normal(desktop, tmp):
             code = None
         check(code == 0, f"Esc ends the program (exit code {code})")
     finally:
-        if prog.poll() is None:
-            prog.kill()
-            prog.wait()
+        stop_program(prog)
         rec.close()
 
 
@@ -293,11 +303,7 @@ def run_without_voices(desktop, tmp):
             send_keys(desktop, box, "Return")
         check(prog.poll() is None, "the program keeps running after the box")
     finally:
-        prog.terminate()
-        try:
-            prog.wait(timeout=WAIT)
-        except subprocess.TimeoutExpired:
-            prog.kill()
+        stop_program(prog)
 
 
 def run_session(prefix, *scenarios):

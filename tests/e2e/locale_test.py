@@ -9,14 +9,10 @@ Spanish and Dutch, the greeting is heard and a roll reads back in that language.
 """
 import os
 import re
-import shutil
-import signal
 import subprocess
-import sys
-import tempfile
 
-from e2e_test import Desktop, Recorder, accessible_text, app_accessible, check, find_accessible, find_window
-from e2e_test import focus_window, send_keys, start_program, wait_for, FAILURES, WAIT
+from e2e_test import Recorder, accessible_text, app_accessible, check, find_accessible, find_window
+from e2e_test import focus_window, run_session, send_keys, start_program, stop_program, wait_for, WAIT
 
 # The history line of one d20, whichever way it falls, and the history's accessible name.
 LANGUAGES = {
@@ -84,18 +80,10 @@ def run_language(desktop, rec, locale, thorough):
                 code = None
             check(code == 0, f"{locale}: Esc ends the program (exit code {code})")
     finally:
-        if prog.poll() is None:
-            prog.terminate()
-            try:
-                prog.wait(timeout=WAIT)
-            except subprocess.TimeoutExpired:
-                prog.kill()
-                prog.wait()
+        stop_program(prog)
 
 
-def main():
-    tmp = tempfile.mkdtemp(prefix="tumblewick-locale-")
-    desktop = Desktop(tmp)
+def run_languages(desktop, tmp):
     # One recording for the session: each program's sound is what it adds to it.
     rec = Recorder(desktop, os.path.join(tmp, "monitor.raw"))
     try:
@@ -103,14 +91,7 @@ def main():
             run_language(desktop, rec, locale, thorough=locale.startswith("de_"))
     finally:
         rec.close()
-        desktop.close()
-        shutil.rmtree(tmp, ignore_errors=True)
-    if FAILURES:
-        print(f"{len(FAILURES)} check(s) failed", flush=True)
-        return 1
-    return 0
 
 
 if __name__ == "__main__":
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    sys.exit(main())
+    run_session("tumblewick-locale-", run_languages)

@@ -15,12 +15,11 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 import e2e_test
-from e2e_test import (WAIT, Desktop, Recorder, accessible_text, app_accessible, check, find_accessible,
-                      find_window, focus_window, send_keys, start_program, wait_for)
+from e2e_test import (WAIT, Recorder, accessible_text, app_accessible, check, find_accessible, find_window,
+                      focus_window, run_session, send_keys, start_program, stop_program, wait_for)
 
 SERVER_SINK = "speech_server_null"
 MARKER = "TUMBLEWICK_E2E_ORCA"
@@ -150,15 +149,8 @@ def run_beside_orca(desktop, tmp, env):
             code = None
         check(code == 0, f"Esc ends the program (exit code {code})")
     finally:
-        if prog is not None and prog.poll() is None:
-            prog.kill()
-            prog.wait()
-        orca.terminate()
-        try:
-            orca.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            orca.kill()
-            orca.wait()
+        stop_program(prog)
+        stop_program(orca, timeout=10)
         for rec in (own, server):
             if rec is not None:
                 rec.close()
@@ -178,32 +170,25 @@ def main():
         print("SKIP another Orca of this user is running (process " + " ".join(others.stdout.split()) +
               "), and Orca allows only one: stop it to run this test", flush=True)
         return SKIPPED
-    tmp = tempfile.mkdtemp(prefix="tumblewick-orca-")
-    desktop = Desktop(tmp)
+    run_session("tumblewick-orca-", run_orca_session)
+
+
+def run_orca_session(desktop, tmp):
+    env = dict(desktop.env)
+    subprocess.run(["pactl", "load-module", "module-null-sink", f"sink_name={SERVER_SINK}", "format=s16le",
+                    "rate=22050", "channels=1"], env=env, check=True, stdout=subprocess.DEVNULL)
+    home = os.path.join(tmp, "home")
+    os.makedirs(home)
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+    env.pop("SPEECHD_ADDRESS", None)
+    env[MARKER] = tmp
+    desktop.env = env
     try:
-        env = dict(desktop.env)
-        subprocess.run(["pactl", "load-module", "module-null-sink", f"sink_name={SERVER_SINK}", "format=s16le",
-                        "rate=22050", "channels=1"], env=env, check=True, stdout=subprocess.DEVNULL)
-        home = os.path.join(tmp, "home")
-        os.makedirs(home)
-        env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_DATA_HOME=os.path.join(home, ".local", "share"))
-        env.pop("SPEECHD_ADDRESS", None)
-        env[MARKER] = tmp
-        desktop.env = env
-        try:
-            run_beside_orca(desktop, tmp, env)
-        finally:
-            check(stop_marked(tmp), "every process the test started is stopped (speech-dispatcher's included)")
+        run_beside_orca(desktop, tmp, env)
     finally:
-        desktop.close()
-        shutil.rmtree(tmp, ignore_errors=True)
-    if e2e_test.FAILURES:
-        print(f"{len(e2e_test.FAILURES)} check(s) failed", flush=True)
-        return 1
-    return 0
+        check(stop_marked(tmp), "every process the test started is stopped (speech-dispatcher's included)")
 
 
 if __name__ == "__main__":
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     sys.exit(main())

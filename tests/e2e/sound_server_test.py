@@ -9,13 +9,11 @@ goes on, a key is heard again. After the server was killed and started anew, too
 """
 import os
 import signal
-import shutil
 import subprocess
 import sys
-import tempfile
 
-from e2e_test import (EXE, FAILURES, ROOT, WAIT, Desktop, Recorder, accessible_text, app_accessible, check,
-                      find_accessible, find_window, focus_window, send_keys, wait_for)
+from e2e_test import (EXE, ROOT, WAIT, Recorder, accessible_text, app_accessible, check, find_accessible,
+                      find_window, focus_window, run_session, send_keys, stop_program, wait_for)
 
 SCRIPT = os.path.join(ROOT, "scripts", "test-sound-server")
 
@@ -29,9 +27,7 @@ def server_pid(desktop):
         return int(f.read())
 
 
-def main():
-    tmp = tempfile.mkdtemp(prefix="tumblewick-e2e-sound-")
-    desktop = Desktop(tmp)
+def run_late_hung_crashed(desktop, tmp):
     prog = None
     recorders = []
     try:
@@ -42,7 +38,7 @@ def main():
         app = wait_for(lambda: app_accessible(prog.pid), WAIT)
         history = wait_for(lambda: find_accessible(app, lambda a: a.name == "History"), WAIT) if app else None
         if wid is None or history is None or not check(focus_window(desktop, wid), "the window takes the focus"):
-            return 1
+            sys.exit(1)  # nothing below can run; run_session still closes the session
 
         def lines():
             text = accessible_text(history)
@@ -91,19 +87,10 @@ def main():
         check(any("speech output failed" in line for line in errors),
               f"a text spoken with no server says why on standard error: {errors[:3]}")
     finally:
-        if prog and prog.poll() is None:
-            prog.kill()
-            prog.wait()
+        stop_program(prog)
         for rec in recorders:
             rec.close()
-        desktop.close()
-        shutil.rmtree(tmp, ignore_errors=True)
-    if FAILURES:
-        print(f"{len(FAILURES)} check(s) failed", flush=True)
-        return 1
-    return 0
 
 
 if __name__ == "__main__":
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    sys.exit(main())
+    run_session("tumblewick-e2e-sound-", run_late_hung_crashed)

@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_test  # noqa: E402
 from e2e_test import (Recorder, accessible_text, app_accessible, check, find_accessible,  # noqa: E402
-                      find_window, run_session, send_keys, wait_for, WAIT)
+                      find_window, run_session, send_keys, stop_program, wait_for, WAIT)
 
 SETTINGS = """[rolls]
 1 = Longsword, 1d8+3
@@ -86,9 +86,7 @@ def run_table_play(desktop, tmp):
             code = None
         check(code == 0, f"Esc ends the program (exit code {code})")
     finally:
-        if prog.poll() is None:
-            prog.kill()
-            prog.wait()
+        stop_program(prog)
         rec.close()
 
 

@@ -9,13 +9,9 @@ value in the settings file is reported in one line on standard error and the pro
 starts, speaks and rolls; the file is never changed.
 """
 import os
-import shutil
-import signal
 import subprocess
-import sys
-import tempfile
 
-from e2e_test import EXE, FAILURES, Desktop, Recorder, check, find_window, focus_window, send_keys, wait_for, WAIT
+from e2e_test import EXE, Recorder, check, find_window, focus_window, run_session, send_keys, wait_for, WAIT
 
 VOICE = "eSpeak NG English (America)"
 RATE = 22050  # samples a second in the recording
@@ -68,53 +64,42 @@ def finish(desktop, prog, rec, wid):
     return code, [l for l in err.splitlines() if l.startswith("tumblewick:")]
 
 
-def main():
-    tmp = tempfile.mkdtemp(prefix="tumblewick-voice-rate-")
-    desktop = Desktop(tmp)
+def run_voice_rate(desktop, tmp):
     config = os.path.join(tmp, "config")
     os.makedirs(os.path.join(config, "tumblewick"))
     settings = os.path.join(config, "tumblewick", "tumblewick.conf")
     with open(settings, "wb") as f:
         f.write(SETTINGS)
     written = os.stat(settings).st_mtime_ns
-    try:
-        lengths = {}
-        for rate in ("130", "400"):
-            length, prog, rec, wid = run_program(desktop, tmp, "rate" + rate, ["--voice", VOICE, "--rate", rate],
-                                                 config)
-            lengths[rate] = length
-            code, lines = finish(desktop, prog, rec, wid)
-            check(code == 0 and lines == [], f"--rate {rate}: the options override the file's bad values silently "
-                                             f"(exit {code}, {lines})")
-        slow, fast = lengths["130"], lengths["400"]
-        check(slow and fast and fast < 0.75 * slow,
-              f"--rate 400 speaks the greeting faster than --rate 130 ({fast} s against {slow} s)")
-
-        # No options: the file's bad voice and rate are reported, the defaults speak, a roll is heard.
-        _, prog, rec, wid = run_program(desktop, tmp, "settings", [], config)
-        if wid:
-            _, before, _ = sound_span(rec)
-            check(focus_window(desktop, wid), "the window takes the focus")
-            send_keys(desktop, wid, "F8")
-            check(wait_for(lambda: sound_span(rec)[1] is not None and sound_span(rec)[1] > (before or 0), WAIT),
-                  "with bad settings a roll is still heard")
+    lengths = {}
+    for rate in ("130", "400"):
+        length, prog, rec, wid = run_program(desktop, tmp, "rate" + rate, ["--voice", VOICE, "--rate", rate],
+                                             config)
+        lengths[rate] = length
         code, lines = finish(desktop, prog, rec, wid)
-        check(code == 0, f"with bad settings the program runs and quits normally (exit {code})")
-        check(len(lines) == 2 and "'Nobody'" in lines[0] and "'fast'" in lines[1] and all(settings in l for l in lines),
-              f"one line for each bad value, naming the file: {lines}")
-        with open(settings, "rb") as f:
-            check(f.read() == SETTINGS and os.stat(settings).st_mtime_ns == written, "the settings file is unchanged")
-        check(sorted(os.listdir(os.path.join(config, "tumblewick"))) == ["tumblewick.conf"],
-              "nothing else is written beside it")
-    finally:
-        desktop.close()
-        shutil.rmtree(tmp, ignore_errors=True)
-    if FAILURES:
-        print(f"{len(FAILURES)} check(s) failed", flush=True)
-        return 1
-    return 0
+        check(code == 0 and lines == [], f"--rate {rate}: the options override the file's bad values silently "
+                                         f"(exit {code}, {lines})")
+    slow, fast = lengths["130"], lengths["400"]
+    check(slow and fast and fast < 0.75 * slow,
+          f"--rate 400 speaks the greeting faster than --rate 130 ({fast} s against {slow} s)")
+
+    # No options: the file's bad voice and rate are reported, the defaults speak, a roll is heard.
+    _, prog, rec, wid = run_program(desktop, tmp, "settings", [], config)
+    if wid:
+        _, before, _ = sound_span(rec)
+        check(focus_window(desktop, wid), "the window takes the focus")
+        send_keys(desktop, wid, "F8")
+        check(wait_for(lambda: sound_span(rec)[1] is not None and sound_span(rec)[1] > (before or 0), WAIT),
+              "with bad settings a roll is still heard")
+    code, lines = finish(desktop, prog, rec, wid)
+    check(code == 0, f"with bad settings the program runs and quits normally (exit {code})")
+    check(len(lines) == 2 and "'Nobody'" in lines[0] and "'fast'" in lines[1] and all(settings in l for l in lines),
+          f"one line for each bad value, naming the file: {lines}")
+    with open(settings, "rb") as f:
+        check(f.read() == SETTINGS and os.stat(settings).st_mtime_ns == written, "the settings file is unchanged")
+    check(sorted(os.listdir(os.path.join(config, "tumblewick"))) == ["tumblewick.conf"],
+          "nothing else is written beside it")
 
 
 if __name__ == "__main__":
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    sys.exit(main())
+    run_session("tumblewick-voice-rate-", run_voice_rate)

@@ -26,7 +26,7 @@ EXE = os.path.join(USR, "bin", "tumblewick")
 # e2e_test reads the program and the repo root from its command line when imported.
 sys.argv = [sys.argv[0], EXE, ROOT]
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
-from e2e_test import FAILURES, Desktop, check, find_window, start_program, wait_for  # noqa: E402
+from e2e_test import FAILURES, Desktop, check, find_window, start_program, stop_program, wait_for  # noqa: E402
 
 
 def run(*args, **kwargs):
@@ -116,12 +116,7 @@ def check_caption(desktop):
         wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), 20)
         check(wid is not None, "the installed, stripped program's window is captioned 'Tumblewick 1.2'")
     finally:
-        prog.terminate()
-        try:
-            prog.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            prog.kill()
-            prog.wait()
+        stop_program(prog, timeout=10)
 
 
 def main():

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two set-up commands: `make run` and `make test`. Both install what is missing from
 # Debian's packages first, then configure and build with CMake.
 JOBS ?= $(shell nproc)

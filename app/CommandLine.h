@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line and the choice of voice and rate it makes together with the
 // settings file. Everything here runs before any window exists; parsing needs no application
 // object, so the program can tell whether it needs a display at all.

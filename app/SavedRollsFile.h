@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved rolls of the settings file's [rolls] section, for the program's entry.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry and composition root: it reads the command line, builds the application
 // object, registers the speech runtime's classes for CoCreateInstance, loads the string table and
 // opens the window. --help, --version and --list-voices are answered without a window (and so

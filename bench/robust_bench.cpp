@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's thread pays, and what memory grows, when things go wrong: a hung sound
 // server (SIGSTOP), a queue of large texts, threads that end without leaving their apartment.
 // Run by scripts/run-bench after speech_bench, against the same private sound server.

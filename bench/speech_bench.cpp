@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speech latency and cost, measured against a user-mode PulseAudio with a null sink whose
 // monitor is recorded (scripts/run-bench starts both, and a speech-dispatcher of its own).
 //

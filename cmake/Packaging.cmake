@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (`make package`, or `cpack -G DEB` in a build folder): what
 # `cmake --install` puts under the prefix, plus the copyright and changelog Debian asks of
 # every package. Shared-library dependencies come from dpkg-shlibdeps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer entry over the version resource parser. The input picks the layer it feeds:
 // an ELF image ("\x7fELF..."), a block for VerQueryValueA ("TWVI..."), or else a note's
 // JSON document. Every block that comes out is queried and its answers read in full, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the Qt application, the application title, the main thread's
 // COM apartment drained by the event loop, and the message box as the exception display.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main thread's COM apartment drained by Qt's event loop (QtCore only).
 #pragma once
 

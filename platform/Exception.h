@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's exception type and the one exception display every handler goes through.
 // QtCore only: the display itself is installed by whoever owns the screen (Application
 // installs a message box); until then, and after, messages go to stderr.

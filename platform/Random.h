@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's pseudo-random generator: one process-wide generator, seeded by Randomize.
 // Main thread only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a screen reader runs on this desktop, asked once at start-up so that the speech
 // runtime can put the screen reader's speech server first.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's settings file: an INI file the player writes by hand, found under the XDG
 // configuration folder as tumblewick/tumblewick.conf ($XDG_CONFIG_HOME, ~/.config when unset).
 // Top-level keys (the INI file's [General] section): voice, rate; section [rolls]: saved rolls.

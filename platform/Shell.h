@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's open/execute service: hands a document or URL to the desktop's default
 // handler (xdg-open), started directly with an argument vector, never through a shell.
 #pragma once

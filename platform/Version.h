@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version API over the executable's version resource.
 //
 // The resource is the freedesktop package-metadata ELF note (section .note.package, owner

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resources embedded in the program (Qt resource system): icon, manifest and the
 // compiled string tables.
 #pragma once

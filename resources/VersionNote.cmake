@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tumblewick_embed_version(<target> [VERSION a.b.c.d] [PRODUCT_VERSION a.b.c.d] [NAME name])
 #
 # Embeds the version resource in an executable as the freedesktop package-metadata ELF note

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TVorpethSpeech: a small, non-visual voice over the speech API. It lists the installed
 // engine modes, selects one by name, speaks its Text and stops. All calls are made on the
 // thread that entered the COM apartment (the GUI thread); the engine's notifications come

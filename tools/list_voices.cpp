@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists the engine modes the speech runtime offers, in the order the program sees them (the
 // first is the one the window selects): number, mode name, dialect, gender and mode GUID.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roll: a number of dice of one kind drawn through the program's generator and summed.
 // The window and the fairness report both roll through this unit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small dice notation for saved rolls, and the rolls it describes:
 //
 //   1d8+3        one d8 plus 3             d20+5 adv    a d20 with advantage, plus 5

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A roll of several kinds of dice with a modifier, and advantage or disadvantage for a
 // single d20, drawn through the same unit as every other roll (RollDice). No Qt, so the
 // fairness report can roll exactly what the window rolls.

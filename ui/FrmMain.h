@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMain: the main window. Its layout is the stored description FrmMain.ui; this class adds
 // the roll controller: stacking dice by repeated keys, the 550 ms roll timer, the roll, the
 // spoken phrases, the history, repeat, help and exit.

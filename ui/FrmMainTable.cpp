@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMain's keys for table play: a modifier (+ or - and up to three digits), advantage and
 // disadvantage for a single d20 (a, d), mixed pools (Shift with a die key), the single dice
 // of the last roll (Space), saved rolls (Ctrl+1 ... Ctrl+9) and the second help text

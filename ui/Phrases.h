@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the string table's phrases: numbers as the texts write them, and the system's own
 // printf-style placeholders.
 #pragma once

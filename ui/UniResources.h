@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window caption with the version, and the shell-open wrappers.
 #pragma once
 

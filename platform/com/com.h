@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The COM core: result codes, GUIDs, IUnknown, ComPtr, the class registry behind
 // CoCreateInstance and the main thread's apartment.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech API as the speech component uses it: class and interface identifiers,
 // the mode description and mouth records, and the interfaces with the methods called.
 // The runtime behind them is platform/tts. Strings are 8-bit (UTF-8 on this system),

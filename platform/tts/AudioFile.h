@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave-file destination (CLSID_AudioDestFile): IAudioFile and IAudioOutputSource; the
 // file itself is a FileOutput (FileOutput.h). Files are 16-bit mono PCM WAV at the engine's
 // sample rate.

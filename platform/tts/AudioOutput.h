@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playback side of an audio destination, as the engine's worker drives it. One
 // implementation per file: the sound device (libpulse) and the wave file (libsndfile).
 //

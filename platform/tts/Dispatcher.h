@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second engine: speech through speech-dispatcher, the speech server screen readers
 // (Orca) speak through, with its C client library. Two voices sent to one server are queued
 // one after the other instead of talking over each other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine enumerator (CLSID_TTSEnumerator) and the engines it creates, over espeak-ng.
 //
 // Enumerator (ITTSEnumA): one mode per installed espeak-ng voice (see Voices.h for the

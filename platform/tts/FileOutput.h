@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave file's output: one open 16-bit mono PCM WAV over libsndfile.
 #pragma once
 

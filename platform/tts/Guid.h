@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's UUIDs as the speech API's GUIDs, for the engines' mode and engine identifiers. Kept
 // out of the public headers: Qt is the runtime's private dependency.
 #pragma once

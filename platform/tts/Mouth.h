@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouth shapes for phonemes, sent with each ITTSNotifySinkA::Visual.
 #pragma once
 

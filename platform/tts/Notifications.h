@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notification bookkeeping of the speech worker: what an engine shares with its texts
 // (EngineState) and one queued text with the state of its notifications (TextJob).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound device's output: one libpulse playback stream (S16LE mono at the engine's rate)
 // with a small target buffer, driven from libpulse's threaded main loop.
 //

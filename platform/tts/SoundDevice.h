@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound-device destination (CLSID_MMAudioDest): answers IAudioMultiMediaDevice and
 // hands engines its libpulse output through tts::IAudioOutputSource.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A caller's text as the worker speaks it, and the way back from a spoken character to the
 // caller's byte offset (for WordPosition).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 decoding for the speech runtime: the texts it is given, the phoneme names espeak-ng
 // reports. One decoder, strict as Unicode's own definition: overlong forms, surrogates and
 // values past U+10FFFF are invalid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine modes offered by the enumerator: one per installed espeak-ng voice, described
 // in the speech API's mode record and ordered for the language of the program's texts and the
 // user's locale. Plain functions over copied voice data; nothing here calls espeak-ng, so it is

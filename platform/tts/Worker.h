@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech worker: the one thread of the process that owns espeak-ng (a single global
 // instance, not thread-safe). Every engine queues its texts here; the worker speaks them in
 // order, synchronously, through a synth callback with short buffers, into each text's audio

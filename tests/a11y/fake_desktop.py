@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Stands in for the desktop's accessibility services on two private buses, for the
 screen-reader question the program asks at start-up:
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Which kind of mode comes first, as list_voices and the program's --list-voices see it: the
 speech-dispatcher modes when the desktop says a screen reader runs (the session bus's
 org.a11y.Status, or an application named "orca" on the accessibility bus), the espeak-ng

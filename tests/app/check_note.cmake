@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # readelf -n on FILE shows the freedesktop package note carrying file version VERSION.
 execute_process(COMMAND ${READELF} -n ${FILE} OUTPUT_VARIABLE notes RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line, the settings file and the voice and rate chosen from both, over the fake
 // speech runtime (two modes with different speed ranges).
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program's command line: what each option prints, and the exit status and the one
 line on standard error for each bad value. --help, --version and --list-voices run with no
 display at all; the voice and rate checks on Qt's offscreen platform, before any window.

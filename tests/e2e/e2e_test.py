@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test: the real program under Xvfb, with its own session bus, accessibility
 bus and a user-mode PulseAudio whose null sink is recorded.
 

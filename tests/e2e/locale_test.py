@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test: the real program in the player's language.
 
   locale_test.py <tumblewick executable> <repo root>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test beside a real screen reader: Orca runs in the private session and speaks
 through speech-dispatcher (started on demand by Orca's client library), whose audio goes to
 a second null sink of the private sound server. The program must see the screen reader,

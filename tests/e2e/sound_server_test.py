@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end: the real program and a sound server that comes late, hangs and crashes.
 
   sound_server_test.py <tumblewick executable> <repo root>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of table play: the real program under Xvfb with its own buses and sound
 server, and a settings file of its own.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end: the voice and the rate chosen on the command line or in the settings file, heard
 at the sound server, under Xvfb with the real espeak-ng voices.
 

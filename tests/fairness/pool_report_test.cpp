@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's rows of table play: advantage, disadvantage and mixed pools against their
 // exact distributions, over the program's own pool roll and over rollers with known faults.
 #include <gtest/gtest.h>

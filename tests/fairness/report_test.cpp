@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's rows over rollers with known faults, and over the program's own roll.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's statistics against independent closed forms and brute-force counts.
 #include <gtest/gtest.h>
 

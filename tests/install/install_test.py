@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Install test: `cmake --install --strip` of the build into a temporary DESTDIR, then what a
 desktop and a packager meet there.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object installs the message box as the exception display, captioned
 // with the application title, and puts the previous display back when it goes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's draws, the error box's text and where ShowException sends it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ShellExecuteA against a fake xdg-open put first on PATH, which records its argv and
 // working directory: the document reaches the handler as one argument, untouched, with no
 // shell in between; errors come back as small values; the handler is reaped.

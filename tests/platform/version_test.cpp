@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version API: the pure parsers over corrupt and good inputs, the block's queries, and
 // the file reader on this test program itself (built with file version 3.4.5.6).
 #include <elf.h>

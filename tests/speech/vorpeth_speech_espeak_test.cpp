@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TVorpethSpeech over the real speech runtime (espeak-ng): wave files written and read back
 // with libsndfile, the events in order with both outputs, and destruction while speaking.
 // The sound-device tests run against a private PulseAudio started for this program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TVorpethSpeech and its notify sinks, driven through the fake speech runtime.
 #include <gtest/gtest.h>
 

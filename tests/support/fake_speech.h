@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fakes of the speech runtime for tests: an engine enumerator over a list of mode names, a
 // recording engine and the two audio destinations, registered in the COM class registry in
 // place of the real classes for the lifetime of a FakeSpeechRuntime.

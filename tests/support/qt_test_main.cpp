@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() for test programs that need a Qt application object: Qt's offscreen platform
 // unless the developer chose another, the main thread entered into its COM apartment,
 // drained by the event loop. Built twice: qt_test_main with a QApplication (widget tests)

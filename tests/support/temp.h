@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A temporary folder and an environment variable, each undone when the object goes, and a
 // wait for a file that another process makes.
 #pragma once

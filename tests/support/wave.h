@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a wave file back with libsndfile: what the speech tests check of a file output.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech-dispatcher engine against a real server: started by the client library on
 // demand, as on a desktop, inside a private runtime folder and playing into a private null
 // sink. Every process the server started is stopped by id at the end (found by a marker in

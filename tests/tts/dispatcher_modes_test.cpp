@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speech-dispatcher modes as the enumerator offers them, the order of the two kinds, the
 // attribute mapping and the destinations a mode accepts. No server is reached.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sound-device destination against a private PulseAudio with a null sink, started by
 # each test program through scripts/test-sound-server; no server of the machine's is used.
 # pulse_test_support: the recorder of the null sink's monitor and the ThreadSanitizer

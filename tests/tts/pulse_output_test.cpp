@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tts::PulseOutput against a private PulseAudio with a null sink; what was played is read
 // back from the sink's monitor. Amounts of audio are asserted, never elapsed times.
 #include "platform/tts/PulseOutput.h"

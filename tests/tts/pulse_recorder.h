@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recorder of a sound server's source (a null sink's monitor) for tests and benchmarks:
 // what was actually played, with the time each sample was played at the sink.
 #pragma once

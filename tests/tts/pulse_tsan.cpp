@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every test program that talks to libpulse (or libspeechd) under ThreadSanitizer.
 
 // libpulse is not built with ThreadSanitizer: it sees libpulse's memcpy and mutex calls through

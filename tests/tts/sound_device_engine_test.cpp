@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real espeak-ng engine speaking into the sound device, heard at a private null sink's
 // monitor; AudioReset cuts it off at once and the next text is heard in full.
 #include <gtest/gtest.h>

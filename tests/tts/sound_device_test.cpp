@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound-device destination class: creation without a sound server, the output it hands
 // engines, and how the stream shows at the server.
 #include "platform/tts/SoundDevice.h"

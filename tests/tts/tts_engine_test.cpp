@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real engine over espeak-ng: enumeration, speaking into wave files and fake outputs, the
 // order of notifications, AudioReset, attributes, faults and lifetime.
 #include <gtest/gtest.h>

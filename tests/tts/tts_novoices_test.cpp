@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // espeak-ng pointed at an empty data folder: the enumerator lists no modes and nothing
 // crashes. A program of its own, since espeak-ng is initialised once per process.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the speech runtime's tests: a sink that records what the engine calls, a fake
 // audio output with failure and blocking knobs and bounded waiting (wave files and
 // temporary folders: tests/support).

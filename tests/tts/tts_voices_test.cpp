@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The runtime's plain functions: locale and voice order, mode descriptions, language
 // identifiers, text preparation and mouth shapes. No espeak-ng involved.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored layout of the main window, read back from the widgets themselves, and the
 // bindings of its controls: keypad clicks, the about panel's link, Exit, Esc and close.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roll controller driven through the real window: real key events, the real roll
 // timer, the recording engine's log of resets and texts, and the history pane.
 #include <gtest/gtest.h>

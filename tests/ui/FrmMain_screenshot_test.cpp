@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as an X server draws it: the test starts its own Xvfb, shows the window with a
 // few rolls in its history, grabs it from the server and finds the layout's rectangles in
 // the picture (the raised key-hint panels, the sunken about panel, the history's white

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of table play through the real window: a modifier, advantage, mixed pools,
 // saved rolls, Space and the second help text. Each case forces the dice it draws with a
 // seed, and checks exactly what the recording engine was told and the history line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in another language: the German string table installed as the program
 // installs it at start, then the roll controller's spoken sequence and history lines over
 // the recording engine; and every table's captions fit their controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A shown main window over the recording speech engine, and helpers to read what the
 // engine was told and what the history holds.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a probe and compares the caption it prints with EXPECT, both in brackets ("[caption]")
 # so that a trailing space survives the command line.
 # With OBJCOPY and STRIPPED: runs a copy of the probe whose version note was removed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notation of saved rolls: a table of good entries and what they mean, a table of bad
 // ones and the message each gets, and the [rolls] section read from a settings file's text.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roll unit draws through the program's generator exactly as the window always has:
 // one Random(sides) + 1 per die, in order, so a seed gives the same rolls.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string tables against the code: lupdate lists every text the code puts through the
 // table; each table file translates every one of them, keeping its placeholders, and is
 // embedded, compiled, and chosen for its locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UniResources over this test program's own version resource (file version 7.8.9.10), the
 // shell-open wrappers' arguments, and the embedded resources (string table, icon, manifest).
 //

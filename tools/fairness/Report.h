@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fairness report: kinds of roll made through a roller (the program's own,
 // ui::RollDice, in the report) and tested against their exact distributions.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of the fairness report: the chi-square distribution's upper tail, exact
 // distributions of dice sums, and the pooling of sparse cells.
 #pragma once

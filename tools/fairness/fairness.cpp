@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fairness report (`make fairness`): every die kind, alone and in sums of 2 and 5, then
 // advantage, disadvantage and mixed pools, rolled through the program's own generator and
 // roll, tested against the exact distributions.

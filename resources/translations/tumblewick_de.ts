@@ -186,6 +186,49 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>the settings file is not a UTF-8 text file</source>
+        <translation>die Einstellungsdatei ist keine UTF-8-Textdatei</translation>
+    </message>
+    <message>
+        <source>the setting %1 cannot be written on one line</source>
+        <translation>die Einstellung %1 passt nicht auf eine Zeile</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written (%1)</source>
+        <translation>die Einstellungsdatei kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file is a link that cannot be followed (%1)</source>
+        <translation>die Einstellungsdatei ist ein Verweis, dem nicht gefolgt werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file is not a regular file</source>
+        <translation>die Einstellungsdatei ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the settings file belongs to another user</source>
+        <translation>die Einstellungsdatei gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read (%1)</source>
+        <translation>die Einstellungsdatei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file changed while it was read</source>
+        <translation>die Einstellungsdatei hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <source>the settings file is larger than %1 MB</source>
+        <translation>die Einstellungsdatei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>the settings folder %1 cannot be made</source>
+        <translation>der Einstellungsordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Dice keypad</source>

@@ -186,6 +186,49 @@ The command line overrides the file.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>the settings file is not a UTF-8 text file</source>
+        <translation>the settings file is not a UTF-8 text file</translation>
+    </message>
+    <message>
+        <source>the setting %1 cannot be written on one line</source>
+        <translation>the setting %1 cannot be written on one line</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written (%1)</source>
+        <translation>the settings file cannot be written (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file is a link that cannot be followed (%1)</source>
+        <translation>the settings file is a link that cannot be followed (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file is not a regular file</source>
+        <translation>the settings file is not a regular file</translation>
+    </message>
+    <message>
+        <source>the settings file belongs to another user</source>
+        <translation>the settings file belongs to another user</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read (%1)</source>
+        <translation>the settings file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file changed while it was read</source>
+        <translation>the settings file changed while it was read</translation>
+    </message>
+    <message>
+        <source>the settings file is larger than %1 MB</source>
+        <translation>the settings file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>the settings folder %1 cannot be made</source>
+        <translation>the settings folder %1 cannot be made</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Welcome Master Zevrin. Press F1 for instructions.</source>

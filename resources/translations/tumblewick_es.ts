@@ -186,6 +186,49 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>the settings file is not a UTF-8 text file</source>
+        <translation>el archivo de configuración no es un archivo de texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the setting %1 cannot be written on one line</source>
+        <translation>el ajuste %1 no cabe en una línea</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written (%1)</source>
+        <translation>no se puede escribir el archivo de configuración (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file is a link that cannot be followed (%1)</source>
+        <translation>el archivo de configuración es un enlace que no se puede seguir (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file is not a regular file</source>
+        <translation>el archivo de configuración no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the settings file belongs to another user</source>
+        <translation>el archivo de configuración pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read (%1)</source>
+        <translation>no se puede leer el archivo de configuración (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file changed while it was read</source>
+        <translation>el archivo de configuración cambió mientras se leía</translation>
+    </message>
+    <message>
+        <source>the settings file is larger than %1 MB</source>
+        <translation>el archivo de configuración ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>the settings folder %1 cannot be made</source>
+        <translation>no se puede crear la carpeta de configuración %1</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Dice keypad</source>

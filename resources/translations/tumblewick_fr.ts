@@ -186,6 +186,49 @@ La ligne de commande l'emporte sur le fichier.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>the settings file is not a UTF-8 text file</source>
+        <translation>le fichier de réglages n&apos;est pas un fichier texte UTF-8</translation>
+    </message>
+    <message>
+        <source>the setting %1 cannot be written on one line</source>
+        <translation>le réglage %1 ne tient pas sur une ligne</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written (%1)</source>
+        <translation>le fichier de réglages ne peut pas être écrit (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file is a link that cannot be followed (%1)</source>
+        <translation>le fichier de réglages est un lien qui ne peut pas être suivi (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file is not a regular file</source>
+        <translation>le fichier de réglages n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the settings file belongs to another user</source>
+        <translation>le fichier de réglages appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read (%1)</source>
+        <translation>le fichier de réglages ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file changed while it was read</source>
+        <translation>le fichier de réglages a changé pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>the settings file is larger than %1 MB</source>
+        <translation>le fichier de réglages dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>the settings folder %1 cannot be made</source>
+        <translation>le dossier de réglages %1 ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Dice keypad</source>

@@ -186,6 +186,49 @@ De opdrachtregel gaat voor het bestand.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>the settings file is not a UTF-8 text file</source>
+        <translation>het instellingenbestand is geen UTF-8-tekstbestand</translation>
+    </message>
+    <message>
+        <source>the setting %1 cannot be written on one line</source>
+        <translation>de instelling %1 past niet op één regel</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written (%1)</source>
+        <translation>het instellingenbestand kan niet worden geschreven (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file is a link that cannot be followed (%1)</source>
+        <translation>het instellingenbestand is een koppeling die niet kan worden gevolgd (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file is not a regular file</source>
+        <translation>het instellingenbestand is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the settings file belongs to another user</source>
+        <translation>het instellingenbestand is van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be read (%1)</source>
+        <translation>het instellingenbestand kan niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>the settings file changed while it was read</source>
+        <translation>het instellingenbestand is tijdens het lezen veranderd</translation>
+    </message>
+    <message>
+        <source>the settings file is larger than %1 MB</source>
+        <translation>het instellingenbestand is groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>the settings folder %1 cannot be made</source>
+        <translation>de instellingenmap %1 kan niet worden gemaakt</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Dice keypad</source>

@@ -179,6 +179,109 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     </message>
 </context>
 <context>
+    <name>RollParser</name>
+    <message>
+        <source>the roll is empty</source>
+        <translation>der Wurf ist leer</translation>
+    </message>
+    <message>
+        <source>the roll ends with &apos;%1&apos;</source>
+        <translation>der Wurf endet mit &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is for a single d20 only</source>
+        <translation>&apos;%1&apos; gilt nur für einen einzelnen W20</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 needs a + or - before it</source>
+        <translation>vor &apos;%1&apos; in Spalte %2 fehlt ein + oder -</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 belongs to the dice before it: write it without the space</source>
+        <translation>&apos;%1&apos; in Spalte %2 gehört zu den Würfeln davor: ohne Leerzeichen schreiben</translation>
+    </message>
+    <message>
+        <source>only one of adv and dis may end a roll</source>
+        <translation>nur eines von adv und dis darf einen Wurf beenden</translation>
+    </message>
+    <message>
+        <source>the roll has no dice</source>
+        <translation>der Wurf hat keine Würfel</translation>
+    </message>
+    <message>
+        <source>the modifier %1 is outside %2 to %3</source>
+        <translation>der Modifikator %1 liegt außerhalb von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>a roll of no dice at column %1</source>
+        <translation>ein Wurf ohne Würfel in Spalte %1</translation>
+    </message>
+    <message>
+        <source>a die needs its sides after the &apos;d&apos; at column %1, such as d6, d% or dF</source>
+        <translation>ein Würfel braucht seine Seiten nach dem &apos;d&apos; in Spalte %1, etwa d6, d% oder dF</translation>
+    </message>
+    <message>
+        <source>a die has %1 to %2 sides, not %3</source>
+        <translation>ein Würfel hat %1 bis %2 Seiten, nicht %3</translation>
+    </message>
+    <message>
+        <source>a roll counts successes with all of its dice or with none (column %1)</source>
+        <translation>ein Wurf zählt Erfolge mit allen seinen Würfeln oder mit keinem (Spalte %1)</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term</source>
+        <translation>mehr als %1 Würfel in einem Wurf: Explosionen und Neuwürfe können jedem Term bis zu %2 Würfel hinzufügen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2: these dice already have a rule of that kind</source>
+        <translation>&apos;%1&apos; in Spalte %2: diese Würfel haben schon eine Regel dieser Art</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 needs a number</source>
+        <translation>&apos;%1&apos; in Spalte %2 braucht eine Zahl</translation>
+    </message>
+    <message>
+        <source>Fate dice cannot explode, reroll or count successes (column %1)</source>
+        <translation>Fate-Würfel können nicht explodieren, neu gewürfelt werden oder Erfolge zählen (Spalte %1)</translation>
+    </message>
+    <message>
+        <source>failures count only beside successes, such as 8d10&gt;=7f1 (column %1)</source>
+        <translation>Fehlschläge zählen nur neben Erfolgen, etwa 8d10&gt;=7f1 (Spalte %1)</translation>
+    </message>
+    <message>
+        <source>the dice at column %1 would be rerolled on every face, for ever</source>
+        <translation>die Würfel in Spalte %1 würden bei jeder Seite neu gewürfelt, ohne Ende</translation>
+    </message>
+    <message>
+        <source>the dice at column %1 would explode on every face, for ever</source>
+        <translation>die Würfel in Spalte %1 würden bei jeder Seite explodieren, ohne Ende</translation>
+    </message>
+    <message>
+        <source>cannot keep %1 of %2 dice (column %3)</source>
+        <translation>%1 von %2 Würfeln behalten geht nicht (Spalte %3)</translation>
+    </message>
+    <message>
+        <source>cannot drop %1 of %2 dice (column %3)</source>
+        <translation>%1 von %2 Würfeln streichen geht nicht (Spalte %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll</source>
+        <translation>mehr als %1 Würfel in einem Wurf</translation>
+    </message>
+    <message>
+        <source>the number at column %1 is larger than %2</source>
+        <translation>die Zahl in Spalte %1 ist größer als %2</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2</source>
+        <translation>unerwartetes &apos;%1&apos; in Spalte %2</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
+        <translation>unerwartetes &apos;%1&apos; in Spalte %2; erwartet werden Würfel wie 2d6 oder eine Zahl</translation>
+    </message>
+</context>
+<context>
     <name>SavedRollsFile</name>
     <message>
         <source>%1: cannot read the saved rolls: %2</source>

@@ -179,6 +179,109 @@ The command line overrides the file.</translation>
     </message>
 </context>
 <context>
+    <name>RollParser</name>
+    <message>
+        <source>the roll is empty</source>
+        <translation>the roll is empty</translation>
+    </message>
+    <message>
+        <source>the roll ends with &apos;%1&apos;</source>
+        <translation>the roll ends with &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is for a single d20 only</source>
+        <translation>&apos;%1&apos; is for a single d20 only</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 needs a + or - before it</source>
+        <translation>&apos;%1&apos; at column %2 needs a + or - before it</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 belongs to the dice before it: write it without the space</source>
+        <translation>&apos;%1&apos; at column %2 belongs to the dice before it: write it without the space</translation>
+    </message>
+    <message>
+        <source>only one of adv and dis may end a roll</source>
+        <translation>only one of adv and dis may end a roll</translation>
+    </message>
+    <message>
+        <source>the roll has no dice</source>
+        <translation>the roll has no dice</translation>
+    </message>
+    <message>
+        <source>the modifier %1 is outside %2 to %3</source>
+        <translation>the modifier %1 is outside %2 to %3</translation>
+    </message>
+    <message>
+        <source>a roll of no dice at column %1</source>
+        <translation>a roll of no dice at column %1</translation>
+    </message>
+    <message>
+        <source>a die needs its sides after the &apos;d&apos; at column %1, such as d6, d% or dF</source>
+        <translation>a die needs its sides after the &apos;d&apos; at column %1, such as d6, d% or dF</translation>
+    </message>
+    <message>
+        <source>a die has %1 to %2 sides, not %3</source>
+        <translation>a die has %1 to %2 sides, not %3</translation>
+    </message>
+    <message>
+        <source>a roll counts successes with all of its dice or with none (column %1)</source>
+        <translation>a roll counts successes with all of its dice or with none (column %1)</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term</source>
+        <translation>more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2: these dice already have a rule of that kind</source>
+        <translation>&apos;%1&apos; at column %2: these dice already have a rule of that kind</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 needs a number</source>
+        <translation>&apos;%1&apos; at column %2 needs a number</translation>
+    </message>
+    <message>
+        <source>Fate dice cannot explode, reroll or count successes (column %1)</source>
+        <translation>Fate dice cannot explode, reroll or count successes (column %1)</translation>
+    </message>
+    <message>
+        <source>failures count only beside successes, such as 8d10&gt;=7f1 (column %1)</source>
+        <translation>failures count only beside successes, such as 8d10&gt;=7f1 (column %1)</translation>
+    </message>
+    <message>
+        <source>the dice at column %1 would be rerolled on every face, for ever</source>
+        <translation>the dice at column %1 would be rerolled on every face, for ever</translation>
+    </message>
+    <message>
+        <source>the dice at column %1 would explode on every face, for ever</source>
+        <translation>the dice at column %1 would explode on every face, for ever</translation>
+    </message>
+    <message>
+        <source>cannot keep %1 of %2 dice (column %3)</source>
+        <translation>cannot keep %1 of %2 dice (column %3)</translation>
+    </message>
+    <message>
+        <source>cannot drop %1 of %2 dice (column %3)</source>
+        <translation>cannot drop %1 of %2 dice (column %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll</source>
+        <translation>more than %1 dice in one roll</translation>
+    </message>
+    <message>
+        <source>the number at column %1 is larger than %2</source>
+        <translation>the number at column %1 is larger than %2</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2</source>
+        <translation>unexpected &apos;%1&apos; at column %2</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
+        <translation>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</translation>
+    </message>
+</context>
+<context>
     <name>SavedRollsFile</name>
     <message>
         <source>%1: cannot read the saved rolls: %2</source>

@@ -179,6 +179,109 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     </message>
 </context>
 <context>
+    <name>RollParser</name>
+    <message>
+        <source>the roll is empty</source>
+        <translation>la tirada está vacía</translation>
+    </message>
+    <message>
+        <source>the roll ends with &apos;%1&apos;</source>
+        <translation>la tirada termina en &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is for a single d20 only</source>
+        <translation>&apos;%1&apos; solo vale para un único d20</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 needs a + or - before it</source>
+        <translation>falta un + o un - antes de &apos;%1&apos; en la columna %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 belongs to the dice before it: write it without the space</source>
+        <translation>&apos;%1&apos; en la columna %2 pertenece a los dados anteriores: escríbelo sin el espacio</translation>
+    </message>
+    <message>
+        <source>only one of adv and dis may end a roll</source>
+        <translation>solo uno de adv y dis puede cerrar una tirada</translation>
+    </message>
+    <message>
+        <source>the roll has no dice</source>
+        <translation>la tirada no tiene dados</translation>
+    </message>
+    <message>
+        <source>the modifier %1 is outside %2 to %3</source>
+        <translation>el modificador %1 está fuera de %2 a %3</translation>
+    </message>
+    <message>
+        <source>a roll of no dice at column %1</source>
+        <translation>una tirada sin dados en la columna %1</translation>
+    </message>
+    <message>
+        <source>a die needs its sides after the &apos;d&apos; at column %1, such as d6, d% or dF</source>
+        <translation>un dado necesita sus caras tras la &apos;d&apos; de la columna %1, como d6, d% o dF</translation>
+    </message>
+    <message>
+        <source>a die has %1 to %2 sides, not %3</source>
+        <translation>un dado tiene de %1 a %2 caras, no %3</translation>
+    </message>
+    <message>
+        <source>a roll counts successes with all of its dice or with none (column %1)</source>
+        <translation>una tirada cuenta éxitos con todos sus dados o con ninguno (columna %1)</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term</source>
+        <translation>más de %1 dados en una tirada: las explosiones y repeticiones pueden añadir hasta %2 dados a cada término</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2: these dice already have a rule of that kind</source>
+        <translation>&apos;%1&apos; en la columna %2: estos dados ya tienen una regla de ese tipo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 needs a number</source>
+        <translation>&apos;%1&apos; en la columna %2 necesita un número</translation>
+    </message>
+    <message>
+        <source>Fate dice cannot explode, reroll or count successes (column %1)</source>
+        <translation>los dados Fate no pueden explotar, repetirse ni contar éxitos (columna %1)</translation>
+    </message>
+    <message>
+        <source>failures count only beside successes, such as 8d10&gt;=7f1 (column %1)</source>
+        <translation>los fallos solo cuentan junto a los éxitos, como 8d10&gt;=7f1 (columna %1)</translation>
+    </message>
+    <message>
+        <source>the dice at column %1 would be rerolled on every face, for ever</source>
+        <translation>los dados de la columna %1 se repetirían con cada cara, sin fin</translation>
+    </message>
+    <message>
+        <source>the dice at column %1 would explode on every face, for ever</source>
+        <translation>los dados de la columna %1 explotarían con cada cara, sin fin</translation>
+    </message>
+    <message>
+        <source>cannot keep %1 of %2 dice (column %3)</source>
+        <translation>no se pueden conservar %1 de %2 dados (columna %3)</translation>
+    </message>
+    <message>
+        <source>cannot drop %1 of %2 dice (column %3)</source>
+        <translation>no se pueden descartar %1 de %2 dados (columna %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll</source>
+        <translation>más de %1 dados en una tirada</translation>
+    </message>
+    <message>
+        <source>the number at column %1 is larger than %2</source>
+        <translation>el número de la columna %1 es mayor que %2</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2</source>
+        <translation>&apos;%1&apos; inesperado en la columna %2</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
+        <translation>&apos;%1&apos; inesperado en la columna %2; se esperaban dados como 2d6 o un número</translation>
+    </message>
+</context>
+<context>
     <name>SavedRollsFile</name>
     <message>
         <source>%1: cannot read the saved rolls: %2</source>

@@ -179,6 +179,109 @@ La ligne de commande l'emporte sur le fichier.</translation>
     </message>
 </context>
 <context>
+    <name>RollParser</name>
+    <message>
+        <source>the roll is empty</source>
+        <translation>le lancer est vide</translation>
+    </message>
+    <message>
+        <source>the roll ends with &apos;%1&apos;</source>
+        <translation>le lancer se termine par &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is for a single d20 only</source>
+        <translation>&apos;%1&apos; ne vaut que pour un seul d20</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 needs a + or - before it</source>
+        <translation>il manque un + ou un - avant &apos;%1&apos; à la colonne %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 belongs to the dice before it: write it without the space</source>
+        <translation>&apos;%1&apos; à la colonne %2 appartient aux dés qui précèdent&#xa0;: écrivez-le sans l&apos;espace</translation>
+    </message>
+    <message>
+        <source>only one of adv and dis may end a roll</source>
+        <translation>un seul de adv et dis peut terminer un lancer</translation>
+    </message>
+    <message>
+        <source>the roll has no dice</source>
+        <translation>le lancer n&apos;a aucun dé</translation>
+    </message>
+    <message>
+        <source>the modifier %1 is outside %2 to %3</source>
+        <translation>le modificateur %1 est hors de %2 à %3</translation>
+    </message>
+    <message>
+        <source>a roll of no dice at column %1</source>
+        <translation>un lancer sans dé à la colonne %1</translation>
+    </message>
+    <message>
+        <source>a die needs its sides after the &apos;d&apos; at column %1, such as d6, d% or dF</source>
+        <translation>un dé a besoin de ses faces après le &apos;d&apos; à la colonne %1, par exemple d6, d% ou dF</translation>
+    </message>
+    <message>
+        <source>a die has %1 to %2 sides, not %3</source>
+        <translation>un dé a de %1 à %2 faces, pas %3</translation>
+    </message>
+    <message>
+        <source>a roll counts successes with all of its dice or with none (column %1)</source>
+        <translation>un lancer compte les succès avec tous ses dés ou avec aucun (colonne %1)</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term</source>
+        <translation>plus de %1 dés dans un lancer&#xa0;: explosions et relances peuvent ajouter jusqu&apos;à %2 dés à chaque terme</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2: these dice already have a rule of that kind</source>
+        <translation>&apos;%1&apos; à la colonne %2&#xa0;: ces dés ont déjà une règle de ce genre</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 needs a number</source>
+        <translation>&apos;%1&apos; à la colonne %2 a besoin d&apos;un nombre</translation>
+    </message>
+    <message>
+        <source>Fate dice cannot explode, reroll or count successes (column %1)</source>
+        <translation>les dés Fate ne peuvent ni exploser, ni être relancés, ni compter des succès (colonne %1)</translation>
+    </message>
+    <message>
+        <source>failures count only beside successes, such as 8d10&gt;=7f1 (column %1)</source>
+        <translation>les échecs ne comptent qu&apos;à côté des succès, par exemple 8d10&gt;=7f1 (colonne %1)</translation>
+    </message>
+    <message>
+        <source>the dice at column %1 would be rerolled on every face, for ever</source>
+        <translation>les dés de la colonne %1 seraient relancés sur chaque face, sans fin</translation>
+    </message>
+    <message>
+        <source>the dice at column %1 would explode on every face, for ever</source>
+        <translation>les dés de la colonne %1 exploseraient sur chaque face, sans fin</translation>
+    </message>
+    <message>
+        <source>cannot keep %1 of %2 dice (column %3)</source>
+        <translation>impossible de garder %1 dés sur %2 (colonne %3)</translation>
+    </message>
+    <message>
+        <source>cannot drop %1 of %2 dice (column %3)</source>
+        <translation>impossible d&apos;écarter %1 dés sur %2 (colonne %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll</source>
+        <translation>plus de %1 dés dans un lancer</translation>
+    </message>
+    <message>
+        <source>the number at column %1 is larger than %2</source>
+        <translation>le nombre à la colonne %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2</source>
+        <translation>&apos;%1&apos; inattendu à la colonne %2</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
+        <translation>&apos;%1&apos; inattendu à la colonne %2&#xa0;; des dés comme 2d6 ou un nombre sont attendus</translation>
+    </message>
+</context>
+<context>
     <name>SavedRollsFile</name>
     <message>
         <source>%1: cannot read the saved rolls: %2</source>

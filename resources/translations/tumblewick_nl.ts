@@ -179,6 +179,109 @@ De opdrachtregel gaat voor het bestand.</translation>
     </message>
 </context>
 <context>
+    <name>RollParser</name>
+    <message>
+        <source>the roll is empty</source>
+        <translation>de worp is leeg</translation>
+    </message>
+    <message>
+        <source>the roll ends with &apos;%1&apos;</source>
+        <translation>de worp eindigt op &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is for a single d20 only</source>
+        <translation>&apos;%1&apos; geldt alleen voor één d20</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 needs a + or - before it</source>
+        <translation>voor &apos;%1&apos; in kolom %2 ontbreekt een + of -</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 belongs to the dice before it: write it without the space</source>
+        <translation>&apos;%1&apos; in kolom %2 hoort bij de dobbelstenen ervoor: schrijf het zonder spatie</translation>
+    </message>
+    <message>
+        <source>only one of adv and dis may end a roll</source>
+        <translation>slechts één van adv en dis mag een worp afsluiten</translation>
+    </message>
+    <message>
+        <source>the roll has no dice</source>
+        <translation>de worp heeft geen dobbelstenen</translation>
+    </message>
+    <message>
+        <source>the modifier %1 is outside %2 to %3</source>
+        <translation>de modifier %1 ligt buiten %2 tot %3</translation>
+    </message>
+    <message>
+        <source>a roll of no dice at column %1</source>
+        <translation>een worp zonder dobbelstenen in kolom %1</translation>
+    </message>
+    <message>
+        <source>a die needs its sides after the &apos;d&apos; at column %1, such as d6, d% or dF</source>
+        <translation>een dobbelsteen heeft zijn zijden nodig na de &apos;d&apos; in kolom %1, zoals d6, d% of dF</translation>
+    </message>
+    <message>
+        <source>a die has %1 to %2 sides, not %3</source>
+        <translation>een dobbelsteen heeft %1 tot %2 zijden, niet %3</translation>
+    </message>
+    <message>
+        <source>a roll counts successes with all of its dice or with none (column %1)</source>
+        <translation>een worp telt successen met al zijn dobbelstenen of met geen enkele (kolom %1)</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term</source>
+        <translation>meer dan %1 dobbelstenen in één worp: exploderen en opnieuw gooien kan elke term tot %2 dobbelstenen toevoegen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2: these dice already have a rule of that kind</source>
+        <translation>&apos;%1&apos; in kolom %2: deze dobbelstenen hebben al een regel van die soort</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; at column %2 needs a number</source>
+        <translation>&apos;%1&apos; in kolom %2 heeft een getal nodig</translation>
+    </message>
+    <message>
+        <source>Fate dice cannot explode, reroll or count successes (column %1)</source>
+        <translation>Fate-dobbelstenen kunnen niet exploderen, opnieuw gegooid worden of successen tellen (kolom %1)</translation>
+    </message>
+    <message>
+        <source>failures count only beside successes, such as 8d10&gt;=7f1 (column %1)</source>
+        <translation>mislukkingen tellen alleen naast successen, zoals 8d10&gt;=7f1 (kolom %1)</translation>
+    </message>
+    <message>
+        <source>the dice at column %1 would be rerolled on every face, for ever</source>
+        <translation>de dobbelstenen in kolom %1 zouden bij elke zijde opnieuw gegooid worden, eindeloos</translation>
+    </message>
+    <message>
+        <source>the dice at column %1 would explode on every face, for ever</source>
+        <translation>de dobbelstenen in kolom %1 zouden bij elke zijde exploderen, eindeloos</translation>
+    </message>
+    <message>
+        <source>cannot keep %1 of %2 dice (column %3)</source>
+        <translation>%1 van %2 dobbelstenen houden kan niet (kolom %3)</translation>
+    </message>
+    <message>
+        <source>cannot drop %1 of %2 dice (column %3)</source>
+        <translation>%1 van %2 dobbelstenen laten vallen kan niet (kolom %3)</translation>
+    </message>
+    <message>
+        <source>more than %1 dice in one roll</source>
+        <translation>meer dan %1 dobbelstenen in één worp</translation>
+    </message>
+    <message>
+        <source>the number at column %1 is larger than %2</source>
+        <translation>het getal in kolom %1 is groter dan %2</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2</source>
+        <translation>onverwachte &apos;%1&apos; in kolom %2</translation>
+    </message>
+    <message>
+        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
+        <translation>onverwachte &apos;%1&apos; in kolom %2; verwacht werden dobbelstenen zoals 2d6 of een getal</translation>
+    </message>
+</context>
+<context>
     <name>SavedRollsFile</name>
     <message>
         <source>%1: cannot read the saved rolls: %2</source>

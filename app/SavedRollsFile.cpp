@@ -17,15 +17,15 @@ void Report(std::FILE* errors, const QString& line) {
 }
 }  // namespace
 
-std::vector<ui::SavedRoll> LoadSavedRolls(const QString& path, std::FILE* errors) {
+std::vector<dice::SavedRoll> LoadSavedRolls(const QString& path, std::FILE* errors) {
   QFile file(path);
   if (!file.exists()) return {};
   if (!file.open(QIODevice::ReadOnly)) {
     Report(errors, SavedRollsFile::tr("%1: cannot read the saved rolls: %2").arg(path, file.errorString()));
     return {};
   }
-  const ui::SavedRolls saved = ui::ReadSavedRolls(QString::fromUtf8(file.readAll()));
-  for (const ui::SavedRollError& error : saved.errors) Report(errors, ui::SavedRollErrorText(path, error));
+  const dice::SavedRolls saved = dice::ReadSavedRolls(QString::fromUtf8(file.readAll()));
+  for (const dice::SavedRollError& error : saved.errors) Report(errors, dice::SavedRollErrorText(path, error));
   return saved.rolls;
 }
 

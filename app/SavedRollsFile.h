@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/DiceNotation.h"
+#include "dice/DiceNotation.h"
 
 namespace app {
 
 // Reads the saved rolls from the settings file at path (the program passes
 // platform::SettingsPath()). A missing file has none; an unreadable file and every bad entry
 // are reported on errors, one line each, and left out.
-std::vector<ui::SavedRoll> LoadSavedRolls(const QString& path, std::FILE* errors);
+std::vector<dice::SavedRoll> LoadSavedRolls(const QString& path, std::FILE* errors);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -23,13 +24,13 @@
 
 #include <utility>
 
+#include "dice/RollKeys.h"
+#include "dice/RollPhrases.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "resources/Resources.h"
 #include "speech/VorpethSpeech.h"
 #include "ui/AboutSettings.h"
-#include "ui/Dice.h"
-#include "ui/Phrases.h"
 #include "ui/UniResources.h"
 #include "ui_FrmMain.h"
 
@@ -70,9 +71,32 @@ QIcon ApplicationIcon() {
   return {};
 }
 
+// The number of sides a die action carries (0 for any other sender).
+std::int32_t SidesOf(QObject* Sender) {
+  const auto* action = qobject_cast<QAction*>(Sender);
+  return action ? action->data().toInt() : 0;
+}
+
 }  // namespace
 
-TMain::TMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TMain>()) {
+class TMain::RollPorts final : public dice::RollOutput, public dice::RollClock {
+ public:
+  explicit RollPorts(TMain& window) : window_(window) {}
+  void StopSpeech() override { window_.Speech->Stop(); }
+  void Speak(const QString& text) override { window_.SpeakLine(text); }
+  void AddHistory(const QString& line) override { window_.AddHistory(line); }
+  void Start(std::chrono::milliseconds delay) override { window_.rollTimer->start(delay); }
+  void Stop() override { window_.rollTimer->stop(); }
+
+ private:
+  TMain& window_;
+};
+
+TMain::TMain(QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TMain>()),
+      rollPorts_(std::make_unique<RollPorts>(*this)),
+      rollKeys_(std::make_unique<dice::RollKeys>(*rollPorts_, *rollPorts_)) {
   InsertFontSubstitutions();
 
   // The non-visual parts exist before any control can run a handler.
@@ -83,7 +107,7 @@ TMain::TMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TMain>(
 
   rollTimer = new QTimer(this);
   rollTimer->setObjectName(QStringLiteral("rollTimer"));
-  rollTimer->setInterval(550);
+  rollTimer->setInterval(dice::kRollDelay);
   // Precise: the roll starts 550 ms after the last die key, not up to 5% later.
   rollTimer->setTimerType(Qt::PreciseTimer);
   rollTimer->setSingleShot(true);
@@ -112,7 +136,6 @@ TMain::TMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TMain>(
 
   SetUpAboutPanel();
   ConnectHandlers();
-  ConnectTableHandlers();
 
   ui->History->installEventFilter(this);
   installEventFilter(this);
@@ -123,6 +146,8 @@ TMain::TMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TMain>(
 }
 
 TMain::~TMain() = default;
+
+void TMain::SetSavedRolls(std::vector<dice::SavedRoll> rolls) { rollKeys_->SetSavedRolls(std::move(rolls)); }
 
 void TMain::ChooseVoice(const QString& voice, std::optional<std::uint32_t> rate) {
   FVoice = voice;
@@ -172,6 +197,32 @@ void TMain::ConnectHandlers() {
        {ui->Action1, ui->Action2, ui->Action3, ui->Action4, ui->Action5, ui->Action6, ui->D20, ui->Action7})
     GuardedConnect(action, &QAction::triggered, this, [this, action](auto&&...) { Action1Execute(action); });
   GuardedConnect(ui->ActHelp, &QAction::triggered, this, [this](auto&&...) { ActHelpExecute(ui->ActHelp); });
+
+  // Shift with a die key adds a die of that kind to the pending roll.
+  for (QAction* dieAction :
+       {ui->Action1, ui->Action2, ui->Action3, ui->Action4, ui->Action5, ui->Action6, ui->D20, ui->Action7}) {
+    auto* add = new QAction(this);
+    add->setObjectName(QStringLiteral("Add") + dieAction->objectName());
+    add->setData(dieAction->data());
+    add->setShortcut(QKeySequence(QKeyCombination(Qt::ShiftModifier, dieAction->shortcut()[0].key())));
+    add->setShortcutContext(Qt::WindowShortcut);
+    addAction(add);
+    GuardedConnect(add, &QAction::triggered, this, [this, add](auto&&...) { AddDieExecute(add); });
+  }
+  for (int slot = 1; slot <= 9; ++slot) {
+    auto* saved = new QAction(this);
+    saved->setObjectName(QStringLiteral("SavedRoll%1").arg(slot));
+    saved->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_0 + slot))));
+    saved->setShortcutContext(Qt::WindowShortcut);
+    addAction(saved);
+    GuardedConnect(saved, &QAction::triggered, this, [this, saved, slot](auto&&...) { SavedRollExecute(saved, slot); });
+  }
+  auto* tableHelp = new QAction(this);
+  tableHelp->setObjectName(QStringLiteral("ActTableHelp"));
+  tableHelp->setShortcut(QKeySequence(QKeyCombination(Qt::ShiftModifier, Qt::Key_F1)));
+  tableHelp->setShortcutContext(Qt::WindowShortcut);
+  addAction(tableHelp);
+  GuardedConnect(tableHelp, &QAction::triggered, this, [this, tableHelp](auto&&...) { TableHelpExecute(tableHelp); });
   GuardedConnect(rollTimer, &QTimer::timeout, this, [this](auto&&...) { rollTimerTimer(rollTimer); });
 
   // The Exit button is the window's cancel button: Esc anywhere in the window presses it.
@@ -245,88 +296,42 @@ void TMain::FormShow(QObject*) {
   } catch (const std::exception& e) {
     //: %s: the reason, an error message of its own.
     throw Exception(
-        ui::FormatArg(tr("Could not initialize speech engine, please correct the problem and try again. (%s)"),
-                      QLatin1String("%s"), QString::fromUtf8(e.what())));
+        dice::FormatArg(tr("Could not initialize speech engine, please correct the problem and try again. (%s)"),
+                        QLatin1String("%s"), QString::fromUtf8(e.what())));
   }
   SpeakLine(tr("Welcome Master Zevrin. Press F1 for instructions."));
 }
 
-void TMain::Action1Execute(QObject* Sender) {
-  rollTimer->stop();
-  const auto* action = qobject_cast<QAction*>(Sender);
-  const std::int32_t n = action ? action->data().toInt() : 0;
-  // The same die key stacks on a pending roll of that kind only; a mixed pool starts over.
-  if (n == FDieSides && FExtraDice.empty()) {
-    ++FRollCount;
-    FAdvantage = ui::Advantage::None;  // no longer a single d20
-    FModifierDigits = -1;
-  } else {
-    FDieSides = n;
-    FRollCount = 1;
-    ClearTableState();
-  }
-  Speech->Stop();
-  FLastRoll = ui::Number(FRollCount);
-  SpeakLine(FLastRoll);
-  rollTimer->start();
-}
+void TMain::Action1Execute(QObject* Sender) { rollKeys_->Die(SidesOf(Sender)); }
 
-void TMain::rollTimerTimer(QObject*) {
-  rollTimer->stop();
-  if (FRollCount <= 0) return;
-  if (!PendingIsPlain()) return RollPending();
+void TMain::AddDieExecute(QObject* Sender) { rollKeys_->AddDie(SidesOf(Sender)); }
 
-  // Whole phrases of the string table: the die as spoken, and the dice with their count as
-  // the history line begins.
-  const QString dice = DiePhrase(FDieSides);
-  if (FDieSides == 100)
-    //: The d100s as the history line begins; %1: how many.
-    FLastRoll = tr("%1percentage dice").arg(ui::Number(FRollCount));
-  else
-    //: The dice as the history line begins; %1: how many, %2: their number of sides.
-    FLastRoll = tr("%1d%2").arg(ui::Number(FRollCount), ui::Number(FDieSides));
-  const QString pool = FLastRoll;
-  SpeakLine(dice);
-
-  const ui::DiceRoll roll = ui::RollDice(FRollCount, FDieSides);
-  FLastDice = roll.faces;
-  const std::int32_t total = roll.total;
-
-  QString result;
-  if (FRollCount == 1 && FDieSides == 20 && total == 20) {
-    result = tr("rolled a natural 20. Good job master!");
-    //: %1: the dice, as "%1d%2" writes them.
-    FLastRoll = tr("%1rolled a natural 20. Good job master!").arg(pool);
-  } else if (FRollCount == 1 && FDieSides == 20 && total == 1) {
-    result = tr("rolled a natural one. Yuck.");
-    //: %1: the dice, as "%1d%2" writes them.
-    FLastRoll = tr("%1rolled a natural one. Yuck.").arg(pool);
-  } else {
-    //: The result spoken after the die; %d: the total.
-    result = ui::FormatArg(tr(" rolled %d"), QLatin1String("%d"), ui::Number(total));
-    //: The history line; %1: the dice, as "%1d%2" writes them; %2: the total.
-    FLastRoll = tr("%1 rolled %2").arg(pool, ui::Number(total));
-  }
-  AddHistory(FLastRoll);
-  SpeakLine(result);
-
-  FRollCount = 0;
-  FDieSides = 0;
-}
+void TMain::rollTimerTimer(QObject*) { rollKeys_->Tick(); }
 
 void TMain::FormKeyPress(QObject*, QChar& Key) {
-  if (Key != QChar(13) || FLastRoll.isEmpty()) return;
-  Speech->Stop();
-  //: %1: the last history line, or the count of the dice being stacked.
-  SpeakLine(tr("repeating: %1").arg(FLastRoll));
+  if (Key == QChar(13)) rollKeys_->Repeat();
 }
 
-void TMain::ActHelpExecute(QObject*) {
-  Speech->Stop();
-  SpeakLine(
-      tr("We are pleased to be your magical dice, Zevrin. Roll dice by pressing the function keys.. By pressing more "
-         "than once, rolls are stacked. Press enter to make me repeat the last roll."));
+bool TMain::TableKeyPress(QObject*, const QKeyEvent& Key) {
+  if (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (Key.text().size() != 1) return false;
+  const QChar c = Key.text().front();
+  if (c == QLatin1Char(' ')) {
+    rollKeys_->ReadLastDice();
+    return true;
+  }
+  if (c == QLatin1Char('+') || c == QLatin1Char('-')) return rollKeys_->Sign(c == QLatin1Char('+') ? 1 : -1);
+  if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return rollKeys_->Digit(c.unicode() - u'0');
+  if (c.toLower() == QLatin1Char('a')) return rollKeys_->SetAdvantage(dice::Advantage::Advantage);
+  if (c.toLower() == QLatin1Char('d')) return rollKeys_->SetAdvantage(dice::Advantage::Disadvantage);
+  return false;
 }
+
+void TMain::SavedRollExecute(QObject*, int slot) { rollKeys_->Saved(slot); }
+
+void TMain::ActHelpExecute(QObject*) { rollKeys_->Help(); }
+
+void TMain::TableHelpExecute(QObject*) { rollKeys_->TableHelp(); }
 
 void TMain::Label2Click(QObject*) { ShellOpen(QString::fromUtf8(TUMBLEWICK_ABOUT_URL)); }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// TMain: the main window. Its layout is the stored description FrmMain.ui; this class adds
-// the roll controller: stacking dice by repeated keys, the 550 ms roll timer, the roll, the
-// spoken phrases, the history, repeat, help and exit.
+// TMain: the main window. Its layout is the stored description FrmMain.ui; this class holds
+// the widgets, the speech component and the roll timer, and hands every key of the roll to
+// dice::RollKeys (what each key does, what is said, the history line), exit and the about
+// panel's link it answers itself.
 #pragma once
 
 #include <QString>
@@ -12,12 +13,16 @@
 #include <optional>
 #include <vector>
 
-#include "ui/DiceNotation.h"
+#include "dice/DiceNotation.h"
 
 class QAction;
 class QKeyEvent;
 class QTimer;
 class TVorpethSpeech;
+
+namespace dice {
+class RollKeys;
+}
 
 namespace Ui {
 class TMain;
@@ -31,16 +36,12 @@ class TMain : public QWidget {
   ~TMain() override;
 
   // The saved rolls Ctrl+1 ... Ctrl+9 roll (the program reads them from the settings file).
-  void SetSavedRolls(std::vector<ui::SavedRoll> rolls);
+  void SetSavedRolls(std::vector<dice::SavedRoll> rolls);
   // The voice (a mode name, found by the speech component's name lookup) and the rate in words
   // a minute (set through the engine's attributes) to start with, instead of the first mode at
   // its engine's own rate. Call before the window is first shown; an empty voice or no rate
   // keeps that default.
   void ChooseVoice(const QString& voice, std::optional<std::uint32_t> rate);
-
-  // A die as spoken after its count: 'd8', 'percentage dice' (the d100); the plain roll and
-  // table play share it.
-  static QString DiePhrase(std::int32_t sides);
 
  public slots:
   // The Exit button's click (bound in FrmMain.ui); Esc clicks the button.
@@ -61,6 +62,13 @@ class TMain : public QWidget {
   void ActHelpExecute(QObject* Sender);
   void Label2Click(QObject* Sender);
 
+  // The keys of table play: Shift with a die key, Ctrl+1 ... Ctrl+9, Shift+F1.
+  void AddDieExecute(QObject* Sender);
+  void SavedRollExecute(QObject* Sender, int slot);
+  void TableHelpExecute(QObject* Sender);
+  // + or -, digits, a or d for the pending roll, and Space; true when the key was one of them.
+  bool TableKeyPress(QObject* Sender, const QKeyEvent& Key);
+
   void AddHistory(const QString& Line);
   // Replaces Speech's Text with the one line and speaks it.
   void SpeakLine(const QString& line);
@@ -68,43 +76,17 @@ class TMain : public QWidget {
   void ConnectHandlers();
   void SetUpAboutPanel();
 
-  // Table play (FrmMainTable.cpp): a modifier, advantage, mixed pools, the single dice of
-  // the last roll, saved rolls and the second help text.
-  void AddDieExecute(QObject* Sender);
-  void SavedRollExecute(QObject* Sender, int slot);
-  void TableHelpExecute(QObject* Sender);
-  // + or -, digits, a or d for the pending roll, and Space; true when the key was one of them.
-  bool TableKeyPress(QObject* Sender, const QKeyEvent& Key);
-  void ReadLastDice();
-  void ConnectTableHandlers();
-  // True while the pending roll is only FRollCount dice of FDieSides, as the plain keys make.
-  bool PendingIsPlain() const;
-  ui::DiceSpec PendingSpec() const;
-  // What Enter repeats while the roll is pending.
-  QString PendingText() const;
-  void ClearTableState();
-  void RollPending();
-  // Speaks the roll, draws it, adds its history line and speaks the result; name is a saved
-  // roll's name or empty.
-  void RollSpec(const ui::DiceSpec& spec, const QString& name);
-
   std::unique_ptr<Ui::TMain> ui;
   TVorpethSpeech* Speech = nullptr;
   QTimer* rollTimer = nullptr;
 
-  std::int32_t FDieSides = 0;
-  std::int32_t FRollCount = 0;
-  QString FLastRoll;
   QString FVoice;
   std::optional<std::uint32_t> FRate;
 
-  std::vector<ui::DiceGroup> FExtraDice;  // kinds added with Shift, after the FDieSides dice
-  int FModifierSign = 1;
-  std::int32_t FModifierValue = 0;
-  int FModifierDigits = -1;  // digits typed since + or -; -1 while no modifier is being typed
-  ui::Advantage FAdvantage = ui::Advantage::None;
-  std::vector<std::int32_t> FLastDice;  // the single dice of the last roll, in the order drawn
-  std::vector<ui::SavedRoll> FSavedRolls;
+  // Speech, History and rollTimer as the roll's keys see them.
+  class RollPorts;
+  std::unique_ptr<RollPorts> rollPorts_;
+  std::unique_ptr<dice::RollKeys> rollKeys_;
 
   bool FShown = false;
   // The key press History's filter passed on last: the same event then propagates to the

@@ -579,6 +579,11 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>Höchstens drei Ziffern.</translation>
     </message>
     <message>
+        <extracomment>Said when a die key would make the roll larger than it may be; %1: the most dice in one roll.</extracomment>
+        <source>%1 dice at most.</source>
+        <translation>Höchstens %1 Würfel.</translation>
+    </message>
+    <message>
         <source>advantage</source>
         <translation>Vorteil</translation>
     </message>

@@ -579,6 +579,11 @@ The command line overrides the file.</translation>
         <translation>Three digits at most.</translation>
     </message>
     <message>
+        <extracomment>Said when a die key would make the roll larger than it may be; %1: the most dice in one roll.</extracomment>
+        <source>%1 dice at most.</source>
+        <translation>%1 dice at most.</translation>
+    </message>
+    <message>
         <source>advantage</source>
         <translation>advantage</translation>
     </message>

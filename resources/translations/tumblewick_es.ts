@@ -579,6 +579,11 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>Tres cifras como máximo.</translation>
     </message>
     <message>
+        <extracomment>Said when a die key would make the roll larger than it may be; %1: the most dice in one roll.</extracomment>
+        <source>%1 dice at most.</source>
+        <translation>%1 dados como máximo.</translation>
+    </message>
+    <message>
         <source>advantage</source>
         <translation>ventaja</translation>
     </message>

@@ -579,6 +579,11 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>Trois chiffres au plus.</translation>
     </message>
     <message>
+        <extracomment>Said when a die key would make the roll larger than it may be; %1: the most dice in one roll.</extracomment>
+        <source>%1 dice at most.</source>
+        <translation>%1 dés au plus.</translation>
+    </message>
+    <message>
         <source>advantage</source>
         <translation>avantage</translation>
     </message>

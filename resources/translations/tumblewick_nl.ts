@@ -579,6 +579,11 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>Hoogstens drie cijfers.</translation>
     </message>
     <message>
+        <extracomment>Said when a die key would make the roll larger than it may be; %1: the most dice in one roll.</extracomment>
+        <source>%1 dice at most.</source>
+        <translation>Hoogstens %1 dobbelstenen.</translation>
+    </message>
+    <message>
         <source>advantage</source>
         <translation>voordeel</translation>
     </message>

@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "dice/Dice.h"
+#include "dice/DicePool.h"
 #include "platform/Random.h"
 #include "tools/fairness/Report.h"
-#include "ui/Dice.h"
-#include "ui/DicePool.h"
 
 namespace {
 
@@ -19,19 +19,19 @@ using fairness::AnalyseRow;
 using fairness::PoolRow;
 using fairness::RowResult;
 
-const ui::DiceSpec kAdvantage{{{1, 20}}, 0, ui::Advantage::Advantage};
+const dice::DiceSpec kAdvantage{{{1, 20}}, 0, dice::Advantage::Advantage};
 
 TEST(PoolDistribution, IsExactForAdvantageDisadvantageAndMixedKinds) {
   const auto adv = fairness::PoolDistribution(kAdvantage);
   ASSERT_EQ(adv.size(), 20u);
   EXPECT_DOUBLE_EQ(adv.front(), 1 / 400.0);  // both dice show 1
   EXPECT_DOUBLE_EQ(adv.back(), 39 / 400.0);  // either shows 20
-  const ui::DiceSpec dis{{{1, 20}}, 5, ui::Advantage::Disadvantage};
+  const dice::DiceSpec dis{{{1, 20}}, 5, dice::Advantage::Disadvantage};
   EXPECT_EQ(fairness::PoolLowest(dis), 6);
   EXPECT_DOUBLE_EQ(fairness::PoolDistribution(dis).front(), 39 / 400.0);
   EXPECT_DOUBLE_EQ(fairness::PoolDistribution(dis).back(), 1 / 400.0);
 
-  const ui::DiceSpec pool{{{2, 6}, {1, 8}}, -3};
+  const dice::DiceSpec pool{{{2, 6}, {1, 8}}, -3};
   const auto p = fairness::PoolDistribution(pool);
   EXPECT_EQ(fairness::PoolLowest(pool), 0);  // three dice, less 3
   ASSERT_EQ(p.size(), 18u);                  // totals 0 .. 17
@@ -44,8 +44,8 @@ TEST(PoolDistribution, IsExactForAdvantageDisadvantageAndMixedKinds) {
 TEST(RunPoolReport, TheProgramsPoolRollFitsAndASeedRepeatsTheTable) {
   constexpr std::int64_t kRolls = 4000;
   SetRandSeed(2024);
-  const auto rows = fairness::RunPoolReport(kRolls, ui::RollPool);
-  ASSERT_EQ(rows.size(), fairness::PoolRows(ui::RollPool).size());
+  const auto rows = fairness::RunPoolReport(kRolls, dice::RollPool);
+  ASSERT_EQ(rows.size(), fairness::PoolRows(dice::RollPool).size());
   EXPECT_EQ(rows.front().name, "1d20 adv");
   for (const RowResult& row : rows) {
     SCOPED_TRACE(row.name);
@@ -54,7 +54,7 @@ TEST(RunPoolReport, TheProgramsPoolRollFitsAndASeedRepeatsTheTable) {
   }
   const std::string table = fairness::FormatTable(rows);
   SetRandSeed(2024);
-  EXPECT_EQ(fairness::FormatTable(fairness::RunPoolReport(kRolls, ui::RollPool)), table);
+  EXPECT_EQ(fairness::FormatTable(fairness::RunPoolReport(kRolls, dice::RollPool)), table);
 }
 
 // A roller that forgets advantage rolls a plain d20: every total is possible, but their
@@ -62,9 +62,9 @@ TEST(RunPoolReport, TheProgramsPoolRollFitsAndASeedRepeatsTheTable) {
 TEST(PoolRow, AdvantageLeftOutIsFound) {
   SetRandSeed(13);
   const RowResult row = AnalyseRow(PoolRow("1d20 adv", kAdvantage,
-                                           [](const ui::DiceSpec&) {
-                                             const ui::DiceRoll d20 = ui::RollDice(1, 20);
-                                             return ui::PoolRoll{d20.faces, 0, d20.total};
+                                           [](const dice::DiceSpec&) {
+                                             const dice::DiceRoll d20 = dice::RollDice(1, 20);
+                                             return dice::PoolRoll{d20.faces, 0, d20.total};
                                            }),
                                    20000);
   EXPECT_LT(row.p, 1e-9);
@@ -73,8 +73,8 @@ TEST(PoolRow, AdvantageLeftOutIsFound) {
 // A roller that drops the last kind of a pool gives totals below the pool's least.
 TEST(PoolRow, AKindLeftOutIsAnError) {
   SetRandSeed(14);
-  const auto dropLast = [](const ui::DiceSpec& spec) {
-    return ui::RollPool({{spec.groups.front()}, spec.modifier, spec.advantage});
+  const auto dropLast = [](const dice::DiceSpec& spec) {
+    return dice::RollPool({{spec.groups.front()}, spec.modifier, spec.advantage});
   };
   try {
     AnalyseRow(PoolRow("2d6+1d8", {{{2, 6}, {1, 8}}}, dropLast), 1000);

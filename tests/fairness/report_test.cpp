@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "dice/Dice.h"
 #include "platform/Random.h"
 #include "tools/fairness/Report.h"
-#include "ui/Dice.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using fairness::DiceSumRow;
 using fairness::RowResult;
 using fairness::RowSpec;
 
-ui::DiceRoll Single(std::int32_t face) { return {{face}, face}; }
+dice::DiceRoll Single(std::int32_t face) { return {{face}, face}; }
 
 // 1, 2, ..., 6, 1, 2, ...: perfectly even totals, but every pair is (1,2), (3,4) or (5,6).
 TEST(AnalyseRow, EvenCountsWithPredictablePairs) {
@@ -51,10 +51,10 @@ TEST(AnalyseRow, ALoadedDieIsFoundAtItsFace) {
 // still exact, so only the serial test can tell.
 TEST(AnalyseRow, RepeatedRollsAreFoundByTheSerialTestAlone) {
   SetRandSeed(12);
-  ui::DiceRoll last = ui::RollDice(2, 10);
+  dice::DiceRoll last = dice::RollDice(2, 10);
   const RowResult row = AnalyseRow(DiceSumRow(2, 10,
                                               [&](std::int32_t count, std::int32_t sides) {
-                                                if (Random(10) != 0) last = ui::RollDice(count, sides);
+                                                if (Random(10) != 0) last = dice::RollDice(count, sides);
                                                 return last;
                                               }),
                                    200000);
@@ -99,7 +99,7 @@ TEST(AnalyseRow, AValueOutOfRangeIsAnError) {
 TEST(RunReport, TheProgramsRollFitsAndASeedRepeatsTheTable) {
   constexpr std::int64_t kRolls = 4000;
   SetRandSeed(2024);
-  const auto rows = fairness::RunReport(kRolls, ui::RollDice);
+  const auto rows = fairness::RunReport(kRolls, dice::RollDice);
   ASSERT_EQ(rows.size(), 24u);
   for (const RowResult& row : rows) {
     SCOPED_TRACE(row.name);
@@ -109,9 +109,9 @@ TEST(RunReport, TheProgramsRollFitsAndASeedRepeatsTheTable) {
   }
   const std::string table = fairness::FormatTable(rows);
   SetRandSeed(2024);
-  EXPECT_EQ(fairness::FormatTable(fairness::RunReport(kRolls, ui::RollDice)), table);
+  EXPECT_EQ(fairness::FormatTable(fairness::RunReport(kRolls, dice::RollDice)), table);
   SetRandSeed(2025);
-  EXPECT_NE(fairness::FormatTable(fairness::RunReport(kRolls, ui::RollDice)), table);
+  EXPECT_NE(fairness::FormatTable(fairness::RunReport(kRolls, dice::RollDice)), table);
 }
 
 }  // namespace

@@ -198,9 +198,9 @@ class TableTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    window_->SetSavedRolls({{1, QStringLiteral("Longsword"), {{{1, 8}}, 3, ui::Advantage::None}},
-                            {2, QStringLiteral("Attack"), {{{1, 20}}, 5, ui::Advantage::Advantage}},
-                            {9, QStringLiteral("Fireball, 2d6"), {{{2, 6}, {1, 4}}, -1, ui::Advantage::None}}});
+    window_->SetSavedRolls({{1, QStringLiteral("Longsword"), {{{1, 8}}, 3, dice::Advantage::None}},
+                            {2, QStringLiteral("Attack"), {{{1, 20}}, 5, dice::Advantage::Advantage}},
+                            {9, QStringLiteral("Fireball, 2d6"), {{{2, 6}, {1, 4}}, -1, dice::Advantage::None}}});
   }
 
   void Press(const ::Press& press) { QTest::keyClick(history_.data(), press.key, press.modifiers); }

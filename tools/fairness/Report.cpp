@@ -120,18 +120,18 @@ std::vector<RowResult> RunReport(std::int64_t rolls, const Roller& roll) {
   return results;
 }
 
-std::vector<double> PoolDistribution(const ui::DiceSpec& spec) {
-  if (spec.advantage != ui::Advantage::None && ui::IsSingleD20(spec.groups)) {
+std::vector<double> PoolDistribution(const dice::DiceSpec& spec) {
+  if (spec.advantage != dice::Advantage::None && dice::IsSingleD20(spec.groups)) {
     // Of 400 equally likely pairs, 2k - 1 have k as the higher; the lower mirrors it.
     std::vector<double> p(20);
     for (int k = 1; k <= 20; ++k) {
-      const int ways = spec.advantage == ui::Advantage::Advantage ? 2 * k - 1 : 41 - 2 * k;
+      const int ways = spec.advantage == dice::Advantage::Advantage ? 2 * k - 1 : 41 - 2 * k;
       p[static_cast<std::size_t>(k - 1)] = ways / 400.0;
     }
     return p;
   }
   std::vector<double> p{1.0};
-  for (const ui::DiceGroup& group : spec.groups) {
+  for (const dice::DiceGroup& group : spec.groups) {
     const std::vector<double> kind = SumDistribution(group.count, group.sides);
     std::vector<double> sum(p.size() + kind.size() - 1, 0.0);
     for (std::size_t i = 0; i < p.size(); ++i)
@@ -141,20 +141,20 @@ std::vector<double> PoolDistribution(const ui::DiceSpec& spec) {
   return p;
 }
 
-std::int64_t PoolLowest(const ui::DiceSpec& spec) {
+std::int64_t PoolLowest(const dice::DiceSpec& spec) {
   std::int64_t lowest = spec.modifier;
-  if (spec.advantage != ui::Advantage::None && ui::IsSingleD20(spec.groups)) return lowest + 1;
-  for (const ui::DiceGroup& group : spec.groups) lowest += group.count;
+  if (spec.advantage != dice::Advantage::None && dice::IsSingleD20(spec.groups)) return lowest + 1;
+  for (const dice::DiceGroup& group : spec.groups) lowest += group.count;
   return lowest;
 }
 
-RowSpec PoolRow(std::string name, const ui::DiceSpec& spec, const PoolRoller& roll) {
+RowSpec PoolRow(std::string name, const dice::DiceSpec& spec, const PoolRoller& roll) {
   return {std::move(name), PoolLowest(spec), PoolDistribution(spec),
           [spec, roll] { return std::int64_t{roll(spec).total}; }};
 }
 
 std::vector<RowSpec> PoolRows(const PoolRoller& roll) {
-  using ui::Advantage;
+  using dice::Advantage;
   return {
       PoolRow("1d20 adv", {{{1, 20}}, 0, Advantage::Advantage}, roll),
       PoolRow("1d20 dis", {{{1, 20}}, 0, Advantage::Disadvantage}, roll),

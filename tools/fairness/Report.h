@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fairness report: kinds of roll made through a roller (the program's own,
-// ui::RollDice, in the report) and tested against their exact distributions.
+// dice::RollDice, in the report) and tested against their exact distributions.
 #pragma once
 
 #include <cstdint>
@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "ui/Dice.h"
-#include "ui/DicePool.h"
+#include "dice/Dice.h"
+#include "dice/DicePool.h"
 
 namespace fairness {
 
-using Roller = std::function<ui::DiceRoll(std::int32_t count, std::int32_t sides)>;
+using Roller = std::function<dice::DiceRoll(std::int32_t count, std::int32_t sides)>;
 // Rolls what table play rolls: mixed kinds, a modifier, advantage (the program's own:
-// ui::RollPool).
-using PoolRoller = std::function<ui::PoolRoll(const ui::DiceSpec& spec)>;
+// dice::RollPool).
+using PoolRoller = std::function<dice::PoolRoll(const dice::DiceSpec& spec)>;
 
 // The die kinds of the program's keys and the dice counts the report sums, in the order
 // the rows are rolled (one generator stream, so a seed repeats the whole table).
@@ -77,11 +77,11 @@ std::vector<RowResult> RunReport(std::int64_t rolls, const Roller& roll);
 // The exact distribution of a pool's total, from PoolLowest(spec) on: the dice sums of its
 // kinds convolved, shifted by the modifier; advantage (disadvantage) keeps the higher
 // (lower) of two d20.
-std::vector<double> PoolDistribution(const ui::DiceSpec& spec);
-std::int64_t PoolLowest(const ui::DiceSpec& spec);
+std::vector<double> PoolDistribution(const dice::DiceSpec& spec);
+std::int64_t PoolLowest(const dice::DiceSpec& spec);
 
 // The total of the pool through roll, against PoolDistribution.
-RowSpec PoolRow(std::string name, const ui::DiceSpec& spec, const PoolRoller& roll);
+RowSpec PoolRow(std::string name, const dice::DiceSpec& spec, const PoolRoller& roll);
 
 // The rows of table play, rolled after ReportRows: advantage, disadvantage, mixed kinds and
 // modifiers.

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "dice/Dice.h"
+#include "dice/DicePool.h"
 #include "platform/Random.h"
 #include "tools/fairness/Report.h"
-#include "ui/Dice.h"
-#include "ui/DicePool.h"
 
 namespace {
 
@@ -94,9 +94,9 @@ int main(int argc, char** argv) {
 
   try {
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<fairness::RowResult> rows = fairness::RunReport(rolls, ui::RollDice);
+    const std::vector<fairness::RowResult> rows = fairness::RunReport(rolls, dice::RollDice);
     // Then what table play rolls: advantage, disadvantage, mixed kinds and modifiers.
-    const std::vector<fairness::RowResult> pools = fairness::RunPoolReport(rolls, ui::RollPool);
+    const std::vector<fairness::RowResult> pools = fairness::RunPoolReport(rolls, dice::RollPool);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::fputs(fairness::FormatTable(rows).c_str(), stdout);
     std::fputs("\n", stdout);

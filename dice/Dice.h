@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ui {
+namespace dice {
 
 struct DiceRoll {
   std::vector<std::int32_t> faces;  // in the order drawn, each 1..sides
@@ -17,4 +17,4 @@ struct DiceRoll {
 // draws nothing; sides <= 0 gives faces of 1 (Random's 0 for an empty range).
 DiceRoll RollDice(std::int32_t count, std::int32_t sides);
 
-}  // namespace ui
+}  // namespace dice

@@ -17,9 +17,9 @@
 #include <optional>
 #include <vector>
 
-#include "ui/DicePool.h"
+#include "dice/DicePool.h"
 
-namespace ui {
+namespace dice {
 
 // Limits of a roll, written or keyed in.
 inline constexpr std::int32_t kMinSides = 2;
@@ -65,4 +65,4 @@ SavedRolls ReadSavedRolls(QStringView iniText);
 // The line a bad entry is reported with: 'tumblewick.conf:4: saved roll skipped (...): ...'.
 QString SavedRollErrorText(const QString& fileName, const SavedRollError& error);
 
-}  // namespace ui
+}  // namespace dice

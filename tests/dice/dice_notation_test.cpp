@@ -8,18 +8,18 @@
 #include <ostream>
 #include <vector>
 
-#include "ui/DiceNotation.h"
+#include "dice/DiceNotation.h"
 
-namespace ui {
+namespace dice {
 void PrintTo(const DiceSpec& spec, std::ostream* os) {
   *os << NotationText(spec).toStdString() << " advantage " << static_cast<int>(spec.advantage);
 }
-}  // namespace ui
+}  // namespace dice
 
 namespace {
 
-using ui::Advantage;
-using ui::DiceSpec;
+using dice::Advantage;
+using dice::DiceSpec;
 
 TEST(DiceNotation, GoodEntries) {
   const struct {
@@ -44,10 +44,10 @@ TEST(DiceNotation, GoodEntries) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const ui::ParsedDice parsed = ui::ParseDiceNotation(QString::fromUtf8(c.text));
+    const dice::ParsedDice parsed = dice::ParseDiceNotation(QString::fromUtf8(c.text));
     ASSERT_TRUE(parsed.spec.has_value()) << parsed.error.toStdString();
     EXPECT_EQ(*parsed.spec, c.spec);
-    EXPECT_EQ(ui::NotationText(*parsed.spec).toStdString(), c.written);
+    EXPECT_EQ(dice::NotationText(*parsed.spec).toStdString(), c.written);
   }
 }
 
@@ -82,7 +82,7 @@ TEST(DiceNotation, BadEntriesSayWhy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const ui::ParsedDice parsed = ui::ParseDiceNotation(QString::fromUtf8(c.text));
+    const dice::ParsedDice parsed = dice::ParseDiceNotation(QString::fromUtf8(c.text));
     EXPECT_FALSE(parsed.spec.has_value());
     EXPECT_EQ(parsed.error.toStdString(), c.error);
   }
@@ -107,9 +107,9 @@ TEST(SavedRolls, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLine)
       "\n"                             // 15
       "[other]\n"                      // 16
       "8 = Not a saved roll, 1d6\n");  // 17
-  const ui::SavedRolls saved = ui::ReadSavedRolls(ini);
+  const dice::SavedRolls saved = dice::ReadSavedRolls(ini);
 
-  const std::vector<ui::SavedRoll> rolls = {
+  const std::vector<dice::SavedRoll> rolls = {
       {1, QStringLiteral("Longsword"), {{{1, 8}}, 3}},
       {2, QStringLiteral("Fireball, big"), {{{8, 6}}}},
       {7, QStringLiteral("Attack"), {{{1, 20}}, 5, Advantage::Advantage}},
@@ -117,8 +117,8 @@ TEST(SavedRolls, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLine)
   EXPECT_EQ(saved.rolls, rolls);
 
   std::vector<std::string> errors;
-  for (const ui::SavedRollError& error : saved.errors)
-    errors.push_back(ui::SavedRollErrorText(QStringLiteral("tumblewick.conf"), error).toStdString());
+  for (const dice::SavedRollError& error : saved.errors)
+    errors.push_back(dice::SavedRollErrorText(QStringLiteral("tumblewick.conf"), error).toStdString());
   EXPECT_EQ(errors,
             (std::vector<std::string>{
                 "tumblewick.conf:9: saved roll skipped: a die needs its number of sides after the 'd' at column 2: "
@@ -136,7 +136,7 @@ TEST(SavedRolls, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLine)
 TEST(SavedRolls, NoRollsSectionGivesNoRollsAndNoErrors) {
   for (const char* text : {"", "voice = en\nrate = 200\n", "[rolls]\n", "[rollsx]\n1 = A, 1d6\n"}) {
     SCOPED_TRACE(text);
-    const ui::SavedRolls saved = ui::ReadSavedRolls(QString::fromUtf8(text));
+    const dice::SavedRolls saved = dice::ReadSavedRolls(QString::fromUtf8(text));
     EXPECT_TRUE(saved.rolls.empty());
     EXPECT_TRUE(saved.errors.empty());
   }

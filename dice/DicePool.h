@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ui {
+namespace dice {
 
 struct DiceGroup {
   std::int32_t count = 0;
@@ -38,4 +38,4 @@ struct PoolRoll {
 // single d20 two d20 are drawn and the higher or lower kept; on other dice it is ignored.
 PoolRoll RollPool(const DiceSpec& spec);
 
-}  // namespace ui
+}  // namespace dice

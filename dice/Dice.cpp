@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Dice.h"
+#include "dice/Dice.h"
 
 #include "platform/Random.h"
 
-namespace ui {
+namespace dice {
 
 DiceRoll RollDice(std::int32_t count, std::int32_t sides) {
   DiceRoll roll;
@@ -17,4 +17,4 @@ DiceRoll RollDice(std::int32_t count, std::int32_t sides) {
   return roll;
 }
 
-}  // namespace ui
+}  // namespace dice

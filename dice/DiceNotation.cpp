@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/DiceNotation.h"
+#include "dice/DiceNotation.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace ui {
+namespace dice {
 
 namespace {
 
@@ -206,4 +206,4 @@ QString SavedRollErrorText(const QString& fileName, const SavedRollError& error)
       .arg(fileName, QString::number(error.line), error.message, error.entry);
 }
 
-}  // namespace ui
+}  // namespace dice

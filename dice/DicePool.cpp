@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/DicePool.h"
+#include "dice/DicePool.h"
 
 #include <algorithm>
 
-#include "ui/Dice.h"
+#include "dice/Dice.h"
 
-namespace ui {
+namespace dice {
 
 bool IsSingleD20(const std::vector<DiceGroup>& groups) {
   return groups.size() == 1 && groups.front() == DiceGroup{1, 20};
@@ -29,4 +29,4 @@ PoolRoll RollPool(const DiceSpec& spec) {
   return roll;
 }
 
-}  // namespace ui
+}  // namespace dice

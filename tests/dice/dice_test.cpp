@@ -7,8 +7,8 @@
 #include <numeric>
 #include <vector>
 
+#include "dice/Dice.h"
 #include "platform/Random.h"
-#include "ui/Dice.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(RollDice, DrawsEachDieThroughRandomInOrder) {
     const std::int32_t afterwards = Random(1 << 30);
 
     SetRandSeed(99);
-    const ui::DiceRoll roll = ui::RollDice(c.count, c.sides);
+    const dice::DiceRoll roll = dice::RollDice(c.count, c.sides);
     EXPECT_EQ(roll.faces, expected);
     EXPECT_EQ(roll.total, std::accumulate(expected.begin(), expected.end(), 0));
     // It draws nothing beyond its dice: the next draw is the one that followed them.
@@ -35,7 +35,7 @@ TEST(RollDice, NoDiceDrawNothing) {
     SetRandSeed(5);
     const std::int32_t next = Random(1 << 30);
     SetRandSeed(5);
-    const ui::DiceRoll roll = ui::RollDice(count, 6);
+    const dice::DiceRoll roll = dice::RollDice(count, 6);
     EXPECT_TRUE(roll.faces.empty());
     EXPECT_EQ(roll.total, 0);
     EXPECT_EQ(Random(1 << 30), next);

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dice/RollKeys.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "dice/Dice.h"
+#include "dice/RollPhrases.h"
+
+namespace dice {
+
+void RollKeys::SetSavedRolls(std::vector<SavedRoll> rolls) { saved_ = std::move(rolls); }
+
+void RollKeys::StopThenSpeak(const QString& text) {
+  output_.StopSpeech();
+  output_.Speak(text);
+}
+
+void RollKeys::Answer(const QString& text, const QString& lastRoll) {
+  clock_.Stop();  // a pending roll waits
+  output_.StopSpeech();
+  lastRoll_ = lastRoll;
+  output_.Speak(text);
+  clock_.Start(kRollDelay);
+}
+
+QString RollKeys::PendingText() const {
+  return pending_.IsPlain() ? Number(pending_.Count()) : RollPhrases::WrittenDice(pending_.Spec());
+}
+
+void RollKeys::Die(std::int32_t sides) {
+  clock_.Stop();
+  const std::int32_t count = pending_.Stack(sides);
+  if (count == 0) return Answer(RollPhrases::TooManyDice(), lastRoll_);
+  // The running count, even while a modifier waits: the roll completes it.
+  Answer(Number(count), Number(count));
+}
+
+void RollKeys::AddDie(std::int32_t sides) {
+  clock_.Stop();
+  const std::int32_t count = pending_.AddKind(sides);
+  if (count == 0) return Answer(RollPhrases::TooManyDice(), lastRoll_);
+  Answer(RollPhrases::CountedDice(count, sides), PendingText());
+}
+
+bool RollKeys::Sign(int sign) {
+  if (pending_.Empty()) return false;
+  pending_.Sign(sign);
+  Answer(RollPhrases::Sign(sign), PendingText());
+  return true;
+}
+
+bool RollKeys::Digit(int digit) {
+  if (pending_.Empty()) return false;
+  QString spoken;
+  switch (pending_.AddDigit(digit)) {
+    case PendingRoll::Digit::Added:
+      spoken = QString(QChar(u'0' + digit));
+      break;
+    case PendingRoll::Digit::NoSign:
+      spoken = RollPhrases::SignFirst();
+      break;
+    case PendingRoll::Digit::TooMany:
+      spoken = RollPhrases::TooManyDigits();
+      break;
+  }
+  Answer(spoken, PendingText());
+  return true;
+}
+
+bool RollKeys::SetAdvantage(Advantage advantage) {
+  if (pending_.Empty()) return false;
+  const QString spoken =
+      pending_.SetAdvantage(advantage) ? RollPhrases::AdvantageWord(advantage) : RollPhrases::AdvantageForSingleD20();
+  Answer(spoken, PendingText());
+  return true;
+}
+
+void RollKeys::ReadLastDice() {
+  if (lastDice_.empty()) return;
+  StopThenSpeak(RollPhrases::DiceList(lastDice_));
+}
+
+void RollKeys::Saved(int slot) {
+  const auto saved =
+      std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& roll) { return roll.slot == slot; });
+  // The pending roll, if any, goes on.
+  if (saved == saved_.end()) return StopThenSpeak(RollPhrases::NoSavedRoll(slot));
+  // At once: a pending roll is dropped, as a different die key drops it.
+  clock_.Stop();
+  pending_.Clear();
+  output_.StopSpeech();
+  const SavedRoll roll = *saved;  // the output may change the saved rolls while it speaks
+  RollSpec(roll.spec, roll.name);
+}
+
+void RollKeys::Repeat() {
+  if (lastRoll_.isEmpty()) return;
+  StopThenSpeak(RollPhrases::Repeating(lastRoll_));
+}
+
+void RollKeys::Help() { StopThenSpeak(RollPhrases::Help()); }
+
+void RollKeys::TableHelp() { StopThenSpeak(RollPhrases::TableHelp(saved_)); }
+
+void RollKeys::Tick() {
+  clock_.Stop();
+  if (pending_.Empty()) return;
+  if (pending_.IsPlain()) return RollPlain();
+  const DiceSpec spec = pending_.Spec();
+  pending_.Clear();
+  RollSpec(spec, {});
+}
+
+void RollKeys::RollPlain() {
+  const std::int32_t count = pending_.Count();
+  const std::int32_t sides = pending_.Sides();
+  lastRoll_ = RollPhrases::PlainDice(count, sides);
+  // No stop: the die follows the count still being spoken.
+  output_.Speak(RollPhrases::Die(sides));
+  const DiceRoll roll = RollDice(count, sides);
+  lastDice_ = roll.faces;
+  const RolledText text = RollPhrases::PlainResult(count, sides, roll.total);
+  lastRoll_ = text.line;
+  output_.AddHistory(text.line);
+  output_.Speak(text.result);
+  pending_.Clear();
+}
+
+void RollKeys::RollSpec(const DiceSpec& spec, const QString& name) {
+  output_.Speak(RollPhrases::PoolDice(spec, name));
+  const PoolRoll roll = RollPool(spec);
+  const RolledText text = RollPhrases::PoolResult(spec, roll, name);
+  lastDice_ = roll.faces;
+  lastRoll_ = text.line;
+  output_.AddHistory(text.line);
+  output_.Speak(text.result);
+}
+
+}  // namespace dice

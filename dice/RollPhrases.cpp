@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dice/RollPhrases.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace dice {
+
+namespace {
+// The window's translation context, which the string tables have always used for these.
+// Calls name it dice::Text: lupdate resolves a qualified name without seeing the header.
+class Text {
+  Q_DECLARE_TR_FUNCTIONS(TMain)
+};
+}  // namespace
+
+QString Number(std::int32_t value) {
+  QLocale locale;
+  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  return locale.toString(value);
+}
+
+QString FormatArg(QString format, QLatin1String placeholder, const QString& argument) {
+  const qsizetype at = format.indexOf(placeholder);
+  if (at >= 0) format.replace(at, placeholder.size(), argument);
+  return format;
+}
+
+QString RollPhrases::Die(std::int32_t sides) {
+  //: The d100, spoken after the count.
+  if (sides == 100) return dice::Text::tr("percentage dice");
+  //: A die, spoken after the count; %1: its number of sides.
+  return dice::Text::tr("d%1").arg(Number(sides));
+}
+
+QString RollPhrases::CountedDice(std::int32_t count, std::int32_t sides) {
+  return dice::Text::tr("%1 %2", "a number and a kind of dice").arg(Number(count), Die(sides));
+}
+
+QString RollPhrases::SpokenDice(const DiceSpec& spec) {
+  QString text;
+  for (const DiceGroup& group : spec.groups) {
+    const QString part = group.count == 1 ? Die(group.sides) : CountedDice(group.count, group.sides);
+    text = text.isEmpty() ? part : dice::Text::tr("%1 plus %2").arg(text, part);
+  }
+  if (spec.modifier > 0) text = dice::Text::tr("%1 plus %2").arg(text, Number(spec.modifier));
+  if (spec.modifier < 0) text = dice::Text::tr("%1 minus %2").arg(text, Number(-spec.modifier));
+  if (spec.advantage == Advantage::Advantage) text = dice::Text::tr("%1 with advantage").arg(text);
+  if (spec.advantage == Advantage::Disadvantage) text = dice::Text::tr("%1 with disadvantage").arg(text);
+  return text;
+}
+
+QString RollPhrases::WrittenDice(const DiceSpec& spec) {
+  // The notation in the table's own letters ("2d6+1d8+3"; "2W6+1W8+3" in German).
+  QString text;
+  for (const DiceGroup& group : spec.groups) {
+    const QString written = dice::Text::tr("%1d%2").arg(Number(group.count), Number(group.sides));
+    text = text.isEmpty() ? written : text + QLatin1Char('+') + written;
+  }
+  if (spec.modifier > 0) text += QLatin1Char('+') + Number(spec.modifier);
+  if (spec.modifier < 0) text += QLatin1Char('-') + Number(-spec.modifier);
+  if (spec.advantage == Advantage::Advantage) return dice::Text::tr("%1 advantage").arg(text);
+  if (spec.advantage == Advantage::Disadvantage) return dice::Text::tr("%1 disadvantage").arg(text);
+  return text;
+}
+
+QString RollPhrases::DiceList(const std::vector<std::int32_t>& faces) {
+  QString text;
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    const QString face = Number(faces[i]);
+    if (i == 0)
+      text = face;
+    else if (i + 1 < faces.size())
+      text = dice::Text::tr("%1, %2", "the dice of a roll").arg(text, face);
+    else
+      text = dice::Text::tr("%1 and %2", "the last two dice of a roll").arg(text, face);
+  }
+  return text;
+}
+
+QString RollPhrases::PlainDice(std::int32_t count, std::int32_t sides) {
+  if (sides == 100)
+    //: The d100s as the history line begins; %1: how many.
+    return dice::Text::tr("%1percentage dice").arg(Number(count));
+  //: The dice as the history line begins; %1: how many, %2: their number of sides.
+  return dice::Text::tr("%1d%2").arg(Number(count), Number(sides));
+}
+
+RolledText RollPhrases::PlainResult(std::int32_t count, std::int32_t sides, std::int32_t total) {
+  const QString pool = PlainDice(count, sides);
+  if (count == 1 && sides == 20 && total == 20)
+    return {dice::Text::tr("rolled a natural 20. Good job master!"),
+            //: %1: the dice, as "%1d%2" writes them.
+            dice::Text::tr("%1rolled a natural 20. Good job master!").arg(pool)};
+  if (count == 1 && sides == 20 && total == 1)
+    return {dice::Text::tr("rolled a natural one. Yuck."),
+            //: %1: the dice, as "%1d%2" writes them.
+            dice::Text::tr("%1rolled a natural one. Yuck.").arg(pool)};
+  //: The result spoken after the die; %d: the total.
+  return {FormatArg(dice::Text::tr(" rolled %d"), QLatin1String("%d"), Number(total)),
+          //: The history line; %1: the dice, as "%1d%2" writes them; %2: the total.
+          dice::Text::tr("%1 rolled %2").arg(pool, Number(total))};
+}
+
+QString RollPhrases::PoolDice(const DiceSpec& spec, const QString& name) {
+  QString dice = SpokenDice(spec);
+  if (!name.isEmpty()) dice = dice::Text::tr("%1: %2", "a saved roll spoken").arg(name, dice);
+  // 'd20 with advantage, rolled 15': the comma parts the dice from the result.
+  if (spec.advantage != Advantage::None)
+    dice = dice::Text::tr("%1,", "a roll with advantage before its result").arg(dice);
+  return dice;
+}
+
+RolledText RollPhrases::PoolResult(const DiceSpec& spec, const PoolRoll& roll, const QString& name) {
+  // The natural phrases are for the one d20 rolled, or kept with advantage.
+  std::int32_t d20 = 0;
+  if (IsSingleD20(spec.groups) && !roll.faces.empty())
+    d20 = spec.advantage == Advantage::None ? roll.faces.front() : roll.kept;
+  // Whole phrases, spoken and written: the natural ones keep the total when a modifier
+  // changed it.
+  const QString total = Number(roll.total);
+  const QString written = WrittenDice(spec);
+  RolledText text;
+  if (d20 == 20 && spec.modifier == 0) {
+    text.result = dice::Text::tr("rolled a natural 20. Good job master!");
+    //: %1: the roll as written, such as "1d20 advantage".
+    text.line = dice::Text::tr("%1 rolled a natural 20. Good job master!").arg(written);
+  } else if (d20 == 20) {
+    //: %1: the total with the modifier.
+    text.result = dice::Text::tr("rolled a natural 20. Good job master! Total %1.").arg(total);
+    //: %1: the roll as written, such as "1d20+5"; %2: the total with the modifier.
+    text.line = dice::Text::tr("%1 rolled a natural 20. Good job master! Total %2.").arg(written, total);
+  } else if (d20 == 1 && spec.modifier == 0) {
+    text.result = dice::Text::tr("rolled a natural one. Yuck.");
+    //: %1: the roll as written, such as "1d20 advantage".
+    text.line = dice::Text::tr("%1 rolled a natural one. Yuck.").arg(written);
+  } else if (d20 == 1) {
+    //: %1: the total with the modifier.
+    text.result = dice::Text::tr("rolled a natural one. Yuck. Total %1.").arg(total);
+    //: %1: the roll as written, such as "1d20+5"; %2: the total with the modifier.
+    text.line = dice::Text::tr("%1 rolled a natural one. Yuck. Total %2.").arg(written, total);
+  } else {
+    text.result = FormatArg(dice::Text::tr(" rolled %d"), QLatin1String("%d"), total);
+    text.line = dice::Text::tr("%1 rolled %2").arg(written, total);
+  }
+  if (!name.isEmpty()) text.line = dice::Text::tr("%1 %2", "a saved roll in the history").arg(name, text.line);
+  if (spec.advantage != Advantage::None && roll.faces.size() == 2)
+    text.line = dice::Text::tr("%1 (%2, %3)", "a roll with advantage and its two d20")
+                    .arg(text.line, Number(roll.faces[0]), Number(roll.faces[1]));
+  return text;
+}
+
+QString RollPhrases::Sign(int sign) { return sign > 0 ? dice::Text::tr("plus") : dice::Text::tr("minus"); }
+
+QString RollPhrases::SignFirst() { return dice::Text::tr("Press plus or minus before the digits."); }
+
+QString RollPhrases::TooManyDigits() { return dice::Text::tr("Three digits at most."); }
+
+QString RollPhrases::TooManyDice() {
+  //: Said when a die key would make the roll larger than it may be; %1: the most dice in one roll.
+  return dice::Text::tr("%1 dice at most.").arg(Number(kMaxDice));
+}
+
+QString RollPhrases::AdvantageWord(Advantage advantage) {
+  return advantage == Advantage::Disadvantage ? dice::Text::tr("disadvantage") : dice::Text::tr("advantage");
+}
+
+QString RollPhrases::AdvantageForSingleD20() {
+  return dice::Text::tr("Advantage and disadvantage are for a single d20 only.");
+}
+
+QString RollPhrases::NoSavedRoll(int slot) { return dice::Text::tr("No saved roll on Control %1.").arg(Number(slot)); }
+
+QString RollPhrases::Repeating(const QString& line) {
+  //: %1: the last history line, or the count of the dice being stacked.
+  return dice::Text::tr("repeating: %1").arg(line);
+}
+
+QString RollPhrases::Help() {
+  return dice::Text::tr(
+      "We are pleased to be your magical dice, Zevrin. Roll dice by pressing the function keys.. By pressing more "
+      "than once, rolls are stacked. Press enter to make me repeat the last roll.");
+}
+
+QString RollPhrases::TableHelp(const std::vector<SavedRoll>& saved) {
+  QString text = dice::Text::tr(
+      "Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a "
+      "single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the "
+      "single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.");
+  for (const SavedRoll& roll : saved)
+    text += QLatin1Char(' ') +
+            dice::Text::tr("Control %1: %2, %3.").arg(Number(roll.slot), roll.name, SpokenDice(roll.spec));
+  return text;
+}
+
+}  // namespace dice

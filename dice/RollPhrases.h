@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every phrase of a roll, spoken and written, for the plain keys and for table play: the
+// dice as spoken and as the history writes them, each key's answer, the result and its
+// history line, the help texts. The texts keep the window's translation context (TMain), so
+// the string tables translate them wherever they are built.
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+#include "dice/DiceNotation.h"
+#include "dice/DicePool.h"
+
+namespace dice {
+
+// A number as the voice reads it in the language of the string table: the default locale's
+// digits (the program sets it to the table's language at start), never grouped, since
+// espeak-ng reads a group separator as a break ("1 234" in French is heard as "one,
+// two hundred thirty-four").
+QString Number(std::int32_t value);
+
+// format with its first placeholder ("%s", "%d") replaced by argument; the system's own
+// formats keep their stored form.
+QString FormatArg(QString format, QLatin1String placeholder, const QString& argument);
+
+// What a finished roll says after its dice, and the line the history gets.
+struct RolledText {
+  QString result;  // spoken after the dice: ' rolled 11', 'rolled a natural 20. Good job master!'
+  QString line;    // the history line: '3d6 rolled 11', 'Longsword 1d8+3 rolled 9'
+};
+
+class RollPhrases {
+ public:
+  // A die as spoken after its count: 'd8', 'percentage dice' (the d100).
+  static QString Die(std::int32_t sides);
+  // A number and a kind of dice as spoken: '1 d8', '3 percentage dice'.
+  static QString CountedDice(std::int32_t count, std::int32_t sides);
+  // The roll as spoken: 'd8 plus 3', '2 d6 plus d8', 'd20 with advantage'.
+  static QString SpokenDice(const DiceSpec& spec);
+  // The roll as the history writes it: '1d20+5', '2d6+1d8', '1d20 advantage'.
+  static QString WrittenDice(const DiceSpec& spec);
+  // The single dice of a roll: '4', '4 and 3', '4, 3 and 6'.
+  static QString DiceList(const std::vector<std::int32_t>& faces);
+
+  // The plain roll (count dice of one kind, nothing else): the dice as its history line
+  // begins ('3d6', '1percentage dice'), then its result and whole line. The natural phrases
+  // are for a single d20 only and follow the dice with no space between.
+  static QString PlainDice(std::int32_t count, std::int32_t sides);
+  static RolledText PlainResult(std::int32_t count, std::int32_t sides, std::int32_t total);
+
+  // Any other roll: what is spoken before it is drawn ('Longsword: d8 plus 3', 'd20 with
+  // advantage,'), then its result and history line. name is a saved roll's name or empty.
+  static QString PoolDice(const DiceSpec& spec, const QString& name);
+  static RolledText PoolResult(const DiceSpec& spec, const PoolRoll& roll, const QString& name);
+
+  // The answers of the keys that change a pending roll.
+  static QString Sign(int sign);  // 'plus', 'minus'
+  static QString SignFirst();     // a digit with no sign before it
+  static QString TooManyDigits();
+  static QString TooManyDice();
+  static QString AdvantageWord(Advantage advantage);  // 'advantage', 'disadvantage'
+  static QString AdvantageForSingleD20();
+  static QString NoSavedRoll(int slot);
+
+  static QString Repeating(const QString& line);
+  static QString Help();
+  // The keys of table play, then each saved roll: 'Control 1: Longsword, d8 plus 3.'
+  static QString TableHelp(const std::vector<SavedRoll>& saved);
+};
+
+}  // namespace dice

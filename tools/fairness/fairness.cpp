@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fairness report (`make fairness`): every die kind, alone and in sums of 2 and 5, then
-// advantage, disadvantage and mixed pools, rolled through the program's own generator and
-// roll, tested against the exact distributions.
+// advantage, disadvantage and mixed pools, then the notation's mechanics, rolled through the
+// program's own generator and roll, tested against the exact distributions.
 //   fairness [--seed N] [--rolls N]
 // Without --seed the generator is seeded from the clock, as the program seeds it, and the
 // seed is printed so the run can be repeated.
@@ -18,6 +18,7 @@
 #include "dice/Dice.h"
 #include "dice/DicePool.h"
 #include "platform/Random.h"
+#include "tools/fairness/NotationRows.h"
 #include "tools/fairness/Report.h"
 
 namespace {
@@ -97,12 +98,17 @@ int main(int argc, char** argv) {
     const std::vector<fairness::RowResult> rows = fairness::RunReport(rolls, dice::RollDice);
     // Then what table play rolls: advantage, disadvantage, mixed kinds and modifiers.
     const std::vector<fairness::RowResult> pools = fairness::RunPoolReport(rolls, dice::RollPool);
+    // Then the notation's mechanics: keep and drop, explosions, rerolls, successes, Fate, d%.
+    const std::vector<fairness::RowResult> notation = fairness::RunNotationReport(rolls);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::fputs(fairness::FormatTable(rows).c_str(), stdout);
     std::fputs("\n", stdout);
     std::fputs(fairness::FormatTable(pools).c_str(), stdout);
+    std::fputs("\n", stdout);
+    std::fputs(fairness::FormatTable(notation).c_str(), stdout);
     std::vector<fairness::RowResult> all = rows;
     all.insert(all.end(), pools.begin(), pools.end());
+    all.insert(all.end(), notation.begin(), notation.end());
     std::fputs(fairness::FormatSummary(all).c_str(), stdout);
     std::printf("Took %.1f s.\n", took.count());
   } catch (const std::exception& e) {

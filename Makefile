@@ -27,14 +27,14 @@ bench: build
 fairness: build
 	./build/dev/tools/fairness/fairness $(if $(SEED),--seed $(SEED))
 
-# The Debian package, build/package/tumblewick_<version>_<arch>.deb: a release build with
-# all of Debian's hardening flags (CMake reads no CPPFLAGS, so they join the compiler flags).
-# scripts/check-package installs it on a fresh Debian.
+# The Debian packages, built from the source package in debian/ as the archive would
+# (dpkg-buildpackage -us -uc) on this machine: build/package/tumblewick_<version>_<arch>.deb
+# beside the source package. scripts/check-package does the same in a fresh Debian 12, twice,
+# runs lintian and installs the result.
 package: deps
-	@eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"; \
-	  CFLAGS="$$CFLAGS $$CPPFLAGS" CXXFLAGS="$$CXXFLAGS $$CPPFLAGS" cmake --preset package >/dev/null
-	@cmake --build --preset package -j$(JOBS)
-	@cd build/package && cpack -G DEB
+	@tree=$$(./scripts/export-source build/package) && cd "$$tree" && \
+	  DEB_BUILD_OPTIONS="parallel=$(JOBS)" dpkg-buildpackage -us -uc
+	@ls build/package/*.deb
 
 format:
 	@git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' | xargs -0 -r clang-format -i

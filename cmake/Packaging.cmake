@@ -1,51 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package (`make package`, or `cpack -G DEB` in a build folder): what
-# `cmake --install` puts under the prefix, plus the copyright and changelog Debian asks of
-# every package. Shared-library dependencies come from dpkg-shlibdeps.
-include(GNUInstallDirs)
+# The settings that name the project to the desktop and to the player: the application id
+# (the desktop entry's and the AppStream metainfo's file names, the installed icon's name,
+# and the desktop file name the program tells the desktop), the about panel's four texts and
+# its web address, and where the AppStream screenshot is published. A packager or a fork sets
+# them with -D at configure time; README.md lists them. The defaults are the project's own.
+# The about texts are UTF-8; the panel fits each into its label, shrinking or eliding it.
+set(TUMBLEWICK_APP_ID "org.tumblewick.tumblewick" CACHE STRING
+    "Reverse-DNS application id of the desktop entry, the metainfo and the icon")
+if(NOT TUMBLEWICK_APP_ID MATCHES "^[A-Za-z][A-Za-z0-9_]*(\\.[A-Za-z][A-Za-z0-9_]*)+$")
+  message(FATAL_ERROR "TUMBLEWICK_APP_ID '${TUMBLEWICK_APP_ID}' is not a reverse-DNS id such as org.tumblewick.tumblewick")
+endif()
 
-set(CPACK_GENERATOR "DEB")
-set(CPACK_PACKAGE_NAME "tumblewick")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
-set(CPACK_PACKAGE_VENDOR "${TUMBLEWICK_ABOUT_AUTHOR}")
-set(CPACK_PACKAGE_CONTACT "${TUMBLEWICK_ABOUT_AUTHOR} <${TUMBLEWICK_ABOUT_EMAIL}>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "${TUMBLEWICK_ABOUT_URL}")
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
-set(CPACK_STRIP_FILES ON)
+set(TUMBLEWICK_ABOUT_COPYRIGHT "GPLv3+ © 2026" CACHE STRING "About panel: licence-and-copyright line")
+set(TUMBLEWICK_ABOUT_AUTHOR "Tumblewick devs" CACHE STRING "About panel: the author's name")
+set(TUMBLEWICK_ABOUT_EMAIL "dice@tumblewick.org" CACHE STRING "About panel: the author's e-mail address")
+set(TUMBLEWICK_ABOUT_URL "https://tumblewick.org" CACHE STRING "About panel: the web address the link opens; the home page")
+set(TUMBLEWICK_SCREENSHOT_URL "${TUMBLEWICK_ABOUT_URL}/screenshot.png" CACHE STRING
+    "AppStream: where docs/screenshot.png is published")
 
-set(CPACK_DEBIAN_PACKAGE_NAME "tumblewick")
-set(CPACK_DEBIAN_PACKAGE_VERSION "${CPACK_PACKAGE_VERSION}")
-set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-# Not "games": Debian keeps those in /usr/games with section-6 manual pages; this is a tool
-# for the table, installed as a program.
-set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
-set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The voices are data that libespeak-ng only suggests; without them the program is mute.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "espeak-ng-data")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-translations-l10n")
-# The synopsis, then the extended description: CPack indents every line after the first.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "talking dice roller for tabletop role-playing
-Tumblewick is a dice roller for tabletop role-playing games, made for blind
-and low-vision players. Press a function key to pick a die (F2 to F9 for d2
-to d100); every step is said aloud, the running count, the kind of die and
-the result, and each roll is written at the top of a history in the window.
-.
-It speaks with its own espeak-ng voice, answers every key at once and cuts
-itself off when a new key comes; the window also works with a screen reader.")
-
-# Debian's copyright file and, for a package without a Debian revision, a changelog.gz.
-set(doc ${CMAKE_INSTALL_DATADIR}/doc/tumblewick)
-set(debian_in ${PROJECT_SOURCE_DIR}/resources/debian)
-set(debian_out ${PROJECT_BINARY_DIR}/debian)
-configure_file(${debian_in}/copyright ${debian_out}/copyright @ONLY)
-configure_file(${debian_in}/changelog.in ${debian_out}/changelog @ONLY)
-add_custom_command(OUTPUT ${debian_out}/changelog.gz
-  COMMAND gzip -9nc ${debian_out}/changelog > ${debian_out}/changelog.gz
-  DEPENDS ${debian_out}/changelog
-  COMMENT "Compressing the Debian changelog")
-add_custom_target(tumblewick_changelog ALL DEPENDS ${debian_out}/changelog.gz)
-install(FILES ${debian_out}/copyright ${debian_out}/changelog.gz DESTINATION ${doc})
-
-include(CPack)
+# The program links only the system's libraries: no RUNPATH in the installed executable
+# (Qt's standard project set-up would add $ORIGIN-relative ones).
+set(CMAKE_INSTALL_RPATH "")

@@ -41,9 +41,7 @@ def expected_files():
         f"share/applications/{APP_ID}.desktop",
         f"share/metainfo/{APP_ID}.metainfo.xml",
         f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
-        "share/man/man1/tumblewick.1.gz",
-        "share/doc/tumblewick/copyright",
-        "share/doc/tumblewick/changelog.gz",
+        "share/man/man6/tumblewick.6.gz",
     }
     files |= {f"share/icons/hicolor/{size}/apps/{APP_ID}.png" for size in os.listdir(icons)}
     return files
@@ -73,6 +71,10 @@ def check_layout():
           + (f"; missing {sorted(expected - found)}" if expected - found else "")
           + (f"; unexpected {sorted(found - expected)}" if found - expected else ""))
     check(os.access(EXE, os.X_OK), "the program is installed executable")
+    dynamic = run("readelf", "-d", EXE).stdout
+    check("(RUNPATH)" not in dynamic and "(RPATH)" not in dynamic,
+          "the installed program sets no RUNPATH or RPATH\n" + "".join(
+              line + "\n" for line in dynamic.splitlines() if "PATH" in line))
     entry = desktop_entry()
     check(entry.get("Exec", "").split(" ")[0] == "tumblewick", "the desktop entry starts the installed program")
     check(entry.get("Icon") == APP_ID and f"share/icons/hicolor/48x48/apps/{APP_ID}.png" in found,
@@ -84,12 +86,15 @@ def check_layout():
 def check_validators():
     desktop = run("desktop-file-validate", os.path.join(USR, "share", "applications", APP_ID + ".desktop"))
     check(desktop.returncode == 0, "desktop-file-validate accepts the desktop entry\n" + desktop.stdout + desktop.stderr)
-    metainfo = run("appstreamcli", "validate", "--no-net",
+    # --pedantic: even its hints (an upper-case letter in the id, say) count.
+    metainfo = run("appstreamcli", "validate", "--pedantic", "--no-net",
                    os.path.join(USR, "share", "metainfo", APP_ID + ".metainfo.xml"))
-    check(metainfo.returncode == 0, "appstreamcli validate accepts the metainfo\n" + metainfo.stdout + metainfo.stderr)
+    issues = [line for line in metainfo.stdout.splitlines() if re.match(r"[EWIP]: ", line)]
+    check(metainfo.returncode == 0 and not issues,
+          "appstreamcli validate --pedantic finds nothing in the metainfo\n" + metainfo.stdout + metainfo.stderr)
     tree = run("appstreamcli", "validate-tree", "--no-net", DESTDIR)
     check(tree.returncode == 0, "appstreamcli validate-tree accepts the installed tree\n" + tree.stdout + tree.stderr)
-    with gzip.open(os.path.join(USR, "share", "man", "man1", "tumblewick.1.gz"), "rt", encoding="utf-8") as f:
+    with gzip.open(os.path.join(USR, "share", "man", "man6", "tumblewick.6.gz"), "rt", encoding="utf-8") as f:
         page = f.read()
     groff = run("groff", "-man", "-ww", "-z", "-Tutf8", input=page)
     check(groff.returncode == 0 and not groff.stderr, "the manual page formats without warnings\n" + groff.stderr)
@@ -104,7 +109,7 @@ def check_command_line():
           f"the installed program's --version prints 'Tumblewick 1.2' with no display: {version.stdout!r}")
     usage = run(EXE, "--help", env=env)
     options = set(re.findall(r"--[a-z][a-z-]+", usage.stdout))
-    with gzip.open(os.path.join(USR, "share", "man", "man1", "tumblewick.1.gz"), "rt", encoding="utf-8") as f:
+    with gzip.open(os.path.join(USR, "share", "man", "man6", "tumblewick.6.gz"), "rt", encoding="utf-8") as f:
         page = run("groff", "-man", "-Tascii", "-P-cbou", input=f.read()).stdout
     check(usage.returncode == 0 and options and all(o in page for o in options),
           f"the manual page describes every option of --help {sorted(options)}; "

@@ -100,6 +100,14 @@ int main(int argc, char** argv) {
   const app::CommandLine commandLine = app::ParseCommandLine(Arguments(argc, argv));
   if (commandLine.action != app::CommandLine::Action::run) return AnswerWithoutWindow(argc, argv);
 
+  // Whether a screen reader runs, asked within a bound before anything of Qt's reaches the
+  // buses, then followed: beside a screen reader the program speaks through its speech
+  // server, so that the two voices take turns. A bus that did not answer is kept from Qt's
+  // accessibility bridge, which would wait on it with no limit.
+  const a11y::Answer desktop = a11y::WatchScreenReader(&tts::SetScreenReaderRunning);
+  tts::SetScreenReaderRunning(desktop.running);
+  if (desktop.busUnanswered) a11y::KeepToolkitOffBus();
+
   // The GUI platform and the main thread's COM apartment; destroyed last, which leaves the
   // apartment after everything else is gone.
   Application app(argc, argv);
@@ -110,9 +118,6 @@ int main(int argc, char** argv) {
   LoadStrings(stringTable, qtTable);
 
   Application::SetTitle(QStringLiteral("Tumblewick"));
-  // Beside a running screen reader the program speaks through the screen reader's speech
-  // server, so that the two voices take turns; asked once, before the window lists the modes.
-  tts::SetScreenReaderRunning(a11y::ScreenReaderRunning());
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(resources::kMainIcon)));
   QGuiApplication::setDesktopFileName(QStringLiteral(TUMBLEWICK_APP_ID));
 
@@ -124,10 +129,14 @@ int main(int argc, char** argv) {
       Print(stderr, speech.error);
       rc = app::kUsageError;
     } else {
+      // The voice the program picks follows the screen reader as it comes and goes; a voice
+      // the user named stays.
+      tts::SetFollowScreenReader(speech.choice.voice.isEmpty());
       const auto mainForm = std::make_unique<TMain>();
       mainForm->ChooseVoice(speech.choice.voice, speech.choice.rate);
       mainForm->SetSavedRolls(app::LoadSavedRolls(platform::SettingsPath(), stderr));
       mainForm->show();
+      a11y::RestoreToolkitBus();  // Qt's bridge has read it: the programs started later get the desktop's
       rc = app.Run();
     }
   }  // the window and the speech component it owns are destroyed here

@@ -1,135 +1,444 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ScreenReader.h"
 
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusObjectPath>
-#include <QDBusPendingCall>
-#include <QDBusVariant>
-#include <QElapsedTimer>
-#include <QList>
-#include <QString>
-#include <QVariant>
+#include <dbus/dbus.h>
+#include <strings.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace a11y {
 namespace {
 
-const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
-// The time left of the budget, at least 1 ms (D-Bus reads 0 as its own default).
-class Deadline {
+constexpr const char* kBusName = "org.a11y.Bus";
+constexpr const char* kBusPath = "/org/a11y/bus";
+constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
+constexpr const char* kAccessible = "org.a11y.atspi.Accessible";
+// How long a question asked while following may take (on the watch's own threads).
+constexpr int kCallTimeoutMs = 1000;
+// After an application came or went on the accessibility bus, the desktop is read again
+// this long after (it registers a moment after it connects), and once more later.
+constexpr auto kRecheckSoon = 200ms;
+constexpr auto kRecheckLate = 1500ms;
+
+// What the watch knows; one per process, never destroyed (its threads may outlive main).
+struct State {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool started = false;
+  bool statusKnown = false;
+  bool statusEnabled = false;
+  bool sessionAnswered = false;
+  bool sessionThere = false;  // an address to ask
+  bool desktopKnown = false;  // the accessibility bus's applications were read (or there is none)
+  bool orcaOnDesktop = false;
+  bool a11yThere = false;  // an address to ask
+  bool a11yAnswered = false;
+  std::string a11yAddress;
+  unsigned a11yGeneration = 0;  // a new address ends the thread of the old one
+  std::function<void(bool)> callback;
+  std::optional<bool> reported;  // what the callback was last told (or the first answer was)
+
+  bool Running() const { return statusEnabled || orcaOnDesktop; }
+  bool Known() const {
+    if (!sessionThere) return desktopKnown;
+    if (!statusKnown) return false;
+    return statusEnabled || desktopKnown;
+  }
+};
+State& Watch() {
+  static auto* s = new State;
+  return *s;
+}
+
+// Tells the callback when the answer changed. Called with the lock held; the callback runs
+// after it is released.
+class Notifier {
  public:
-  explicit Deadline(std::chrono::milliseconds budget) : budget_(budget.count()) { timer_.start(); }
-  int Left() const { return static_cast<int>(std::max<qint64>(1, budget_ - timer_.elapsed())); }
-  bool Over() const { return timer_.elapsed() >= budget_; }
+  explicit Notifier(State& s) : s_(s) {}
+  void Update() {
+    const bool now = s_.Running();
+    if (s_.reported && *s_.reported == now) return;
+    s_.reported = now;
+    if (s_.callback) pending_ = now;
+    s_.changed.notify_all();
+  }
+  void Fire() {
+    if (pending_ && s_.callback) s_.callback(*pending_);
+  }
 
  private:
-  qint64 budget_;
-  QElapsedTimer timer_;
+  State& s_;
+  std::optional<bool> pending_;
 };
 
-// A private connection to a bus at address, closed when it goes: no shared connection, and no
-// bus started when there is none (the address is never autolaunched).
-class Bus {
- public:
-  Bus(const QString& address, const QString& name)
-      : name_(name), connection_(QDBusConnection::connectToBus(address, name)) {}
-  ~Bus() { QDBusConnection::disconnectFromBus(name_); }
+// A private connection to a bus at address: never the shared one, never autolaunched.
+struct Bus {
+  DBusConnection* c = nullptr;
+  explicit Bus(const std::string& address) {
+    DBusError e;
+    dbus_error_init(&e);
+    c = dbus_connection_open_private(address.c_str(), &e);
+    dbus_error_free(&e);
+    if (c) dbus_connection_set_exit_on_disconnect(c, FALSE);
+  }
+  ~Bus() {
+    if (c) {
+      dbus_connection_close(c);
+      dbus_connection_unref(c);
+    }
+  }
   Bus(const Bus&) = delete;
   Bus& operator=(const Bus&) = delete;
-  QDBusConnection& operator*() { return connection_; }
-  bool Connected() const { return connection_.isConnected(); }
-
- private:
-  QString name_;
-  QDBusConnection connection_;
+  // Says hello; blocks for as long as the bus takes (this thread's own wait).
+  bool Register() {
+    if (!c) return false;
+    DBusError e;
+    dbus_error_init(&e);
+    const bool ok = dbus_bus_register(c, &e);
+    dbus_error_free(&e);
+    return ok;
+  }
+  void AddMatch(const char* rule) {
+    dbus_bus_add_match(c, rule, nullptr);  // no reply awaited
+    dbus_connection_flush(c);
+  }
 };
 
-QDBusMessage Call(const QString& service, const QString& path, const QString& interface, const QString& method,
-                  QList<QVariant> args = {}) {
-  QDBusMessage m = QDBusMessage::createMethodCall(service, path, interface, method);
-  m.setArguments(std::move(args));
-  m.setAutoStartService(false);  // only what already runs
+struct Message {
+  DBusMessage* m = nullptr;
+  explicit Message(DBusMessage* message = nullptr) : m(message) {}
+  ~Message() {
+    if (m) dbus_message_unref(m);
+  }
+  Message(const Message&) = delete;
+  Message& operator=(const Message&) = delete;
+  Message(Message&& o) noexcept : m(std::exchange(o.m, nullptr)) {}
+};
+
+DBusMessage* NewCall(const char* service, const char* path, const char* interface, const char* method) {
+  DBusMessage* m = dbus_message_new_method_call(service, path, interface, method);
+  if (m) dbus_message_set_auto_start(m, FALSE);  // only what already runs
   return m;
 }
 
-QDBusMessage GetProperty(const QString& service, const QString& path, const QString& interface,
-                         const QString& property) {
-  return Call(service, path, kProperties, QStringLiteral("Get"), {interface, property});
+DBusMessage* NewGet(const char* service, const char* path, const char* interface, const char* property) {
+  DBusMessage* m = NewCall(service, path, kProperties, "Get");
+  if (m) dbus_message_append_args(m, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property, DBUS_TYPE_INVALID);
+  return m;
 }
 
-QVariant ReplyValue(const QDBusMessage& reply) {
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
-  QVariant v = reply.arguments().constFirst();
-  if (v.canConvert<QDBusVariant>()) v = v.value<QDBusVariant>().variant();
-  return v;
+Message CallAndWait(DBusConnection* c, DBusMessage* call) {
+  if (!call) return Message();
+  Message owned(call);
+  DBusError e;
+  dbus_error_init(&e);
+  DBusMessage* reply = dbus_connection_send_with_reply_and_block(c, call, kCallTimeoutMs, &e);
+  dbus_error_free(&e);
+  return Message(reply);
 }
 
-bool StatusSaysEnabled(QDBusConnection& session, const Deadline& deadline) {
-  const QDBusMessage reply =
-      session.call(GetProperty(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                               QStringLiteral("org.a11y.Status"), QStringLiteral("ScreenReaderEnabled")),
-                   QDBus::Block, deadline.Left());
-  const QVariant v = ReplyValue(reply);
-  return v.typeId() == QMetaType::Bool && v.toBool();
+// The value inside a Get reply's variant.
+bool VariantOf(DBusMessage* reply, DBusMessageIter* value) {
+  if (!reply) return false;
+  DBusMessageIter it;
+  if (!dbus_message_iter_init(reply, &it) || dbus_message_iter_get_arg_type(&it) != DBUS_TYPE_VARIANT) return false;
+  dbus_message_iter_recurse(&it, value);
+  return true;
 }
 
-QString AccessibilityBusAddress(QDBusConnection& session, const Deadline& deadline) {
-  const QString fromEnvironment = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
-  if (!fromEnvironment.isEmpty()) return fromEnvironment;
-  const QDBusMessage reply = session.call(Call(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                               QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
-                                          QDBus::Block, deadline.Left());
-  return ReplyValue(reply).toString();
+std::optional<bool> ReadStatus(DBusConnection* c) {
+  const Message reply = CallAndWait(c, NewGet(kBusName, kBusPath, "org.a11y.Status", "ScreenReaderEnabled"));
+  DBusMessageIter v;
+  if (!reply.m) return std::nullopt;
+  if (!VariantOf(reply.m, &v) || dbus_message_iter_get_arg_type(&v) != DBUS_TYPE_BOOLEAN) return false;
+  dbus_bool_t enabled = FALSE;
+  dbus_message_iter_get_basic(&v, &enabled);
+  return enabled != FALSE;
 }
 
-bool OrcaOnDesktop(QDBusConnection& a11yBus, const Deadline& deadline) {
-  const QDBusMessage reply =
-      a11yBus.call(Call(QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/accessible/root"),
-                        kAccessible, QStringLiteral("GetChildren")),
-                   QDBus::Block, deadline.Left());
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
-  // The applications, as (bus name, object path); their names are asked all at once.
-  QList<QDBusPendingCall> names;
-  const QDBusArgument children = reply.arguments().constFirst().value<QDBusArgument>();
-  children.beginArray();
-  while (!children.atEnd()) {
-    QString service;
-    QDBusObjectPath path;
-    children.beginStructure();
-    children >> service >> path;
-    children.endStructure();
-    names.append(
-        a11yBus.asyncCall(GetProperty(service, path.path(), kAccessible, QStringLiteral("Name")), deadline.Left()));
+std::string ReadAddress(DBusConnection* c) {
+  const Message reply = CallAndWait(c, NewCall(kBusName, kBusPath, kBusName, "GetAddress"));
+  const char* address = nullptr;
+  if (!reply.m || !dbus_message_get_args(reply.m, nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID)) return {};
+  return address ? address : "";
+}
+
+// Whether an application named "orca" is on the desktop; empty when the registry did not
+// answer. The applications' names are asked all at once, each with its own timeout.
+std::optional<bool> ReadDesktop(DBusConnection* c) {
+  const Message reply =
+      CallAndWait(c, NewCall("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root", kAccessible, "GetChildren"));
+  if (!reply.m || dbus_message_get_type(reply.m) != DBUS_MESSAGE_TYPE_METHOD_RETURN) return std::nullopt;
+  std::vector<DBusPendingCall*> names;
+  DBusMessageIter it, array;
+  if (dbus_message_iter_init(reply.m, &it) && dbus_message_iter_get_arg_type(&it) == DBUS_TYPE_ARRAY) {
+    dbus_message_iter_recurse(&it, &array);
+    while (dbus_message_iter_get_arg_type(&array) == DBUS_TYPE_STRUCT) {
+      DBusMessageIter entry;
+      dbus_message_iter_recurse(&array, &entry);
+      const char* service = nullptr;
+      const char* path = nullptr;
+      if (dbus_message_iter_get_arg_type(&entry) == DBUS_TYPE_STRING) {
+        dbus_message_iter_get_basic(&entry, &service);
+        dbus_message_iter_next(&entry);
+        if (dbus_message_iter_get_arg_type(&entry) == DBUS_TYPE_OBJECT_PATH) dbus_message_iter_get_basic(&entry, &path);
+      }
+      if (service && path) {
+        const Message get(NewGet(service, path, kAccessible, "Name"));
+        DBusPendingCall* pending = nullptr;
+        if (get.m && dbus_connection_send_with_reply(c, get.m, &pending, kCallTimeoutMs) && pending)
+          names.push_back(pending);
+      }
+      dbus_message_iter_next(&array);
+    }
   }
-  children.endArray();
+  // The answers as they come, until one is Orca's, all have come or the time is up: an
+  // application that never answers delays nothing.
   bool found = false;
-  for (QDBusPendingCall& call : names) {
-    call.waitForFinished();  // each bounded by its own timeout, all running at once
-    if (ReplyValue(call.reply()).toString().compare(QStringLiteral("orca"), Qt::CaseInsensitive) == 0) found = true;
+  const auto end = Clock::now() + std::chrono::milliseconds(kCallTimeoutMs);
+  while (!names.empty() && !found && Clock::now() < end) {
+    for (auto call = names.begin(); call != names.end() && !found;) {
+      if (!dbus_pending_call_get_completed(*call)) {
+        ++call;
+        continue;
+      }
+      const Message name(dbus_pending_call_steal_reply(*call));
+      dbus_pending_call_unref(*call);
+      call = names.erase(call);
+      DBusMessageIter v;
+      if (VariantOf(name.m, &v) && dbus_message_iter_get_arg_type(&v) == DBUS_TYPE_STRING) {
+        const char* text = nullptr;
+        dbus_message_iter_get_basic(&v, &text);
+        if (text && strcasecmp(text, "orca") == 0) found = true;
+      }
+    }
+    // Dispatching completes the calls (a signal meanwhile is dropped; the desktop is read again later).
+    if (!found && !names.empty() && !dbus_connection_read_write_dispatch(c, 10)) break;
+  }
+  for (DBusPendingCall* pending : names) {
+    dbus_pending_call_cancel(pending);
+    dbus_pending_call_unref(pending);
   }
   return found;
 }
 
+bool IsSignal(DBusMessage* m, const char* interface, const char* member) {
+  return dbus_message_is_signal(m, interface, member) != FALSE;
+}
+
+// The accessibility bus at address: its applications, read again when one comes or goes.
+void FollowAccessibilityBus(std::string address, unsigned generation) {
+  State& s = Watch();
+  const auto current = [&] {
+    std::lock_guard lock(s.mutex);
+    return s.a11yGeneration == generation;
+  };
+  Bus bus(address);
+  const bool registered = bus.Register();
+  {
+    Notifier n(s);
+    {
+      std::lock_guard lock(s.mutex);
+      if (s.a11yGeneration != generation) return;
+      s.a11yAnswered = true;
+      if (registered) {
+        s.changed.notify_all();
+      } else {
+        s.desktopKnown = true;
+        s.orcaOnDesktop = false;
+        n.Update();
+      }
+    }
+    n.Fire();
+    if (!registered) return;  // nothing to follow; a new address starts anew
+  }
+  bus.AddMatch(
+      "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',member='NameOwnerChanged'");
+  std::vector<Clock::time_point> rechecks{Clock::now()};
+  while (current()) {
+    const auto now = Clock::now();
+    if (!rechecks.empty() && rechecks.front() <= now) {
+      rechecks.erase(rechecks.begin());
+      const std::optional<bool> orca = ReadDesktop(bus.c);
+      Notifier n(s);
+      {
+        std::lock_guard lock(s.mutex);
+        if (s.a11yGeneration != generation) return;
+        s.desktopKnown = true;
+        if (orca) s.orcaOnDesktop = *orca;
+        n.Update();
+      }
+      n.Fire();
+      continue;
+    }
+    int timeout = -1;
+    if (!rechecks.empty())
+      timeout = static_cast<int>(std::max<std::int64_t>(
+          1, std::chrono::duration_cast<std::chrono::milliseconds>(rechecks.front() - now).count()));
+    if (!dbus_connection_read_write(bus.c, timeout)) break;  // the bus went away
+    while (DBusMessage* raw = dbus_connection_pop_message(bus.c)) {
+      const Message m(raw);
+      if (IsSignal(m.m, "org.freedesktop.DBus", "NameOwnerChanged")) {
+        const auto soon = Clock::now() + kRecheckSoon;
+        rechecks = {soon, soon + (kRecheckLate - kRecheckSoon)};
+      }
+    }
+  }
+  Notifier n(s);
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.a11yGeneration != generation) return;
+    s.orcaOnDesktop = false;
+    s.desktopKnown = true;
+    n.Update();
+  }
+  n.Fire();
+}
+
+void UseAccessibilityBus(State& s, const std::string& address) {
+  if (address == s.a11yAddress && s.a11yThere) return;
+  ++s.a11yGeneration;
+  s.a11yAddress = address;
+  s.a11yThere = !address.empty();
+  s.a11yAnswered = false;
+  s.orcaOnDesktop = false;
+  s.desktopKnown = address.empty();
+  if (!address.empty()) std::thread(FollowAccessibilityBus, address, s.a11yGeneration).detach();
+}
+
+// The session bus: the status property and the accessibility bus's address, asked again
+// when the property changes or the bus launcher comes or goes.
+void FollowSessionBus(std::string address, std::string fixedA11yAddress) {
+  State& s = Watch();
+  Bus bus(address);
+  const bool registered = bus.Register();
+  {
+    Notifier n(s);
+    {
+      std::lock_guard lock(s.mutex);
+      s.sessionAnswered = true;
+      if (!registered) {
+        s.statusKnown = true;
+        if (fixedA11yAddress.empty()) UseAccessibilityBus(s, {});
+        n.Update();
+      }
+    }
+    n.Fire();
+    if (!registered) return;
+  }
+  const std::string properties = std::string("type='signal',sender='") + kBusName + "',path='" + kBusPath +
+                                 "',interface='" + kProperties + "',member='PropertiesChanged'";
+  bus.AddMatch(properties.c_str());
+  const std::string owner = std::string(
+                                "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',"
+                                "member='NameOwnerChanged',arg0='") +
+                            kBusName + "'";
+  bus.AddMatch(owner.c_str());
+  const auto read = [&] {
+    const std::optional<bool> status = ReadStatus(bus.c);
+    const std::string a11y = fixedA11yAddress.empty() ? ReadAddress(bus.c) : fixedA11yAddress;
+    Notifier n(s);
+    {
+      std::lock_guard lock(s.mutex);
+      s.statusKnown = true;
+      s.statusEnabled = status.value_or(false);
+      UseAccessibilityBus(s, a11y);
+      n.Update();
+    }
+    n.Fire();
+  };
+  read();
+  while (dbus_connection_read_write(bus.c, -1)) {
+    bool again = false;
+    while (DBusMessage* raw = dbus_connection_pop_message(bus.c)) {
+      const Message m(raw);
+      if (IsSignal(m.m, kProperties, "PropertiesChanged") || IsSignal(m.m, "org.freedesktop.DBus", "NameOwnerChanged"))
+        again = true;
+    }
+    if (again) read();
+  }
+  Notifier n(s);
+  {
+    std::lock_guard lock(s.mutex);
+    s.statusEnabled = false;
+    n.Update();
+  }
+  n.Fire();
+}
+
+Answer Wait(std::chrono::milliseconds budget) {
+  State& s = Watch();
+  std::unique_lock lock(s.mutex);
+  // Known, and each bus that is there has answered (or the budget is over).
+  s.changed.wait_for(lock, budget, [&] {
+    return s.Known() && (!s.sessionThere || s.sessionAnswered) && (!s.a11yThere || s.a11yAnswered);
+  });
+  Answer a;
+  a.known = s.Known();
+  a.running = a.known && s.Running();
+  a.busUnanswered = (s.sessionThere && !s.sessionAnswered) || (s.a11yThere && !s.a11yAnswered);
+  // The answer the caller acts on is the one later changes are measured against.
+  s.reported = a.running;
+  return a;
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::optional<std::string> g_savedA11yAddress;
+
 }  // namespace
 
-bool ScreenReaderRunning(std::chrono::milliseconds budget) {
-  const QString sessionAddress = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-  if (sessionAddress.isEmpty()) return false;
-  const Deadline deadline(budget);
-  Bus session(sessionAddress, QStringLiteral("tumblewick-screen-reader-session"));
-  if (!session.Connected()) return false;
-  if (StatusSaysEnabled(*session, deadline)) return true;
-  if (deadline.Over()) return false;
-  const QString address = AccessibilityBusAddress(*session, deadline);
-  if (address.isEmpty() || deadline.Over()) return false;
-  Bus a11yBus(address, QStringLiteral("tumblewick-screen-reader-a11y"));
-  return a11yBus.Connected() && OrcaOnDesktop(*a11yBus, deadline);
+Answer WatchScreenReader(std::function<void(bool running)> changed, std::chrono::milliseconds budget) {
+  State& s = Watch();
+  {
+    std::lock_guard lock(s.mutex);
+    if (!s.started) {
+      s.started = true;
+      s.callback = std::move(changed);
+      dbus_threads_init_default();
+      const std::string session = Environment("DBUS_SESSION_BUS_ADDRESS");
+      const std::string fixedA11y = Environment("AT_SPI_BUS_ADDRESS");
+      s.sessionThere = !session.empty();
+      if (!fixedA11y.empty() || session.empty()) UseAccessibilityBus(s, fixedA11y);
+      if (s.sessionThere) std::thread(FollowSessionBus, session, fixedA11y).detach();
+    }
+  }
+  return Wait(budget);
+}
+
+bool ScreenReaderRunning(std::chrono::milliseconds budget) { return WatchScreenReader({}, budget).running; }
+
+void KeepToolkitOffBus() {
+  const char* current = std::getenv("AT_SPI_BUS_ADDRESS");
+  g_savedA11yAddress = current ? std::optional<std::string>(current) : std::nullopt;
+  // An address of no transport: the bridge's connection fails at once.
+  setenv("AT_SPI_BUS_ADDRESS", "tumblewick-unanswered-bus:", 1);
+}
+
+void RestoreToolkitBus() {
+  if (std::getenv("AT_SPI_BUS_ADDRESS") == nullptr ||
+      std::strcmp(std::getenv("AT_SPI_BUS_ADDRESS"), "tumblewick-unanswered-bus:") != 0)
+    return;
+  if (g_savedA11yAddress)
+    setenv("AT_SPI_BUS_ADDRESS", g_savedA11yAddress->c_str(), 1);
+  else
+    unsetenv("AT_SPI_BUS_ADDRESS");
 }
 
 }  // namespace a11y

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lists the engine modes the speech runtime offers, in the order the program sees them (the
 // first is the one the window selects): number, mode name, dialect, gender and mode GUID.
-#include <QCoreApplication>
-
 #include <cstdio>
 #include <cstring>
 
@@ -31,7 +29,9 @@ const char* GenderText(WORD gender) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const QCoreApplication app(argc, argv);  // for the screen reader's question on the buses
+  (void)argc;
+  (void)argv;
+  // Bounded: a bus that does not answer in time counts as no screen reader.
   tts::SetScreenReaderRunning(a11y::ScreenReaderRunning());
   (void)CoInitialize(nullptr);
   tts::RegisterClasses();

@@ -11,15 +11,18 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -33,7 +36,10 @@
 namespace tts {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 std::atomic<bool> g_screenReaderRunning{false};
+std::atomic<bool> g_followScreenReader{false};
 
 constexpr const char* kServerDefaultVoice = "the server's default voice";
 
@@ -59,44 +65,78 @@ int Centred(int value, int low, int mid, int high) {
   return ((value - mid) * 200 + (high - mid)) / (2 * (high - mid));
 }
 
+// ---- The path listener and the problems said once -----------------------------------------
+
+struct PathListener {
+  std::mutex mutex;
+  std::function<void(const SpeechPath&)> listener;
+  std::shared_ptr<Apartment> apartment;
+  std::optional<SpeechPath> last;
+  std::array<bool, 6> said{};
+};
+PathListener& Listener() {
+  static auto* l = new PathListener;  // never destroyed: engines may report while the process exits
+  return *l;
+}
+
+void ReportPath(const SpeechPath& path) {
+  PathListener& l = Listener();
+  std::lock_guard lock(l.mutex);
+  if (path.problem != DispatcherProblem::none && !l.said[static_cast<std::size_t>(path.problem)]) {
+    l.said[static_cast<std::size_t>(path.problem)] = true;
+    std::fprintf(stderr, "tumblewick: %s; speaking with the program's own voice\n",
+                 DispatcherProblemText(path.problem));
+  }
+  if (l.last == path) return;
+  l.last = path;
+  if (l.listener && l.apartment) l.apartment->Post([listener = l.listener, path] { listener(path); });
+}
+
 // ---- The connection ---------------------------------------------------------------------
 
 class Connection;
 
 // The client library calls back with no user pointer, only the client id the server gave
 // the connection: this maps it to the connection. A callback runs under the lock, so a
-// connection that removed itself is never called again.
+// connection that removed itself is never called again. Never destroyed: a connection thread
+// still blocked in the library may outlive the process's static objects.
 struct Registry {
   std::mutex mutex;
   std::map<std::size_t, Connection*> byClient;
 };
 Registry& Connections() {
-  static Registry r;
-  return r;
+  static auto* r = new Registry;
+  return *r;
 }
 
-// One persistent connection to the server and the thread that talks to it, so that neither
-// TextData nor AudioReset waits for the server. Texts keep their order; the texts sent are
-// matched with the server's events by message id.
+// One persistent connection to the server, the thread that talks to it and a watchdog, so
+// that neither TextData nor AudioReset waits for the server and a server that does not speak
+// is noticed. Texts keep their order; the texts sent are matched with the server's events by
+// message id.
 //
-// The thread holds the connection alive and is never joined: the client library can lose
-// the wake-up of a reply when the server dies during a command and then waits for ever, and
-// that must not hang the program when the engine is released.
+// Both threads hold the connection alive and are never joined: a server that hangs leaves
+// the client library waiting for ever, and that must not hang the program when the engine is
+// released.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
-  explicit Connection(std::string language) : language_(std::move(language)) {}
-  ~Connection() { Disconnect(); }  // opened and never started; else the thread closed it
+  // failed: the server cannot speak; jobs are the texts it had not begun, oldest first, to be
+  // spoken elsewhere. recovered: it works again. Both from the connection's threads, never
+  // under its lock.
+  struct Hooks {
+    std::function<void(DispatcherProblem, std::vector<std::shared_ptr<TextJob>>)> failed;
+    std::function<void()> recovered;
+  };
 
-  // Connects (the client library starts a server when none runs). Before Start.
-  bool Open() { return Connect(); }
-  const std::string& ErrorText() const { return error_; }
+  Connection(std::string language, Hooks hooks) : language_(std::move(language)), hooks_(std::move(hooks)) {}
+  ~Connection() = default;  // both threads have ended: they closed the connection
 
   void Start() {
     std::thread([self = shared_from_this()] { self->Run(); }).detach();
+    std::thread([self = shared_from_this()] { self->Watch(); }).detach();
   }
 
-  // Ends the thread: it cancels what this connection still has at the server and closes it.
-  // Waits for that a bounded time.
+  // Ends both threads: drops this connection's texts (the thread cancels them at the server
+  // when it answers) and closes it. Waits for that at most kShutdownWait.
   void Shutdown() {
     std::unique_lock lock(mutex_);
     for (auto& c : queue_)
@@ -104,18 +144,42 @@ class Connection : public std::enable_shared_from_this<Connection> {
     queue_.clear();
     stopping_ = true;
     wake_.notify_all();
+    watch_.notify_all();
     finished_.wait_for(lock, kShutdownWait, [&] { return done_; });
   }
 
-  void Enqueue(std::shared_ptr<TextJob> job) {
+  // Whether texts can go to the server (not failed). A failed server that may have come
+  // back since (not started, or dummy only) is tried again in the background once
+  // kRetryAfter has passed; the answer stays false until that try succeeds.
+  bool Usable() {
+    std::lock_guard lock(mutex_);
+    if (state_ != State::failed) return true;
+    if ((problem_ == DispatcherProblem::cannotStart || problem_ == DispatcherProblem::dummyOnly) &&
+        Clock::now() - failedAt_ >= kRetryAfter && !retrying_) {
+      retrying_ = true;
+      queue_.emplace_back(Check{});
+      wake_.notify_all();
+    }
+    return false;
+  }
+
+  // Queues a text. kQueueFull past the queued-bytes bound, E_FAIL when the server cannot
+  // speak (the caller speaks it elsewhere).
+  HRESULT Enqueue(std::shared_ptr<TextJob> job) {
     {
       std::lock_guard lock(mutex_);
-      queue_.emplace_back(Say{std::move(job)});
+      if (state_ == State::failed || stopping_) return E_FAIL;
+      job->cost = job->text.Footprint() + kTextOverheadBytes;
+      if (queuedBytes_ + job->cost > kMaxQueuedBytes) return kQueueFull;
+      queuedBytes_ += job->cost;
+      queue_.emplace_back(Say{std::move(job), Clock::now()});
     }
     wake_.notify_all();
+    return S_OK;
   }
 
   // Ends every text of this connection at once and has the thread cancel them at the server.
+  // A text the server was playing must then stop within kCancelBound.
   void Reset() {
     {
       std::lock_guard lock(mutex_);
@@ -124,14 +188,20 @@ class Connection : public std::enable_shared_from_this<Connection> {
         if (say) say->job->Close(TextJob::End::aborted);
         return say != nullptr;
       });
+      queuedBytes_ = 0;
       const bool atServer = sending_ || !spoken_.empty();
       if (sending_) sending_->Close(TextJob::End::aborted);
-      for (auto& [id, job] : spoken_) job->Close(TextJob::End::aborted);
+      const auto deadline = Clock::now() + kCancelBound;
+      for (auto& [id, sent] : spoken_) {
+        if (sent.began) cutOff_[id] = deadline;
+        sent.job->Close(TextJob::End::aborted);
+      }
       spoken_.clear();
       if (!atServer) return;
       queue_.emplace_back(Cancel{});
     }
     wake_.notify_all();
+    watch_.notify_all();
   }
 
   void SetRate(int rate) { rate_.store(rate, std::memory_order_relaxed); }
@@ -139,18 +209,29 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   // From the client library's event thread, under the registry's lock.
   void Event(std::size_t id, SPDNotificationType type) {
-    std::lock_guard lock(mutex_);
-    const auto it = spoken_.find(id);
-    if (it == spoken_.end()) {
-      // An event may overtake the reply that tells the thread its message id.
-      if (id > lastId_) early_[id].push_back(type);
-      return;
+    bool recovered = false;
+    {
+      std::lock_guard lock(mutex_);
+      lastEvent_ = Clock::now();
+      const bool over = type == SPD_EVENT_END || type == SPD_EVENT_CANCEL;
+      if (over && (cutOff_.erase(id) > 0 || stalled_.erase(id) > 0) && state_ == State::failed &&
+          (problem_ == DispatcherProblem::textNotEnded || problem_ == DispatcherProblem::textNotBegun)) {
+        recovered = Recover();
+      }
+      const auto it = spoken_.find(id);
+      if (it == spoken_.end()) {
+        // An event may overtake the reply that tells the thread its message id.
+        if (id > lastId_) early_[id].push_back(type);
+      } else if (Apply(it->second, type)) {
+        spoken_.erase(it);
+      }
     }
-    if (Apply(*it->second, type)) spoken_.erase(it);
+    watch_.notify_all();
+    if (recovered && hooks_.recovered) hooks_.recovered();
   }
 
   // The client library's callback; nothing may unwind into it (a lost event leaves one text
-  // open).
+  // open until its bound).
   static void OnEvent(std::size_t id, std::size_t client, SPDNotificationType type) noexcept {
     (void)CatchToHResult([&] {
       Registry& r = Connections();
@@ -163,56 +244,152 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   struct Say {
     std::shared_ptr<TextJob> job;
+    Clock::time_point queued;
   };
   struct Cancel {};
-  using Command = std::variant<Say, Cancel>;
+  struct Check {};  // connects again if need be and looks at the output module
+  using Command = std::variant<Say, Cancel, Check>;
+
+  struct Sent {
+    std::shared_ptr<TextJob> job;
+    Clock::time_point sent;
+    bool began = false;
+    Clock::time_point beganAt;
+  };
+
+  enum class State { connecting, ready, failed };
 
   static constexpr int kUnset = 1000;  // outside the server's range: not sent yet
 
-  // True when the text is over.
-  static bool Apply(TextJob& job, SPDNotificationType type) {
+  // True when the text is over. Under the lock.
+  bool Apply(Sent& sent, SPDNotificationType type) {
     switch (type) {
       case SPD_EVENT_BEGIN:
-        job.DeliverTextDataStarted();
-        job.DeliverAudioStart();
+        sent.began = true;
+        sent.beganAt = Clock::now();
+        sent.job->DeliverTextDataStarted();
+        sent.job->DeliverAudioStart();
         return false;
       case SPD_EVENT_END:
-        job.DeliverAudioStop();
-        job.DeliverTextDataDone();
+        sent.job->DeliverAudioStop();
+        sent.job->DeliverTextDataDone();
         return true;
       case SPD_EVENT_CANCEL:
-        job.Close(TextJob::End::aborted);
+        sent.job->Close(TextJob::End::aborted);
         return true;
       default:
         return false;
     }
   }
 
-  bool Connect() {
+  // Under the lock: the server works again. True when the state changed.
+  bool Recover() {
+    if (state_ != State::failed || stopping_) return false;
+    state_ = State::ready;
+    problem_ = DispatcherProblem::none;
+    return true;
+  }
+
+  // The server cannot speak: every text it has not begun goes back to the engine (first
+  // extra, a text whose sending failed), a text it began and did not end ends as aborted, and
+  // what it still holds of ours is cancelled there once it answers again. Not under the lock.
+  void Fail(DispatcherProblem problem, std::shared_ptr<TextJob> extra = nullptr) {
+    std::vector<std::shared_ptr<TextJob>> back;
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+      if (extra && !extra->Closed()) back.push_back(extra);
+      const bool atServer = sending_ || !spoken_.empty();
+      for (auto& [id, sent] : spoken_) {
+        if (sent.began) {
+          stalled_.insert(id);
+          sent.job->Close(TextJob::End::aborted);
+        } else if (!sent.job->Closed()) {
+          back.push_back(sent.job);
+        }
+      }
+      spoken_.clear();
+      for (const auto& [id, deadline] : cutOff_) stalled_.insert(id);
+      cutOff_.clear();
+      if (sending_ && sending_ != extra && !sending_->Closed()) back.push_back(sending_);
+      std::deque<Command> kept;
+      for (auto& c : queue_) {
+        if (auto* say = std::get_if<Say>(&c)) {
+          if (!say->job->Closed()) back.push_back(std::move(say->job));
+        } else if (!std::holds_alternative<Check>(c)) {
+          kept.push_back(std::move(c));
+        }
+      }
+      queue_ = std::move(kept);
+      queuedBytes_ = 0;
+      retrying_ = false;
+      if (atServer) queue_.emplace_back(Cancel{});
+      // Nothing of these posts anything now: none of them began.
+      for (const auto& job : back) job->Close(TextJob::End::aborted);
+      if (state_ == State::failed && back.empty()) return;
+      state_ = State::failed;
+      problem_ = problem;
+      failedAt_ = Clock::now();
+    }
+    wake_.notify_all();
+    if (hooks_.failed) hooks_.failed(problem, std::move(back));
+  }
+
+  // ---- The connection's thread ----
+
+  void Busy(std::chrono::milliseconds bound) {
+    {
+      std::lock_guard lock(mutex_);
+      busySince_ = Clock::now();
+      busyBound_ = bound;
+    }
+    watch_.notify_all();
+  }
+  // After a command came back: a server that did not answer in time does again.
+  void Idle() {
+    bool recovered = false;
+    {
+      std::lock_guard lock(mutex_);
+      busySince_.reset();
+      if (state_ == State::failed && problem_ == DispatcherProblem::notAnswering && conn_) recovered = Recover();
+    }
+    if (recovered && hooks_.recovered) hooks_.recovered();
+  }
+
+  bool Stopping() {
+    std::lock_guard lock(mutex_);
+    return stopping_;
+  }
+
+  // Connects (the client library starts a server when none runs) and looks at the output
+  // module; a problem when it cannot.
+  DispatcherProblem Connect() {
+    if (Stopping()) return DispatcherProblem::cannotStart;  // quitting never starts a server
+    Busy(kConnectBound);
     char* error = nullptr;
     SPDConnection* c = spd_open2("tumblewick", "main", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
-    if (!c) {
-      error_ = error ? error : "speech-dispatcher cannot be reached";
-      std::free(error);
-      return false;
-    }
     std::free(error);
+    if (!c) {
+      Idle();
+      return DispatcherProblem::cannotStart;
+    }
     c->callback_begin = &OnEvent;
     c->callback_end = &OnEvent;
     c->callback_cancel = &OnEvent;
+    Busy(kAnswerBound);
     const bool ready = spd_set_data_mode(c, SPD_DATA_TEXT) == 0 && spd_set_notification_on(c, SPD_BEGIN) == 0 &&
                        spd_set_notification_on(c, SPD_END) == 0 && spd_set_notification_on(c, SPD_CANCEL) == 0 &&
                        (language_.empty() || spd_set_language(c, language_.c_str()) == 0);
     const int client = ready ? spd_get_client_id(c) : -1;
     if (client < 0) {
-      error_ = "speech-dispatcher refused the connection's settings";
       spd_close(c);
-      return false;
+      Idle();
+      return DispatcherProblem::cannotStart;
     }
-    conn_ = c;
-    client_ = static_cast<std::size_t>(client);
     {
       std::lock_guard lock(mutex_);
+      conn_ = c;
+      client_ = static_cast<std::size_t>(client);
       lastId_ = 0;  // a new server counts its messages from the start
       early_.clear();
     }
@@ -222,7 +399,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
       r.byClient[client_] = this;
     }
     sentRate_ = sentPitch_ = kUnset;
-    return true;
+    Idle();
+    return CheckModule();
+  }
+
+  // The server with only its dummy output module plays a recorded message for every text.
+  DispatcherProblem CheckModule() {
+    Busy(kAnswerBound);
+    char* module = spd_get_output_module(conn_);
+    const bool dummy = module && std::strcmp(module, "dummy") == 0;
+    std::free(module);
+    Idle();
+    return dummy ? DispatcherProblem::dummyOnly : DispatcherProblem::none;
   }
 
   void Disconnect() {
@@ -232,8 +420,26 @@ class Connection : public std::enable_shared_from_this<Connection> {
       std::lock_guard lock(r.mutex);
       r.byClient.erase(client_);
     }
-    spd_close(conn_);  // joins the library's event thread
-    conn_ = nullptr;
+    SPDConnection* c = nullptr;
+    {
+      std::lock_guard lock(mutex_);
+      c = std::exchange(conn_, nullptr);
+    }
+    spd_close(c);  // joins the library's event thread
+  }
+
+  // Connects when there is no connection yet; reports a problem as a failure.
+  bool EnsureConnected(const std::shared_ptr<TextJob>& extra = nullptr) {
+    if (conn_ && !Healthy()) {
+      LoseSpoken();
+      Disconnect();
+    }
+    if (conn_) return true;
+    const DispatcherProblem problem = Connect();
+    if (problem == DispatcherProblem::none) return true;
+    if (problem == DispatcherProblem::dummyOnly) Disconnect();
+    Fail(problem, extra);
+    return false;
   }
 
   void Run() {
@@ -243,31 +449,60 @@ class Connection : public std::enable_shared_from_this<Connection> {
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    if (EnsureConnected()) {
+      std::lock_guard lock(mutex_);
+      if (state_ == State::connecting) state_ = State::ready;
+    }
     for (;;) {
       Command command;
       {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) break;
+        if (stopping_) break;
         command = std::move(queue_.front());
         queue_.pop_front();
       }
       if (auto* say = std::get_if<Say>(&command)) {
         Send(say->job);
-      } else if (Healthy()) {
+      } else if (std::holds_alternative<Check>(command)) {
+        Retry();
+      } else if (conn_ && Healthy()) {
+        Busy(kAnswerBound);
         (void)spd_cancel(conn_);
+        Idle();
       }
     }
+    bool atServer = false;
     {
       std::lock_guard lock(mutex_);
-      for (auto& [id, job] : spoken_) job->Close(TextJob::End::aborted);
+      atServer = !spoken_.empty() || !cutOff_.empty();
+      for (auto& [id, sent] : spoken_) sent.job->Close(TextJob::End::aborted);
       spoken_.clear();
     }
-    if (Healthy()) (void)spd_cancel(conn_);
+    if (atServer && conn_ && Healthy()) (void)spd_cancel(conn_);
     Disconnect();
     std::lock_guard lock(mutex_);
     done_ = true;
     finished_.notify_all();
+    watch_.notify_all();
+  }
+
+  // A failed server, tried again: connected and with a real output module, it is used again.
+  void Retry() {
+    const DispatcherProblem problem = [&] {
+      if (conn_ && !Healthy()) Disconnect();
+      if (!conn_) return Connect();
+      return CheckModule();
+    }();
+    bool recovered = false;
+    {
+      std::lock_guard lock(mutex_);
+      retrying_ = false;
+      failedAt_ = Clock::now();
+      if (problem == DispatcherProblem::none) recovered = Recover();
+    }
+    if (problem == DispatcherProblem::dummyOnly) Disconnect();
+    if (recovered && hooks_.recovered) hooks_.recovered();
   }
 
   // Whether the server is still at the other end. Asked before every command, since the
@@ -278,11 +513,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
     return poll(&p, 1, 0) == 0 || (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0;
   }
 
-  // Ends the texts the server still had: no event will come for them.
+  // Ends the texts the server still had (it went away): no event will come for them.
   void LoseSpoken() {
     std::lock_guard lock(mutex_);
-    for (auto& [id, job] : spoken_) job->Close(TextJob::End::failed);
+    for (auto& [id, sent] : spoken_) sent.job->Close(TextJob::End::failed);
     spoken_.clear();
+    cutOff_.clear();
   }
 
   void ApplyAttributes() {
@@ -292,68 +528,125 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (pitch != sentPitch_ && spd_set_voice_pitch(conn_, pitch) == 0) sentPitch_ = pitch;
   }
 
-  int SayOnce(const std::string& text) {
-    if (conn_ && !Healthy()) {
-      LoseSpoken();
-      Disconnect();
-    }
-    if (!conn_ && !Connect()) return -1;
+  int SayOnce(const std::shared_ptr<TextJob>& job) {
+    if (!EnsureConnected(job)) return -2;  // failed: the job went back with the rest
+    Busy(kAnswerBound);
     ApplyAttributes();
-    return spd_say(conn_, SPD_MESSAGE, text.c_str());
+    const int id = spd_say(conn_, SPD_MESSAGE, job->text.Text().c_str());
+    Idle();
+    return id;
   }
 
   void Send(const std::shared_ptr<TextJob>& job) {
     {
       std::lock_guard lock(mutex_);
+      queuedBytes_ -= std::min(queuedBytes_, job->cost);
       if (job->Closed()) return;
       sending_ = job;
     }
-    int id = SayOnce(job->text.Text());
-    if (id < 0 && conn_) {
+    int id = SayOnce(job);
+    if (id == -1 && conn_) {
       // The connection was lost during the command: one new connection, one more try.
       LoseSpoken();
       Disconnect();
-      id = SayOnce(job->text.Text());
+      id = SayOnce(job);
     }
-    std::lock_guard lock(mutex_);
-    sending_.reset();
-    if (id < 0) {
-      job->Close(TextJob::End::failed);
-      return;
+    std::shared_ptr<TextJob> failed;
+    {
+      std::lock_guard lock(mutex_);
+      sending_.reset();
+      if (id == -2) return;
+      if (id < 0) {
+        failed = job;
+      } else {
+        const auto messageId = static_cast<std::size_t>(id);
+        lastId_ = std::max(lastId_, messageId);
+        std::vector<SPDNotificationType> early;
+        if (auto e = early_.find(messageId); e != early_.end()) {
+          early = std::move(e->second);
+          early_.erase(e);
+        }
+        std::erase_if(early_, [&](const auto& entry) { return entry.first <= lastId_; });
+        if (job->Closed()) return;  // reset or handed back while it was sent: the queued cancel stops it there
+        Sent sent{job, Clock::now(), false, {}};
+        for (SPDNotificationType type : early)
+          if (Apply(sent, type)) return;
+        spoken_.emplace(messageId, std::move(sent));
+      }
     }
-    const auto messageId = static_cast<std::size_t>(id);
-    lastId_ = std::max(lastId_, messageId);
-    std::vector<SPDNotificationType> early;
-    if (auto e = early_.find(messageId); e != early_.end()) {
-      early = std::move(e->second);
-      early_.erase(e);
+    watch_.notify_all();
+    if (failed) Fail(DispatcherProblem::cannotStart, failed);
+  }
+
+  // ---- The watchdog ----
+
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+      const auto now = Clock::now();
+      auto next = now + std::chrono::hours(1);
+      DispatcherProblem problem = DispatcherProblem::none;
+      const auto due = [&](Clock::time_point deadline, DispatcherProblem what) {
+        if (now >= deadline) {
+          if (problem == DispatcherProblem::none) problem = what;
+        } else {
+          next = std::min(next, deadline);
+        }
+      };
+      if (busySince_) due(*busySince_ + busyBound_, DispatcherProblem::notAnswering);
+      if (state_ != State::failed) {
+        for (const auto& [id, deadline] : cutOff_) due(deadline, DispatcherProblem::textNotEnded);
+        bool playing = false;
+        for (const auto& [id, sent] : spoken_) {
+          if (sent.began) {
+            due(sent.beganAt + LengthBound(sent.job->text.CodePoints()), DispatcherProblem::textNotEnded);
+            playing = true;
+          } else {
+            // Only the first of ours waiting at the head of the server's queue is timed: the
+            // others wait for it.
+            if (!playing) due(std::max(sent.sent, lastEvent_) + kBeginBound, DispatcherProblem::textNotBegun);
+            break;
+          }
+        }
+      }
+      if (problem != DispatcherProblem::none && state_ != State::failed) {
+        lock.unlock();
+        Fail(problem);
+        lock.lock();
+        continue;
+      }
+      watch_.wait_until(lock, next);
     }
-    std::erase_if(early_, [&](const auto& entry) { return entry.first <= lastId_; });
-    if (job->Closed()) return;  // reset while it was sent: the queued cancel stops it there
-    for (SPDNotificationType type : early)
-      if (Apply(*job, type)) return;
-    spoken_[messageId] = job;
   }
 
   const std::string language_;
-  std::string error_;
+  const Hooks hooks_;
   std::atomic<int> rate_{0};
   std::atomic<int> pitch_{0};
 
-  static constexpr std::chrono::seconds kShutdownWait{2};
-
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable watch_;
   std::condition_variable finished_;
   bool stopping_ = false;
   bool done_ = false;
+  State state_ = State::connecting;
+  DispatcherProblem problem_ = DispatcherProblem::none;
+  Clock::time_point failedAt_;
+  bool retrying_ = false;
   std::deque<Command> queue_;
+  std::size_t queuedBytes_ = 0;
   std::shared_ptr<TextJob> sending_;
-  std::map<std::size_t, std::shared_ptr<TextJob>> spoken_;
+  std::map<std::size_t, Sent> spoken_;
+  std::map<std::size_t, Clock::time_point> cutOff_;  // cut off while playing: must end by then
+  std::set<std::size_t> stalled_;                    // never ended: an event for one shows a server working again
   std::map<std::size_t, std::vector<SPDNotificationType>> early_;
   std::size_t lastId_ = 0;
+  Clock::time_point lastEvent_;
+  std::optional<Clock::time_point> busySince_;
+  std::chrono::milliseconds busyBound_{0};
 
-  // The thread's own (and Open's, before the thread starts).
+  // Written by the connection's thread (under the lock where the watchdog reads it).
   SPDConnection* conn_ = nullptr;
   std::size_t client_ = 0;
   int sentRate_ = kUnset;
@@ -362,19 +655,299 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
 // ---- The engine -------------------------------------------------------------------------
 
-class DispatcherEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogsA> {
+enum Path : int { kOwn = 0, kServer = 1 };
+
+class Core;
+
+// The buffer sink handed to the path with each text: passes every notification on to the
+// caller's sink while the engine lives, and tells the engine when the text is over.
+class Relay final : public ComObject<ITTSBufNotifySink> {
  public:
-  DispatcherEngine(VoiceInfo voice, std::shared_ptr<Connection> connection)
-      : state_(std::make_shared<EngineState>(std::move(voice))), connection_(std::move(connection)) {
-    connection_->Start();
+  Relay(std::shared_ptr<Core> core, ComPtr<ITTSBufNotifySink> caller, Path onPath, std::uint64_t sentInEpoch)
+      : path(onPath), epoch(sentInEpoch), core_(std::move(core)), caller_(std::move(caller)) {}
+
+  HRESULT TextDataDone(QWORD timeStamp, DWORD flags) override;
+  HRESULT TextDataStarted(QWORD timeStamp) override;
+  HRESULT BookMark(QWORD timeStamp, DWORD mark) override;
+  HRESULT WordPosition(QWORD timeStamp, DWORD byteOffset) override;
+
+  Path path;  // the engine's (main thread)
+  const std::uint64_t epoch;
+
+ private:
+  bool Live() const;
+  const std::shared_ptr<Core> core_;
+  const ComPtr<ITTSBufNotifySink> caller_;
+};
+
+// A text sent to the server, with the relay that follows it.
+struct RoutedJob : TextJob {
+  ComPtr<Relay> relay;
+};
+
+// A notify sink registered with the own voice's engine: everything but AttribChanged, which
+// the two-path engine sends itself.
+class OwnSinkFilter final : public ComObject<ITTSNotifySinkA> {
+ public:
+  explicit OwnSinkFilter(ComPtr<ITTSNotifySinkA> sink) : sink_(std::move(sink)) {}
+  HRESULT AttribChanged(DWORD) override { return S_OK; }
+  HRESULT AudioStart(QWORD t) override { return sink_->AudioStart(t); }
+  HRESULT AudioStop(QWORD t) override { return sink_->AudioStop(t); }
+  HRESULT Visual(QWORD t, char16_t ipa, char phoneme, DWORD hints, PTTSMOUTH mouth) override {
+    return sink_->Visual(t, ipa, phoneme, hints, mouth);
   }
 
-  ~DispatcherEngine() override {
-    state_->alive.store(false, std::memory_order_release);
+ private:
+  const ComPtr<ITTSNotifySinkA> sink_;
+};
+
+// What the engine shares with its relays and its connection's hooks: the choice of path per
+// text, the texts held while the other path finishes, and the counts of texts on each path.
+class Core : public std::enable_shared_from_this<Core> {
+ public:
+  Core(VoiceInfo voice, ComPtr<ITTSCentralA> own, bool follow)
+      : state(std::make_shared<EngineState>(std::move(voice))), own_(std::move(own)), follow_(follow) {}
+
+  const std::shared_ptr<EngineState> state;
+
+  bool Alive() const { return state->alive.load(std::memory_order_acquire); }
+
+  HRESULT Speak(std::string_view raw, ComPtr<ITTSBufNotifySink> sink, std::shared_ptr<Apartment> apartment) {
+    std::lock_guard lock(mutex_);
+    const std::size_t cost = raw.size() + kTextOverheadBytes;
+    const Path path = Choose();
+    if (!held_.empty() || NeedsToWait(path)) {
+      if (heldBytes_ + cost > kMaxQueuedBytes) return kQueueFull;
+      heldBytes_ += cost;
+      held_.push_back({std::string(raw), std::move(sink), std::move(apartment)});
+      return S_OK;
+    }
+    return Send(path, raw, std::move(sink), std::move(apartment));
+  }
+
+  void Reset() {
+    std::shared_ptr<Connection> connection;
+    {
+      std::lock_guard lock(mutex_);
+      ++epoch_;
+      outstanding_ = {0, 0};
+      held_.clear();
+      heldBytes_ = 0;
+      connection = connection_;
+    }
+    if (own_) OleCheck(own_->AudioReset());
+    if (connection) connection->Reset();
+  }
+
+  // A text is over (main thread, through its relay).
+  void Finished(Relay& relay) {
+    std::lock_guard lock(mutex_);
+    if (relay.epoch != epoch_) return;
+    if (outstanding_[relay.path] > 0) --outstanding_[relay.path];
+    Flush();
+  }
+
+  // The server cannot speak: the texts it had not begun are spoken by the own voice, in
+  // order, on the thread that sent them.
+  void Failed(DispatcherProblem problem, std::vector<std::shared_ptr<TextJob>> jobs) {
+    {
+      std::lock_guard lock(mutex_);
+      problem_ = problem;
+    }
+    for (auto& job : jobs) {
+      auto routed = std::static_pointer_cast<RoutedJob>(job);
+      if (routed->apartment) {
+        routed->apartment->Post([weak = weak_from_this(), routed] {
+          if (auto core = weak.lock()) core->SpeakHandedBack(*routed);
+        });
+      } else {
+        SpeakHandedBack(*routed);
+      }
+    }
+    std::lock_guard lock(mutex_);
+    ReportLocked(kOwn);
+  }
+
+  void Recovered() {
+    std::lock_guard lock(mutex_);
+    problem_ = DispatcherProblem::none;
+  }
+
+  void SetRate(int rate) {
+    std::lock_guard lock(mutex_);
+    rate_ = rate;
+    if (connection_) connection_->SetRate(rate);
+  }
+  void SetPitch(int pitch) {
+    std::lock_guard lock(mutex_);
+    pitch_ = pitch;
+    if (connection_) connection_->SetPitch(pitch);
+  }
+
+  void Close() {
+    std::shared_ptr<Connection> connection;
+    {
+      std::lock_guard lock(mutex_);
+      held_.clear();
+      connection = std::move(connection_);
+      own_ = nullptr;
+    }
+    if (connection) connection->Shutdown();
+  }
+
+  ITTSCentralA* Own() const { return own_.get(); }
+  void SetServerLanguage(std::string language) { language_ = std::move(language); }
+
+ private:
+  struct Held {
+    std::string raw;
+    ComPtr<ITTSBufNotifySink> sink;
+    std::shared_ptr<Apartment> apartment;
+  };
+
+  // The path for the next text. Under the lock.
+  Path Choose() {
+    if (!own_) return kServer;
+    if (follow_ && !ScreenReaderRunning()) return kOwn;
+    return Server().Usable() ? kServer : kOwn;
+  }
+
+  // Whether a text for path must wait for the other path's texts to end. Under the lock.
+  bool NeedsToWait(Path path) const { return path != current_ && outstanding_[current_] > 0; }
+
+  Connection& Server() {
+    if (!connection_) {
+      Connection::Hooks hooks;
+      hooks.failed = [weak = weak_from_this()](DispatcherProblem problem, std::vector<std::shared_ptr<TextJob>> jobs) {
+        if (auto core = weak.lock()) core->Failed(problem, std::move(jobs));
+      };
+      hooks.recovered = [weak = weak_from_this()] {
+        if (auto core = weak.lock()) core->Recovered();
+      };
+      connection_ = std::make_shared<Connection>(language_, std::move(hooks));
+      if (rate_) connection_->SetRate(*rate_);
+      if (pitch_) connection_->SetPitch(*pitch_);
+      connection_->Start();
+    }
+    return *connection_;
+  }
+
+  // Under the lock.
+  HRESULT Send(Path path, std::string_view raw, ComPtr<ITTSBufNotifySink> sink, std::shared_ptr<Apartment> apartment) {
+    ComPtr<Relay> relay;
+    if (sink && apartment) relay = MakeCom<Relay>(shared_from_this(), std::move(sink), path, epoch_);
+    HRESULT hr = E_FAIL;
+    if (path == kServer) {
+      auto job = std::make_shared<RoutedJob>();
+      job->engine = state;
+      job->text = SpokenText(raw);
+      job->relay = relay;
+      if (relay) {
+        job->bufSink = relay;
+        job->apartment = apartment;
+      }
+      hr = Server().Enqueue(job);
+      if (hr == kQueueFull || !own_) return hr;
+      if (FAILED(hr)) path = kOwn;  // failed meanwhile
+    }
+    if (path == kOwn) {
+      if (relay) relay->path = kOwn;
+      hr = OwnText(raw, relay);
+      if (FAILED(hr)) return hr;
+    }
+    current_ = path;
+    if (relay) ++outstanding_[path];
+    ReportLocked(path);
+    return S_OK;
+  }
+
+  HRESULT OwnText(std::string_view raw, const ComPtr<Relay>& relay) {
+    SDATA data{const_cast<char*>(raw.data()), static_cast<DWORD>(raw.size())};
+    return own_->TextData(CHARSET_TEXT, 0, data, relay ? static_cast<ITTSBufNotifySink*>(relay.get()) : nullptr,
+                          IID_ITTSBufNotifySink);
+  }
+
+  // A text the server did not begin, to the own voice (the thread that sent it).
+  void SpeakHandedBack(RoutedJob& job) {
+    std::lock_guard lock(mutex_);
+    if (!own_ || !Alive() || (job.relay && job.relay->epoch != epoch_)) return;
+    if (job.relay) {
+      if (outstanding_[kServer] > 0) --outstanding_[kServer];
+      job.relay->path = kOwn;
+    }
+    if (FAILED(OwnText(job.text.Text(), job.relay))) return;
+    if (job.relay) ++outstanding_[kOwn];
+    current_ = kOwn;
+    Flush();
+  }
+
+  // Sends the held texts whose turn has come. Under the lock.
+  void Flush() {
+    while (!held_.empty()) {
+      const Path path = Choose();
+      if (NeedsToWait(path)) return;
+      Held next = std::move(held_.front());
+      held_.pop_front();
+      heldBytes_ -= std::min(heldBytes_, next.raw.size() + kTextOverheadBytes);
+      (void)Send(path, next.raw, std::move(next.sink), std::move(next.apartment));
+    }
+  }
+
+  void ReportLocked(Path path) {
+    SpeechPath report;
+    report.throughServer = path == kServer;
+    if (!report.throughServer && (!follow_ || ScreenReaderRunning())) report.problem = problem_;
+    ReportPath(report);
+  }
+
+  std::mutex mutex_;
+  ComPtr<ITTSCentralA> own_;
+  const bool follow_;
+  std::string language_;
+  std::shared_ptr<Connection> connection_;
+  std::optional<int> rate_, pitch_;
+  Path current_ = kOwn;
+  std::array<int, 2> outstanding_{0, 0};
+  std::uint64_t epoch_ = 0;
+  std::deque<Held> held_;
+  std::size_t heldBytes_ = 0;
+  DispatcherProblem problem_ = DispatcherProblem::none;
+};
+
+bool Relay::Live() const { return core_->Alive(); }
+
+HRESULT Relay::TextDataDone(QWORD timeStamp, DWORD flags) {
+  if (!Live()) return S_OK;
+  HRESULT hr = S_OK;
+  if (caller_) hr = caller_->TextDataDone(timeStamp, flags);
+  core_->Finished(*this);
+  return hr;
+}
+HRESULT Relay::TextDataStarted(QWORD timeStamp) {
+  return Live() && caller_ ? caller_->TextDataStarted(timeStamp) : S_OK;
+}
+HRESULT Relay::BookMark(QWORD timeStamp, DWORD mark) {
+  return Live() && caller_ ? caller_->BookMark(timeStamp, mark) : S_OK;
+}
+HRESULT Relay::WordPosition(QWORD timeStamp, DWORD byteOffset) {
+  return Live() && caller_ ? caller_->WordPosition(timeStamp, byteOffset) : S_OK;
+}
+
+class PathEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDialogsA> {
+ public:
+  PathEngine(const VoiceInfo& voice, ComPtr<ITTSCentralA> own, bool follow)
+      : core_(std::make_shared<Core>(voice, std::move(own), follow)) {
+    core_->SetServerLanguage(voice.languages.empty() ? std::string() : voice.languages.front().tag);
+    if (core_->Own()) (void)core_->Own()->QueryInterface(IID_ITTSAttributesA, ownAttributes_.put_void());
+  }
+
+  ~PathEngine() override {
+    core_->state->alive.store(false, std::memory_order_release);
     // Nothing reaches the sinks any more (alive is false).
+    ownAttributes_ = nullptr;
     (void)CatchToHResult([&] {
-      state_->RemoveAllSinks();
-      connection_->Shutdown();
+      core_->state->RemoveAllSinks();
+      core_->Close();
     });
   }
 
@@ -390,46 +963,71 @@ class DispatcherEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, I
       }
       std::shared_ptr<Apartment> apartment = CoGetApartment();
       if (sink && !apartment) return CO_E_NOTINITIALIZED;
-      auto job = std::make_shared<TextJob>();
-      job->engine = state_;
-      const std::string_view raw =
+      std::string_view raw =
           text.pData ? std::string_view(static_cast<const char*>(text.pData), text.dwSize) : std::string_view();
-      job->text = SpokenText(raw);
-      job->bufSink = std::move(sink);
-      if (job->bufSink) job->apartment = std::move(apartment);
-      connection_->Enqueue(std::move(job));
-      return S_OK;
+      raw = raw.substr(0, raw.find('\0'));
+      return core_->Speak(raw, std::move(sink), std::move(apartment));
     }
     CATCH_RETURN()
   }
 
   HRESULT AudioReset() override {
-    return CatchToHResult([&] { connection_->Reset(); });
+    return CatchToHResult([&] { core_->Reset(); });
   }
 
   HRESULT Register(IUnknown* notify, const IID& notifyIid, DWORD* key) override {
-    return state_->Register(notify, notifyIid, key);
+    RETURN_IF_FAILED(core_->state->Register(notify, notifyIid, key));
+    if (ITTSCentralA* own = core_->Own()) {
+      try {
+        ComPtr<ITTSNotifySinkA> sink;
+        (void)notify->QueryInterface(IID_ITTSNotifySinkA, sink.put_void());
+        DWORD ownKey = 0;
+        auto filter = MakeCom<OwnSinkFilter>(std::move(sink));
+        if (FAILED(own->Register(static_cast<ITTSNotifySinkA*>(filter.get()), IID_ITTSNotifySinkA, &ownKey))) {
+          (void)core_->state->UnRegister(*key);
+          *key = 0;
+          return E_FAIL;
+        }
+        std::lock_guard lock(keysMutex_);
+        ownKeys_[*key] = ownKey;
+      }
+      CATCH_RETURN()
+    }
+    return S_OK;
   }
 
-  HRESULT UnRegister(DWORD key) override { return state_->UnRegister(key); }
+  HRESULT UnRegister(DWORD key) override {
+    RETURN_IF_FAILED(core_->state->UnRegister(key));
+    std::lock_guard lock(keysMutex_);
+    if (auto it = ownKeys_.find(key); it != ownKeys_.end()) {
+      if (ITTSCentralA* own = core_->Own()) (void)own->UnRegister(it->second);
+      ownKeys_.erase(it);
+    }
+    return S_OK;
+  }
 
   // ITTSAttributesA
   HRESULT PitchGet(WORD* pitch) override { return Get(pitch_, pitch); }
   HRESULT PitchSet(WORD pitch) override {
     pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
     if (!Store(pitch_, pitch)) return S_OK;
-    connection_->SetPitch(DispatcherPitch(pitch));
+    core_->SetPitch(DispatcherPitch(pitch));
+    if (ownAttributes_) (void)ownAttributes_->PitchSet(pitch);
     return Changed(TTSNSAC_PITCH);
   }
   HRESULT RealTimeGet(DWORD* realTime) override { return Get(realTime_, realTime); }
   HRESULT RealTimeSet(DWORD realTime) override {
-    return Store(realTime_, std::clamp(realTime, kMinRealTime, kMaxRealTime)) ? Changed(TTSNSAC_REALTIME) : S_OK;
+    realTime = std::clamp(realTime, kMinRealTime, kMaxRealTime);
+    if (!Store(realTime_, realTime)) return S_OK;
+    if (ownAttributes_) (void)ownAttributes_->RealTimeSet(realTime);
+    return Changed(TTSNSAC_REALTIME);
   }
   HRESULT SpeedGet(DWORD* speed) override { return Get(speed_, speed); }
   HRESULT SpeedSet(DWORD speed) override {
     speed = std::clamp(speed, kMinSpeed, kMaxSpeed);
     if (!Store(speed_, speed)) return S_OK;
-    connection_->SetRate(DispatcherRate(speed));
+    core_->SetRate(DispatcherRate(speed));
+    if (ownAttributes_) (void)ownAttributes_->SpeedSet(speed);
     return Changed(TTSNSAC_SPEED);
   }
 
@@ -450,12 +1048,16 @@ class DispatcherEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, I
 
   // The value is set; a lost change notification is not the caller's failure.
   HRESULT Changed(DWORD attribute) {
-    (void)CatchToHResult([&] { state_->PostToSinks([attribute](ITTSNotifySinkA& s) { s.AttribChanged(attribute); }); });
+    (void)CatchToHResult(
+        [&] { core_->state->PostToSinks([attribute](ITTSNotifySinkA& s) { s.AttribChanged(attribute); }); });
     return S_OK;
   }
 
-  const std::shared_ptr<EngineState> state_;
-  const std::shared_ptr<Connection> connection_;
+  const std::shared_ptr<Core> core_;
+  ComPtr<ITTSAttributesA> ownAttributes_;
+
+  std::mutex keysMutex_;
+  std::map<DWORD, DWORD> ownKeys_;  // our key → the own voice's
 
   std::mutex attributesMutex_;
   WORD pitch_ = kDefaultPitch;
@@ -493,6 +1095,10 @@ ModeEntry DispatcherMode(const std::string& name, const std::string& language, c
 
 }  // namespace
 
+std::chrono::milliseconds LengthBound(std::size_t codePoints) {
+  return std::chrono::milliseconds(2000 + 200 * static_cast<std::int64_t>(std::min<std::size_t>(codePoints, 1u << 22)));
+}
+
 GUID DispatcherEngineGuid() {
   static const GUID g = DispatcherGuid(QByteArrayLiteral("engine:speech-dispatcher"));
   return g;
@@ -500,6 +1106,36 @@ GUID DispatcherEngineGuid() {
 
 void SetScreenReaderRunning(bool running) { g_screenReaderRunning.store(running); }
 bool ScreenReaderRunning() { return g_screenReaderRunning.load(); }
+
+void SetFollowScreenReader(bool follow) { g_followScreenReader.store(follow); }
+bool FollowScreenReader() { return g_followScreenReader.load(); }
+
+const char* DispatcherProblemText(DispatcherProblem problem) {
+  switch (problem) {
+    case DispatcherProblem::none:
+      return "speech-dispatcher speaks";
+    case DispatcherProblem::cannotStart:
+      return "speech-dispatcher cannot be started or reached";
+    case DispatcherProblem::notAnswering:
+      return "speech-dispatcher does not answer";
+    case DispatcherProblem::dummyOnly:
+      return "speech-dispatcher has only its dummy output module";
+    case DispatcherProblem::textNotBegun:
+      return "speech-dispatcher does not begin a text";
+    case DispatcherProblem::textNotEnded:
+      return "speech-dispatcher does not end a text";
+  }
+  return "speech-dispatcher cannot speak";
+}
+
+void SetSpeechPathListener(std::function<void(const SpeechPath&)> listener) {
+  PathListener& l = Listener();
+  std::lock_guard lock(l.mutex);
+  l.listener = std::move(listener);
+  l.apartment = l.listener ? CoGetApartment() : nullptr;
+  if (l.listener && l.apartment && l.last)
+    l.apartment->Post([listener = l.listener, path = *l.last] { listener(path); });
+}
 
 bool DispatcherOffered() { return ScreenReaderRunning() || ServerSocketPresent(); }
 
@@ -528,7 +1164,8 @@ int DispatcherPitch(WORD hertz) {
   return Centred(std::clamp(hertz, kMinPitch, kMaxPitch), kMinPitch, kDefaultPitch, kMaxPitch);
 }
 
-HRESULT SelectDispatcher(const ModeEntry& mode, IUnknown* audio, ITTSCentralA** central) {
+HRESULT SelectSpeechPath(const ModeEntry& server, ComPtr<ITTSCentralA> own, bool follow, IUnknown* audio,
+                         ITTSCentralA** central) {
   if (!central) return E_POINTER;
   *central = nullptr;
   if (!audio) return E_INVALIDARG;
@@ -536,10 +1173,7 @@ HRESULT SelectDispatcher(const ModeEntry& mode, IUnknown* audio, ITTSCentralA** 
     // The server plays its own audio: only the sound device fits.
     ComPtr<IAudioMultiMediaDevice> device;
     if (FAILED(audio->QueryInterface(IID_IAudioMultiMediaDevice, device.put_void()))) return E_INVALIDARG;
-    const std::string language = mode.voice.languages.empty() ? std::string() : mode.voice.languages.front().tag;
-    auto connection = std::make_shared<Connection>(language);
-    if (!connection->Open()) return E_FAIL;
-    ComPtr<DispatcherEngine> engine = MakeCom<DispatcherEngine>(mode.voice, std::move(connection));
+    ComPtr<PathEngine> engine = MakeCom<PathEngine>(server.voice, std::move(own), follow);
     *central = static_cast<ITTSCentralA*>(engine.detach());
     return S_OK;
   }

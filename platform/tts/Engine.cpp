@@ -197,18 +197,34 @@ class Enumerator final : public ComObject<ITTSEnumA> {
     const auto mode =
         std::find_if(modes_.begin(), modes_.end(), [&](const ModeEntry& m) { return m.info.gModeID == modeId; });
     if (mode == modes_.end() || !audio) return E_INVALIDARG;
-    if (mode->info.gEngineID == DispatcherEngineGuid()) return SelectDispatcher(*mode, audio, central);
     try {
-      ComPtr<IAudioOutputSource> destination;
-      RETURN_IF_FAILED(audio->QueryInterface(IidOf<IAudioOutputSource>, destination.put_void()));
-      ComPtr<Engine> engine = MakeCom<Engine>(worker_, mode->voice, std::move(destination));
-      *central = static_cast<ITTSCentralA*>(engine.detach());
+      ComPtr<IAudioMultiMediaDevice> device;
+      const bool soundDevice = SUCCEEDED(audio->QueryInterface(IID_IAudioMultiMediaDevice, device.put_void()));
+      if (mode->info.gEngineID == DispatcherEngineGuid()) {
+        // The server's texts fall back to the first own voice when it cannot speak.
+        ComPtr<ITTSCentralA> own;
+        const auto first = std::find_if(modes_.begin(), modes_.end(),
+                                        [](const ModeEntry& m) { return m.info.gEngineID == EngineGuid(); });
+        if (soundDevice && first != modes_.end()) own = MakeEngine(first->voice, audio);
+        return SelectSpeechPath(*mode, std::move(own), FollowScreenReader(), audio, central);
+      }
+      ComPtr<ITTSCentralA> engine = MakeEngine(mode->voice, audio);
+      if (soundDevice && FollowScreenReader())
+        return SelectSpeechPath(DispatcherModes(TextLanguage()).front(), std::move(engine), true, audio, central);
+      *central = engine.detach();
       return S_OK;
     }
     CATCH_RETURN()
   }
 
  private:
+  ComPtr<ITTSCentralA> MakeEngine(const VoiceInfo& voice, IUnknown* audio) {
+    ComPtr<IAudioOutputSource> destination;
+    OleCheck(audio->QueryInterface(IidOf<IAudioOutputSource>, destination.put_void()));
+    ComPtr<Engine> engine = MakeCom<Engine>(worker_, voice, std::move(destination));
+    return ComPtr<ITTSCentralA>(static_cast<ITTSCentralA*>(engine.get()));
+  }
+
   const std::shared_ptr<SpeechWorker> worker_;
   std::vector<ModeEntry> modes_;
   std::size_t next_ = 0;

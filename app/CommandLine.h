@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line and the choice of voice and rate it makes together with the
-// settings file. Everything here runs before any window exists; parsing needs no application
-// object, so the program can tell whether it needs a display at all.
+// The program's command line: its options and the --help text. Parsing runs before any window
+// exists and needs no application object, so the program can tell whether it needs a display
+// at all.
 #pragma once
 
 #include <QString>
@@ -36,39 +36,12 @@ inline constexpr int kUsageError = 2;
 // system of the application object when there is one.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
+// A rate as the command line and the settings file write it: a whole number, spaces around it
+// allowed; empty when it is not one.
+std::optional<std::int64_t> WholeNumber(const QString& text);
+
 // The options' description for --help. Needs the application object (the usage line names the
 // executable from its arguments).
 QString HelpText();
-
-// The voice and the rate as the settings file gives them: empty when absent.
-struct FileSettings {
-  QString voice;
-  QString rate;
-  QString problem;  // one line when the file exists but cannot be read; the values are then empty
-};
-FileSettings ReadFileSettings();
-
-// The voice and the rate the window is to use: an empty voice means the first mode, no rate the
-// engine's own.
-struct SpeechChoice {
-  QString voice;
-  std::optional<std::uint32_t> rate;
-};
-
-// The choice from the command line over the settings file, checked against the installed modes
-// (through the speech component's own name lookup) and the chosen mode's speed range (read from
-// its engine's attributes). A bad command-line value is an error (error set, exit kUsageError);
-// a bad value in the file gives one line in warnings and its default. Needs the speech runtime's
-// classes registered and the calling thread in its COM apartment.
-struct Resolution {
-  SpeechChoice choice;
-  QStringList warnings;
-  QString error;
-};
-Resolution ResolveSpeechChoice(const CommandLine& commandLine, const FileSettings& file);
-
-// The modes as --list-voices prints them: "mode name<TAB>language", in enumeration order. Same
-// needs as ResolveSpeechChoice.
-QStringList VoiceList();
 
 }  // namespace app

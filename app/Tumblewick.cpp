@@ -12,9 +12,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "app/CommandLine.h"
-#include "app/SavedRollsFile.h"
+#include "app/SettingsFile.h"
+#include "app/SpeechChoice.h"
+#include "app/VoiceList.h"
 #include "platform/Application.h"
 #include "platform/ScreenReader.h"
 #include "platform/Settings.h"
@@ -123,18 +126,21 @@ int main(int argc, char** argv) {
 
   int rc = 0;
   {
-    const app::Resolution speech = app::ResolveSpeechChoice(commandLine, app::ReadFileSettings());
+    // The settings file, read once; the window gets what it needs of it.
+    app::SettingsFile settings = app::ReadSettingsFile(platform::SettingsPath());
+    const app::Resolution speech = app::ResolveSpeechChoice(commandLine, settings);
     for (const QString& warning : speech.warnings) Print(stderr, warning);
     if (!speech.error.isEmpty()) {
       Print(stderr, speech.error);
       rc = app::kUsageError;
     } else {
+      for (const QString& error : settings.rollErrors) Print(stderr, error);
       // The voice the program picks follows the screen reader as it comes and goes; a voice
       // the user named stays.
       tts::SetFollowScreenReader(speech.choice.voice.isEmpty());
       const auto mainForm = std::make_unique<TMain>();
       mainForm->ChooseVoice(speech.choice.voice, speech.choice.rate);
-      mainForm->SetSavedRolls(app::LoadSavedRolls(platform::SettingsPath(), stderr));
+      mainForm->SetSavedRolls(std::move(settings.rolls));
       mainForm->show();
       a11y::RestoreToolkitBus();  // Qt's bridge has read it: the programs started later get the desktop's
       rc = app.Run();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace dice {
 
@@ -141,64 +142,34 @@ QString NotationText(const DiceSpec& spec) {
   return text;
 }
 
-SavedRolls ReadSavedRolls(QStringView iniText) {
-  SavedRolls result;
-  std::vector<int> slotLine(10, 0);
-  bool inRolls = false;
-  int lineNumber = 0;
-  for (QStringView line : iniText.split(QLatin1Char('\n'))) {
-    ++lineNumber;
-    const QStringView entry = line.trimmed();
-    if (entry.isEmpty() || entry.startsWith(QLatin1Char(';')) || entry.startsWith(QLatin1Char('#'))) continue;
-    if (entry.startsWith(QLatin1Char('['))) {
-      const qsizetype close = entry.indexOf(QLatin1Char(']'));
-      inRolls = close > 0 && entry.sliced(1, close - 1).trimmed() == QLatin1String("rolls");
-      continue;
-    }
-    if (!inRolls) continue;
+void SavedRollsReader::NotAnEntry(int line, const QString& written) {
+  result_.errors.push_back(
+      {line, written, DiceNotation::tr("expected a number from 1 to 9, '=', a name, a comma and the roll")});
+}
 
-    auto fail = [&](const QString& message) { result.errors.push_back({lineNumber, entry.toString(), message}); };
-    const qsizetype equals = entry.indexOf(QLatin1Char('='));
-    if (equals < 0) {
-      fail(DiceNotation::tr("expected a number from 1 to 9, '=', a name, a comma and the roll"));
-      continue;
-    }
-    const QStringView key = entry.first(equals).trimmed();
-    QStringView value = entry.sliced(equals + 1).trimmed();
-    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-      value = value.sliced(1, value.size() - 2).trimmed();
-    if (key.size() != 1 || key[0] < QLatin1Char('1') || key[0] > QLatin1Char('9')) {
-      fail(DiceNotation::tr("saved rolls are numbered 1 to 9, not '%1'").arg(key));
-      continue;
-    }
-    const int slot = key[0].unicode() - u'0';
-    const qsizetype comma = value.lastIndexOf(QLatin1Char(','));
-    if (comma < 0) {
-      fail(DiceNotation::tr("expected a name, a comma and the roll, such as 'Longsword, 1d8+3'"));
-      continue;
-    }
-    const QString name = value.first(comma).trimmed().toString();
-    if (name.isEmpty()) {
-      fail(DiceNotation::tr("the roll needs a name before the comma"));
-      continue;
-    }
-    const ParsedDice parsed = ParseDiceNotation(value.sliced(comma + 1).trimmed());
-    if (!parsed.spec) {
-      fail(parsed.error);
-      continue;
-    }
-    if (slotLine[static_cast<std::size_t>(slot)] != 0) {
-      fail(DiceNotation::tr("roll %1 is already given on line %2")
-               .arg(slot)
-               .arg(slotLine[static_cast<std::size_t>(slot)]));
-      continue;
-    }
-    slotLine[static_cast<std::size_t>(slot)] = lineNumber;
-    result.rolls.push_back({slot, name, *parsed.spec});
-  }
-  std::sort(result.rolls.begin(), result.rolls.end(),
+void SavedRollsReader::Entry(int line, QStringView key, QStringView value, const QString& written) {
+  auto fail = [&](const QString& message) { result_.errors.push_back({line, written, message}); };
+  if (key.size() != 1 || key[0] < QLatin1Char('1') || key[0] > QLatin1Char('9'))
+    return fail(DiceNotation::tr("saved rolls are numbered 1 to 9, not '%1'").arg(key));
+  const int slot = key[0].unicode() - u'0';
+  const qsizetype comma = value.lastIndexOf(QLatin1Char(','));
+  if (comma < 0) return fail(DiceNotation::tr("expected a name, a comma and the roll, such as 'Longsword, 1d8+3'"));
+  const QString name = value.first(comma).trimmed().toString();
+  if (name.isEmpty()) return fail(DiceNotation::tr("the roll needs a name before the comma"));
+  const ParsedDice parsed = ParseDiceNotation(value.sliced(comma + 1).trimmed());
+  if (!parsed.spec) return fail(parsed.error);
+  if (slotLine_[slot] != 0)
+    return fail(DiceNotation::tr("roll %1 is already given on line %2").arg(slot).arg(slotLine_[slot]));
+  slotLine_[slot] = line;
+  result_.rolls.push_back({slot, name, *parsed.spec});
+}
+
+SavedRolls SavedRollsReader::Take() {
+  std::sort(result_.rolls.begin(), result_.rolls.end(),
             [](const SavedRoll& a, const SavedRoll& b) { return a.slot < b.slot; });
-  return result;
+  SavedRolls taken = std::move(result_);
+  *this = SavedRollsReader();
+  return taken;
 }
 
 QString SavedRollErrorText(const QString& fileName, const SavedRollError& error) {

@@ -57,10 +57,23 @@ struct SavedRolls {
   std::vector<SavedRollError> errors;
 };
 
-// Reads the [rolls] section of a settings file's text ('1 = Longsword, 1d8+3'; ';' and '#'
-// start comment lines). A bad entry is left out and reported with its line; a slot given
+// The entries of a settings file's [rolls] section ('1 = Longsword, 1d8+3'), given one line at
+// a time by the file's reader. A bad entry is left out and reported with its line; a slot given
 // twice keeps its first entry.
-SavedRolls ReadSavedRolls(QStringView iniText);
+class SavedRollsReader {
+ public:
+  // A "key = value" line of the section: the key and the value trimmed (a value in double
+  // quotes without them), and the line as written, trimmed, for the report.
+  void Entry(int line, QStringView key, QStringView value, const QString& written);
+  // A line of the section that is neither a comment nor "key = value".
+  void NotAnEntry(int line, const QString& written);
+  // The rolls in slot order, and the entries left out in the order met.
+  SavedRolls Take();
+
+ private:
+  SavedRolls result_;
+  int slotLine_[10] = {};  // the line of each slot's entry; 0 while none
+};
 
 // The line a bad entry is reported with: 'tumblewick.conf:4: saved roll skipped (...): ...'.
 QString SavedRollErrorText(const QString& fileName, const SavedRollError& error);

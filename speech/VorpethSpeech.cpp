@@ -8,6 +8,9 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "platform/speechapi/Modes.h"
 
 namespace {
 
@@ -73,15 +76,11 @@ void TVorpethSpeech::EnumerateEngines() {
   FSelected = false;
   try {
     FEnum = CoCreate<ITTSEnumA>(CLSID_TTSEnumerator, kContext);
-    OleCheck(FEnum->Reset());
-    TTSMODEINFOA info{};
-    ULONG fetched = 0;
-    OleCheck(FEnum->Next(1, &info, &fetched));
-    while (fetched == 1) {
-      FEngines.append(FieldText(info.szModeName));
-      fetched = 0;
-      OleCheck(FEnum->Next(1, &info, &fetched));
-    }
+    std::vector<TTSMODEINFOA> modes;
+    const HRESULT hr = ReadModes(*FEnum, modes);
+    // The modes read before a failure stay listed, as they were when each was read in turn.
+    for (const TTSMODEINFOA& info : modes) FEngines.append(FieldText(info.szModeName));
+    OleCheck(hr);
   } catch (...) {
     // Not reported: Select and Speak say "Speech Engine not initialized".
     FInitialized = false;

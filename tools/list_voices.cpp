@@ -2,20 +2,17 @@
 // Lists the engine modes the speech runtime offers, in the order the program sees them (the
 // first is the one the window selects): number, mode name, dialect, gender and mode GUID.
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/ScreenReader.h"
 #include "platform/com/com.h"
+#include "platform/speechapi/Modes.h"
 #include "platform/speechapi/speech.h"
 #include "platform/tts/Dispatcher.h"
 #include "platform/tts/Registration.h"
 
 namespace {
-template <std::size_t N>
-int Length(const char (&field)[N]) {
-  return static_cast<int>(strnlen(field, N));
-}
-
 const char* GenderText(WORD gender) {
   switch (gender) {
     case GENDER_FEMALE:
@@ -37,24 +34,21 @@ int main(int argc, char** argv) {
   tts::RegisterClasses();
   int rc = 0;
   {
-    ComPtr<ITTSEnumA> modes;
-    if (const HRESULT hr = TryCoCreate(CLSID_TTSEnumerator, &modes); FAILED(hr)) {
-      std::fprintf(stderr, "list_voices: the engine enumerator cannot be created: %s\n", HResultText(hr).c_str());
+    std::vector<TTSMODEINFOA> modes;
+    const HRESULT hr = ReadInstalledModes(modes);
+    int count = 0;
+    for (const TTSMODEINFOA& mode : modes) {
+      const std::string name = ModeField(mode.szModeName);
+      const std::string dialect = ModeField(mode.language.szDialect);
+      std::printf("%3d  %s  [%s, %s]  %s\n", ++count, name.c_str(), dialect.c_str(), GenderText(mode.wGender),
+                  GuidToString(mode.gModeID).c_str());
+    }
+    if (FAILED(hr)) {
+      std::fprintf(stderr, "list_voices: the engine modes cannot be read: %s\n", HResultText(hr).c_str());
       rc = 1;
-    } else {
-      (void)modes->Reset();
-      TTSMODEINFOA mode{};
-      ULONG fetched = 0;
-      int count = 0;
-      while (SUCCEEDED(modes->Next(1, &mode, &fetched)) && fetched == 1) {
-        std::printf("%3d  %.*s  [%.*s, %s]  %s\n", ++count, Length(mode.szModeName), mode.szModeName,
-                    Length(mode.language.szDialect), mode.language.szDialect, GenderText(mode.wGender),
-                    GuidToString(mode.gModeID).c_str());
-      }
-      if (count == 0) {
-        std::puts("No speech engines installed.");
-        rc = 1;
-      }
+    } else if (count == 0) {
+      std::puts("No speech engines installed.");
+      rc = 1;
     }
   }
   CoUninitialize();

@@ -282,13 +282,6 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     </message>
 </context>
 <context>
-    <name>SavedRollsFile</name>
-    <message>
-        <source>%1: cannot read the saved rolls: %2</source>
-        <translation>%1: die gespeicherten Würfe können nicht gelesen werden: %2</translation>
-    </message>
-</context>
-<context>
     <name>SettingsWriter</name>
     <message>
         <source>the settings file is not a UTF-8 text file</source>

@@ -282,13 +282,6 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     </message>
 </context>
 <context>
-    <name>SavedRollsFile</name>
-    <message>
-        <source>%1: cannot read the saved rolls: %2</source>
-        <translation>%1: no se pueden leer las tiradas guardadas: %2</translation>
-    </message>
-</context>
-<context>
     <name>SettingsWriter</name>
     <message>
         <source>the settings file is not a UTF-8 text file</source>

@@ -282,13 +282,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
     </message>
 </context>
 <context>
-    <name>SavedRollsFile</name>
-    <message>
-        <source>%1: cannot read the saved rolls: %2</source>
-        <translation>%1: impossible de lire les lancers enregistrés&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
     <name>SettingsWriter</name>
     <message>
         <source>the settings file is not a UTF-8 text file</source>

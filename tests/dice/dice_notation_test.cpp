@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notation of saved rolls: a table of good entries and what they mean, a table of bad
-// ones and the message each gets, and the [rolls] section read from a settings file's text.
+// ones and the message each gets. The [rolls] section is read with the settings file
+// (tests/app/settings_file_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -85,60 +86,6 @@ TEST(DiceNotation, BadEntriesSayWhy) {
     const dice::ParsedDice parsed = dice::ParseDiceNotation(QString::fromUtf8(c.text));
     EXPECT_FALSE(parsed.spec.has_value());
     EXPECT_EQ(parsed.error.toStdString(), c.error);
-  }
-}
-
-TEST(SavedRolls, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLine) {
-  const QString ini = QStringLiteral(
-      "voice = en\n"                   // 1
-      "[General]\n"                    // 2
-      "rate=180\n"                     // 3
-      "[rolls]\n"                      // 4
-      "1 = Longsword, 1d8+3\n"         // 5
-      "; a comment\n"                  // 6
-      "7=Attack,d20+5 adv\r\n"         // 7
-      "2 = \"Fireball, big, 8d6\"\n"   // 8
-      "3 = Broken, 1d\n"               // 9
-      "10 = Too far, 1d6\n"            // 10
-      "4 Missing equals\n"             // 11
-      "5 = 1d6\n"                      // 12
-      "6 = , 1d6\n"                    // 13
-      "1 = Again, 1d4\n"               // 14
-      "\n"                             // 15
-      "[other]\n"                      // 16
-      "8 = Not a saved roll, 1d6\n");  // 17
-  const dice::SavedRolls saved = dice::ReadSavedRolls(ini);
-
-  const std::vector<dice::SavedRoll> rolls = {
-      {1, QStringLiteral("Longsword"), {{{1, 8}}, 3}},
-      {2, QStringLiteral("Fireball, big"), {{{8, 6}}}},
-      {7, QStringLiteral("Attack"), {{{1, 20}}, 5, Advantage::Advantage}},
-  };
-  EXPECT_EQ(saved.rolls, rolls);
-
-  std::vector<std::string> errors;
-  for (const dice::SavedRollError& error : saved.errors)
-    errors.push_back(dice::SavedRollErrorText(QStringLiteral("tumblewick.conf"), error).toStdString());
-  EXPECT_EQ(errors,
-            (std::vector<std::string>{
-                "tumblewick.conf:9: saved roll skipped: a die needs its number of sides after the 'd' at column 2: "
-                "3 = Broken, 1d",
-                "tumblewick.conf:10: saved roll skipped: saved rolls are numbered 1 to 9, not '10': 10 = Too far, 1d6",
-                "tumblewick.conf:11: saved roll skipped: expected a number from 1 to 9, '=', a name, a comma and the "
-                "roll: 4 Missing equals",
-                "tumblewick.conf:12: saved roll skipped: expected a name, a comma and the roll, such as 'Longsword, "
-                "1d8+3': 5 = 1d6",
-                "tumblewick.conf:13: saved roll skipped: the roll needs a name before the comma: 6 = , 1d6",
-                "tumblewick.conf:14: saved roll skipped: roll 1 is already given on line 5: 1 = Again, 1d4",
-            }));
-}
-
-TEST(SavedRolls, NoRollsSectionGivesNoRollsAndNoErrors) {
-  for (const char* text : {"", "voice = en\nrate = 200\n", "[rolls]\n", "[rollsx]\n1 = A, 1d6\n"}) {
-    SCOPED_TRACE(text);
-    const dice::SavedRolls saved = dice::ReadSavedRolls(QString::fromUtf8(text));
-    EXPECT_TRUE(saved.rolls.empty());
-    EXPECT_TRUE(saved.errors.empty());
   }
 }
 

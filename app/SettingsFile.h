@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings file, read once at start: the voice and the rate at its top, the saved rolls of
+// its [rolls] section. It is an INI file the player writes by hand (see platform::SettingsPath):
+//
+//   # comment lines start with '#' or ';'
+//   voice = eSpeak NG English (America, New York City)
+//   rate = 320
+//   [rolls]
+//   1 = Longsword, 1d8+3
+//
+// Keys before any section header, or in a [General] section, are the file's top; section names
+// match in any case. A line is "key = value", both trimmed; a value wholly in double quotes is
+// taken without them. A top key given twice takes its last value. Nothing here writes the file.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+#include "dice/DiceNotation.h"
+
+namespace app {
+
+struct SettingsFile {
+  QString voice;  // empty when absent
+  QString rate;   // as written; the speech choice checks it
+  std::vector<dice::SavedRoll> rolls;
+  // One line when the file exists but cannot be read (every value is then empty).
+  QString problem;
+  // One line for each saved roll left out, with the file's name and the entry's line.
+  QStringList rollErrors;
+};
+
+// The file's text read; path names the file in the messages.
+SettingsFile ParseSettingsText(QStringView text, const QString& path);
+
+// Reads the file at path (the program passes platform::SettingsPath()). A missing file gives
+// empty values and no problem; the file is never created.
+SettingsFile ReadSettingsFile(const QString& path);
+
+}  // namespace app

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings file read once: where it is, what a missing or unreadable file gives, and the
+// text's lines: the voice and the rate at its top, the saved rolls with the line of each bad one.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "app/SettingsFile.h"
+#include "platform/Settings.h"
+#include "temp.h"
+
+namespace {
+
+using dice::Advantage;
+
+// A private configuration folder ($XDG_CONFIG_HOME) for the settings file.
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(config_.isValid()); }
+
+  QString FilePath() const { return config_.path() + QStringLiteral("/tumblewick/tumblewick.conf"); }
+  void Write(const QByteArray& text) {
+    ASSERT_TRUE(QDir(config_.path()).mkpath(QStringLiteral("tumblewick")));
+    QFile file(FilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+  QByteArray Read() const {
+    QFile file(FilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir config_;
+  test_support::ScopedEnv home_{"XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData()};
+};
+
+TEST_F(SettingsTest, FileUnderTheConfigurationFolderIsReadAsWritten) {
+  EXPECT_EQ(platform::SettingsPath(), FilePath());
+  const QByteArray text =
+      "# my voice\n[General]\nvoice=eSpeak NG English (America, New York City)\nrate = 320\n\n[rolls]\nattack=1d20\n";
+  Write(text);
+  const QDateTime written = QFileInfo(FilePath()).lastModified();
+  const app::SettingsFile file = app::ReadSettingsFile(platform::SettingsPath());
+  EXPECT_EQ(file.voice, QStringLiteral("eSpeak NG English (America, New York City)"));  // commas kept
+  EXPECT_EQ(file.rate, QStringLiteral("320"));
+  EXPECT_TRUE(file.problem.isEmpty());
+  ASSERT_EQ(file.rollErrors.size(), 1) << "a key of [rolls] that is no slot";
+  EXPECT_TRUE(file.rollErrors.front().startsWith(FilePath() + QStringLiteral(":7: saved roll skipped: ")))
+      << file.rollErrors.front().toStdString();
+  // Read only: the comment and the layout survive, the file is not touched.
+  EXPECT_EQ(Read(), text);
+  EXPECT_EQ(QFileInfo(FilePath()).lastModified(), written);
+}
+
+TEST_F(SettingsTest, NoFileGivesTheDefaultsAndNothingIsCreated) {
+  const app::SettingsFile file = app::ReadSettingsFile(platform::SettingsPath());
+  EXPECT_TRUE(file.voice.isEmpty());
+  EXPECT_TRUE(file.rate.isEmpty());
+  EXPECT_TRUE(file.problem.isEmpty());
+  EXPECT_TRUE(QDir(config_.path()).isEmpty()) << "no folder or file was made";
+}
+
+TEST_F(SettingsTest, AnUnreadableFileIsReportedAndIgnored) {
+  ASSERT_TRUE(QDir(config_.path()).mkpath(QStringLiteral("tumblewick/tumblewick.conf")));  // a folder in its place
+  const app::SettingsFile file = app::ReadSettingsFile(platform::SettingsPath());
+  EXPECT_TRUE(file.voice.isEmpty());
+  EXPECT_TRUE(file.problem.contains(FilePath())) << file.problem.toStdString();
+  EXPECT_TRUE(file.rollErrors.isEmpty()) << "one line for the file, none for its rolls";
+}
+
+TEST(SettingsText, TheTopOfTheFileGivesTheVoiceAndTheRate) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* voice;
+    const char* rate;
+  } cases[] = {
+      {"plain", "voice = Mode A\nrate = 200\n", "Mode A", "200"},
+      {"in [General], any case", "[general]\nvoice=Mode B\n", "Mode B", ""},
+      {"quoted, commas kept", "voice = \"English (America, New York City)\"\n", "English (America, New York City)", ""},
+      {"the last of a key given twice", "voice = A\n[General]\nvoice = B\n", "B", ""},
+      {"CRLF and a byte order mark", "\xEF\xBB\xBFvoice = A\r\nrate = 90\r\n", "A", "90"},
+      {"comments and other sections", "; voice = no\n# rate = 1\n[other]\nvoice = no\n[rolls]\nrate = 5\n", "", ""},
+      {"a header without its bracket ends the top", "[General\nvoice = no\n", "", ""},
+      {"keys match in case", "Voice = no\nRATE = 3\n", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const app::SettingsFile file = app::ParseSettingsText(QString::fromUtf8(c.text), QStringLiteral("f"));
+    EXPECT_EQ(file.voice.toStdString(), c.voice);
+    EXPECT_EQ(file.rate.toStdString(), c.rate);
+  }
+}
+
+TEST(SettingsText, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLine) {
+  const QString ini = QStringLiteral(
+      "voice = en\n"                   // 1
+      "[General]\n"                    // 2
+      "rate=180\n"                     // 3
+      "[rolls]\n"                      // 4
+      "1 = Longsword, 1d8+3\n"         // 5
+      "; a comment\n"                  // 6
+      "7=Attack,d20+5 adv\r\n"         // 7
+      "2 = \"Fireball, big, 8d6\"\n"   // 8
+      "3 = Broken, 1d\n"               // 9
+      "10 = Too far, 1d6\n"            // 10
+      "4 Missing equals\n"             // 11
+      "5 = 1d6\n"                      // 12
+      "6 = , 1d6\n"                    // 13
+      "1 = Again, 1d4\n"               // 14
+      "\n"                             // 15
+      "[other]\n"                      // 16
+      "8 = Not a saved roll, 1d6\n");  // 17
+  const app::SettingsFile saved = app::ParseSettingsText(ini, QStringLiteral("tumblewick.conf"));
+
+  const std::vector<dice::SavedRoll> rolls = {
+      {1, QStringLiteral("Longsword"), {{{1, 8}}, 3}},
+      {2, QStringLiteral("Fireball, big"), {{{8, 6}}}},
+      {7, QStringLiteral("Attack"), {{{1, 20}}, 5, Advantage::Advantage}},
+  };
+  EXPECT_EQ(saved.rolls, rolls);
+
+  EXPECT_EQ(saved.voice, QStringLiteral("en"));
+  EXPECT_EQ(saved.rate, QStringLiteral("180"));
+  std::vector<std::string> errors;
+  for (const QString& error : saved.rollErrors) errors.push_back(error.toStdString());
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{
+                "tumblewick.conf:9: saved roll skipped: a die needs its number of sides after the 'd' at column 2: "
+                "3 = Broken, 1d",
+                "tumblewick.conf:10: saved roll skipped: saved rolls are numbered 1 to 9, not '10': 10 = Too far, 1d6",
+                "tumblewick.conf:11: saved roll skipped: expected a number from 1 to 9, '=', a name, a comma and the "
+                "roll: 4 Missing equals",
+                "tumblewick.conf:12: saved roll skipped: expected a name, a comma and the roll, such as 'Longsword, "
+                "1d8+3': 5 = 1d6",
+                "tumblewick.conf:13: saved roll skipped: the roll needs a name before the comma: 6 = , 1d6",
+                "tumblewick.conf:14: saved roll skipped: roll 1 is already given on line 5: 1 = Again, 1d4",
+            }));
+}
+
+TEST(SettingsText, NoRollsSectionGivesNoRollsAndNoErrors) {
+  for (const char* text : {"", "voice = en\nrate = 200\n", "[rolls]\n", "[rollsx]\n1 = A, 1d6\n"}) {
+    SCOPED_TRACE(text);
+    const app::SettingsFile saved = app::ParseSettingsText(QString::fromUtf8(text), QStringLiteral("f"));
+    EXPECT_TRUE(saved.rolls.empty());
+    EXPECT_TRUE(saved.rollErrors.isEmpty());
+  }
+}
+
+}  // namespace

@@ -142,6 +142,23 @@ QString NotationText(const DiceSpec& spec) {
   return text;
 }
 
+QString SavedRollNotation(const DiceSpec& spec) {
+  const QString text = NotationText(spec);
+  if (spec.advantage == Advantage::Advantage) return text + QStringLiteral(" adv");
+  if (spec.advantage == Advantage::Disadvantage) return text + QStringLiteral(" dis");
+  return text;
+}
+
+QString SavedRollValue(const SavedRoll& roll) {
+  // The name as one line, trimmed as the reader trims it; the reader parts it from the roll at
+  // the last comma, so commas in the name stay.
+  QString name = roll.name;
+  for (QChar& c : name)
+    if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+      c = QLatin1Char(' ');
+  return name.trimmed() + QStringLiteral(", ") + SavedRollNotation(roll.spec);
+}
+
 void SavedRollsReader::NotAnEntry(int line, const QString& written) {
   result_.errors.push_back(
       {line, written, DiceNotation::tr("expected a number from 1 to 9, '=', a name, a comma and the roll")});

@@ -38,6 +38,9 @@ ParsedDice ParseDiceNotation(QStringView text);
 // of it (the history names it in words).
 QString NotationText(const DiceSpec& spec);
 
+// The roll as a saved roll writes it, advantage included: '2d6+1d8+3', '1d20+5 adv'.
+QString SavedRollNotation(const DiceSpec& spec);
+
 // One entry of the [rolls] section: Ctrl+slot rolls it.
 struct SavedRoll {
   int slot = 0;  // 1..9
@@ -74,6 +77,10 @@ class SavedRollsReader {
   SavedRolls result_;
   int slotLine_[10] = {};  // the line of each slot's entry; 0 while none
 };
+
+// A saved roll's value as its [rolls] line holds it after "slot = ": 'Longsword, 1d8+3'.
+// SavedRollsReader reads it back as the same roll.
+QString SavedRollValue(const SavedRoll& roll);
 
 // The line a bad entry is reported with: 'tumblewick.conf:4: saved roll skipped (...): ...'.
 QString SavedRollErrorText(const QString& fileName, const SavedRollError& error);

@@ -117,24 +117,78 @@ void RollKeys::RollPlain() {
   const std::int32_t sides = pending_.Sides();
   lastRoll_ = RollPhrases::PlainDice(count, sides);
   // No stop: the die follows the count still being spoken.
-  output_.Speak(RollPhrases::Die(sides));
+  if (!brief_) output_.Speak(RollPhrases::Die(sides));
   const DiceRoll roll = RollDice(count, sides);
   lastDice_ = roll.faces;
   const RolledText text = RollPhrases::PlainResult(count, sides, roll.total);
   lastRoll_ = text.line;
-  output_.AddHistory(text.line);
-  output_.Speak(text.result);
+  Finished(text.line, pending_.Spec(), {});
+  output_.Speak(brief_ ? text.brief : text.result);
   pending_.Clear();
 }
 
 void RollKeys::RollSpec(const DiceSpec& spec, const QString& name) {
-  output_.Speak(RollPhrases::PoolDice(spec, name));
+  if (!brief_) output_.Speak(RollPhrases::PoolDice(spec, name));
   const PoolRoll roll = RollPool(spec);
   const RolledText text = RollPhrases::PoolResult(spec, roll, name);
   lastDice_ = roll.faces;
   lastRoll_ = text.line;
-  output_.AddHistory(text.line);
-  output_.Speak(text.result);
+  Finished(text.line, spec, name);
+  output_.Speak(brief_ ? text.brief : text.result);
+}
+
+void RollKeys::Finished(const QString& line, const DiceSpec& spec, const QString& name) {
+  output_.AddHistory(line);
+  review_.Add(line);
+  last_ = SavedRoll{0, name, spec};
+}
+
+void RollKeys::ToggleBrief() {
+  brief_ = !brief_;
+  StopThenSpeak(brief_ ? RollPhrases::BriefOn() : RollPhrases::BriefOff());
+}
+
+void RollKeys::Review(HistoryReview::Move move) {
+  const HistoryReview::Step step = review_.Go(move);
+  switch (step.kind) {
+    case HistoryReview::Step::Kind::entry:
+      return StopThenSpeak(RollPhrases::ReviewEntry(step.position, step.count, step.line));
+    case HistoryReview::Step::Kind::first:
+      return StopThenSpeak(RollPhrases::ReviewFirst());
+    case HistoryReview::Step::Kind::last:
+      return StopThenSpeak(RollPhrases::ReviewLast());
+    case HistoryReview::Step::Kind::empty:
+      return StopThenSpeak(RollPhrases::NoRollYet());
+  }
+}
+
+QString RollKeys::Copy() {
+  const QString entry = review_.LastSpoken();
+  StopThenSpeak(entry.isEmpty() ? RollPhrases::NoRollYet() : RollPhrases::Copied());
+  return entry;
+}
+
+std::optional<SavedRoll> RollKeys::SaveLast(int slot, SaveConfirmation::Clock::time_point now) {
+  if (!last_) {
+    StopThenSpeak(RollPhrases::NoRollYet());
+    return std::nullopt;
+  }
+  SavedRoll roll = *last_;
+  roll.slot = slot;
+  if (roll.name.trimmed().isEmpty()) roll.name = SavedRollNotation(roll.spec);
+  const auto held =
+      std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& saved) { return saved.slot == slot; });
+  if (!confirm_.Press(slot, held != saved_.end() && !(*held == roll), now)) {
+    StopThenSpeak(RollPhrases::SlotHolds(slot, held->name));
+    return std::nullopt;
+  }
+  if (held != saved_.end())
+    *held = roll;
+  else
+    saved_.insert(
+        std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& saved) { return saved.slot > slot; }), roll);
+  StopThenSpeak(RollPhrases::SavedOn(slot));
+  return roll;
 }
 
 }  // namespace dice

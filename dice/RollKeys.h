@@ -14,11 +14,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "dice/DiceNotation.h"
 #include "dice/DicePool.h"
 #include "dice/PendingRoll.h"
+#include "dice/RollMemory.h"
 
 namespace dice {
 
@@ -74,6 +76,25 @@ class RollKeys {
   // The clock ran out: the pending roll is rolled.
   void Tick();
 
+  // Brief speech: a roll says its result alone ('17', 'natural 20'), not its dice before it;
+  // the keys' own answers and the history stay as they are.
+  void SetBrief(bool brief) { brief_ = brief; }
+  bool Brief() const { return brief_; }
+  // Ctrl+B: brief speech on or off, said 'brief' or 'full'.
+  void ToggleBrief();
+  // PageUp, PageDown, Home, End: the history entry there ('3 of 12: 2d20 rolled 23'), 'first'
+  // or 'last' past an end, 'no roll yet' with no history.
+  void Review(HistoryReview::Move move);
+  // Ctrl+C: the entry last spoken (the newest when none was) for the clipboard, said 'copied';
+  // empty, and 'no roll yet', with no history.
+  QString Copy();
+  // Ctrl+Shift+slot: the last roll kept on that slot, named by its name (a saved roll's) or
+  // else its notation, said 'saved on Control 3'. A slot holding another roll asks first
+  // ('Control 3 holds Longsword; press again to replace') and is replaced by a second press
+  // within SaveConfirmation::kConfirmWindow. Returns the roll now on the slot, for the settings
+  // file, when it was saved.
+  std::optional<SavedRoll> SaveLast(int slot, SaveConfirmation::Clock::time_point now);
+
   const PendingRoll& Pending() const { return pending_; }
   // What Enter repeats; empty until the first die key.
   const QString& LastRoll() const { return lastRoll_; }
@@ -88,6 +109,8 @@ class RollKeys {
   QString PendingText() const;
   void RollPlain();
   void RollSpec(const DiceSpec& spec, const QString& name);
+  // A finished roll: its line at the top of the history, and the roll kept for saving.
+  void Finished(const QString& line, const DiceSpec& spec, const QString& name);
 
   RollOutput& output_;
   RollClock& clock_;
@@ -95,6 +118,10 @@ class RollKeys {
   QString lastRoll_;
   std::vector<std::int32_t> lastDice_;  // the single dice of the last roll, in the order drawn
   std::vector<SavedRoll> saved_;
+  bool brief_ = false;
+  HistoryReview review_;
+  SaveConfirmation confirm_;
+  std::optional<SavedRoll> last_;  // the last roll made, slot 0
 };
 
 }  // namespace dice

@@ -12,6 +12,19 @@ namespace {
 class Text {
   Q_DECLARE_TR_FUNCTIONS(TMain)
 };
+
+// A roll's result alone, for brief speech; d20 is the single d20's face (0 for other dice).
+QString BriefResult(std::int32_t d20, std::int32_t modifier, std::int32_t total) {
+  //: Brief speech: a single d20 showing 20.
+  if (d20 == 20 && modifier == 0) return dice::Text::tr("natural 20");
+  //: Brief speech: a single d20 showing 20, and the total with the modifier.
+  if (d20 == 20) return dice::Text::tr("natural 20, total %1").arg(Number(total));
+  //: Brief speech: a single d20 showing 1.
+  if (d20 == 1 && modifier == 0) return dice::Text::tr("natural one");
+  //: Brief speech: a single d20 showing 1, and the total with the modifier.
+  if (d20 == 1) return dice::Text::tr("natural one, total %1").arg(Number(total));
+  return Number(total);
+}
 }  // namespace
 
 QString Number(std::int32_t value) {
@@ -88,18 +101,19 @@ QString RollPhrases::PlainDice(std::int32_t count, std::int32_t sides) {
 
 RolledText RollPhrases::PlainResult(std::int32_t count, std::int32_t sides, std::int32_t total) {
   const QString pool = PlainDice(count, sides);
+  const QString brief = BriefResult(count == 1 && sides == 20 ? total : 0, 0, total);
   if (count == 1 && sides == 20 && total == 20)
     return {dice::Text::tr("rolled a natural 20. Good job master!"),
             //: %1: the dice, as "%1d%2" writes them.
-            dice::Text::tr("%1rolled a natural 20. Good job master!").arg(pool)};
+            dice::Text::tr("%1rolled a natural 20. Good job master!").arg(pool), brief};
   if (count == 1 && sides == 20 && total == 1)
     return {dice::Text::tr("rolled a natural one. Yuck."),
             //: %1: the dice, as "%1d%2" writes them.
-            dice::Text::tr("%1rolled a natural one. Yuck.").arg(pool)};
+            dice::Text::tr("%1rolled a natural one. Yuck.").arg(pool), brief};
   //: The result spoken after the die; %d: the total.
   return {FormatArg(dice::Text::tr(" rolled %d"), QLatin1String("%d"), Number(total)),
           //: The history line; %1: the dice, as "%1d%2" writes them; %2: the total.
-          dice::Text::tr("%1 rolled %2").arg(pool, Number(total))};
+          dice::Text::tr("%1 rolled %2").arg(pool, Number(total)), brief};
 }
 
 QString RollPhrases::PoolDice(const DiceSpec& spec, const QString& name) {
@@ -143,6 +157,7 @@ RolledText RollPhrases::PoolResult(const DiceSpec& spec, const PoolRoll& roll, c
     text.result = FormatArg(dice::Text::tr(" rolled %d"), QLatin1String("%d"), total);
     text.line = dice::Text::tr("%1 rolled %2").arg(written, total);
   }
+  text.brief = BriefResult(d20, spec.modifier, roll.total);
   if (!name.isEmpty()) text.line = dice::Text::tr("%1 %2", "a saved roll in the history").arg(name, text.line);
   if (spec.advantage != Advantage::None && roll.faces.size() == 2)
     text.line = dice::Text::tr("%1 (%2, %3)", "a roll with advantage and its two d20")
@@ -176,6 +191,41 @@ QString RollPhrases::Repeating(const QString& line) {
   return dice::Text::tr("repeating: %1").arg(line);
 }
 
+QString RollPhrases::ReviewEntry(int position, int count, const QString& line) {
+  //: A history entry reviewed by ear; %1: its place counted from the oldest, %2: the number of
+  //: entries, %3: the entry as the history writes it.
+  return dice::Text::tr("%1 of %2: %3").arg(Number(position), Number(count), line);
+}
+
+//: Said when the review of the history would go past its oldest entry.
+QString RollPhrases::ReviewFirst() { return dice::Text::tr("first"); }
+
+//: Said when the review of the history would go past its newest entry.
+QString RollPhrases::ReviewLast() { return dice::Text::tr("last"); }
+
+QString RollPhrases::NoRollYet() { return dice::Text::tr("no roll yet"); }
+
+//: Said when a history entry was copied to the clipboard.
+QString RollPhrases::Copied() { return dice::Text::tr("copied"); }
+
+//: Brief speech turned on: rolls say their result alone.
+QString RollPhrases::BriefOn() { return dice::Text::tr("brief"); }
+
+//: Brief speech turned off: rolls say their dice, then the result.
+QString RollPhrases::BriefOff() { return dice::Text::tr("full"); }
+
+QString RollPhrases::SavedOn(int slot) {
+  //: The last roll was saved; %1: the digit that rolls it with Control.
+  return dice::Text::tr("saved on Control %1").arg(Number(slot));
+}
+
+QString RollPhrases::SlotsOneToNine() { return dice::Text::tr("Rolls are saved on Control 1 to 9."); }
+
+QString RollPhrases::SlotHolds(int slot, const QString& name) {
+  //: Saving on a slot that holds a roll; %1: the digit, %2: the saved roll's name.
+  return dice::Text::tr("Control %1 holds %2; press again to replace").arg(Number(slot), name);
+}
+
 QString RollPhrases::Help() {
   return dice::Text::tr(
       "We are pleased to be your magical dice, Zevrin. Roll dice by pressing the function keys.. By pressing more "
@@ -187,6 +237,12 @@ QString RollPhrases::TableHelp(const std::vector<SavedRoll>& saved) {
       "Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a "
       "single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the "
       "single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.");
+  text += QLatin1Char(' ') +
+          dice::Text::tr(
+              "Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll "
+              "at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control "
+              "Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the "
+              "voice, and Control B switches brief speech, the result alone, on or off.");
   for (const SavedRoll& roll : saved)
     text += QLatin1Char(' ') +
             dice::Text::tr("Control %1: %2, %3.").arg(Number(roll.slot), roll.name, SpokenDice(roll.spec));

@@ -30,6 +30,7 @@ QString FormatArg(QString format, QLatin1String placeholder, const QString& argu
 struct RolledText {
   QString result;  // spoken after the dice: ' rolled 11', 'rolled a natural 20. Good job master!'
   QString line;    // the history line: '3d6 rolled 11', 'Longsword 1d8+3 rolled 9'
+  QString brief;   // the result alone, for brief speech: '11', 'natural 20'
 };
 
 class RollPhrases {
@@ -66,6 +67,19 @@ class RollPhrases {
   static QString NoSavedRoll(int slot);
 
   static QString Repeating(const QString& line);
+
+  // The review of the history: an entry with its place ('3 of 12: 2d20 rolled 23'), the word
+  // past its oldest or newest entry, and what any key says with no roll at all.
+  static QString ReviewEntry(int position, int count, const QString& line);
+  static QString ReviewFirst();
+  static QString ReviewLast();
+  static QString NoRollYet();
+  static QString Copied();
+  static QString BriefOn();   // 'brief'
+  static QString BriefOff();  // 'full'
+  static QString SavedOn(int slot);
+  static QString SlotsOneToNine();
+  static QString SlotHolds(int slot, const QString& name);
   static QString Help();
   // The keys of table play, then each saved roll: 'Control 1: Longsword, d8 plus 3.'
   static QString TableHelp(const std::vector<SavedRoll>& saved);

@@ -2,9 +2,11 @@
 #include "ui/FrmMain.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <chrono>
 #include <utility>
 
 #include "dice/RollKeys.h"
@@ -31,6 +34,7 @@
 #include "resources/Resources.h"
 #include "speech/VorpethSpeech.h"
 #include "ui/AboutSettings.h"
+#include "ui/PlayerControls.h"
 #include "ui/UniResources.h"
 #include "ui_FrmMain.h"
 
@@ -154,6 +158,10 @@ void TMain::ChooseVoice(const QString& voice, std::optional<std::uint32_t> rate)
   FRate = rate;
 }
 
+void TMain::SetBrief(bool brief) { rollKeys_->SetBrief(brief); }
+
+void TMain::SetSettingsSaver(ui::SettingsSaver saver) { FSaveSettings = std::move(saver); }
+
 void TMain::ApplyStoredFonts() {
   // The stored description gives character heights in pixels (fontPixelSize); Designer
   // files only hold point sizes, so the pixel size is applied here, the window first so
@@ -266,12 +274,22 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched != ui->History && watched != this) return false;
 
+  // The window's own keys are claimed before any shortcut or the history's own handling
+  // sees them, so that the key press comes here whatever the layout makes of the key.
+  if (event->type() == QEvent::ShortcutOverride && IsControlKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::KeyRelease && watched == ui->History) FHistoryKey = nullptr;
   if (event->type() != QEvent::KeyPress) return false;
   if (watched == this && std::exchange(FHistoryKey, nullptr) == event) return false;  // already handled
   if (watched == ui->History) FHistoryKey = event;
 
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (IsControlKey(*key)) {
+    RunGuarded([this, key] { ControlKeyPress(*key); });
+    return true;
+  }
   if (!key->text().isEmpty()) {
     QChar ch = key->text().front();
     RunGuarded([this, watched, &ch] { FormKeyPress(watched, ch); });
@@ -334,6 +352,150 @@ void TMain::ActHelpExecute(QObject*) { rollKeys_->Help(); }
 void TMain::TableHelpExecute(QObject*) { rollKeys_->TableHelp(); }
 
 void TMain::Label2Click(QObject*) { ShellOpen(QString::fromUtf8(TUMBLEWICK_ABOUT_URL)); }
+
+// ---- The window's own keys --------------------------------------------------------------
+
+bool TMain::IsControlKey(const QKeyEvent& key) const {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  switch (key.key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return modifiers == Qt::NoModifier;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    case Qt::Key_B:
+      return modifiers == Qt::ControlModifier;
+    case Qt::Key_C:
+      // A selection in the history is copied as any text is.
+      return modifiers == Qt::ControlModifier && !ui->History->textCursor().hasSelection();
+    default:
+      break;
+  }
+  return (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) &&
+         ui::DigitRowKey(key, ui::ScanCodesAreKeycodes()) >= 0;
+}
+
+bool TMain::ControlKeyPress(const QKeyEvent& key) {
+  using Move = dice::HistoryReview::Move;
+  const bool shift = key.modifiers() & Qt::ShiftModifier;
+  switch (key.key()) {
+    case Qt::Key_PageUp:
+      rollKeys_->Review(Move::older);
+      return true;
+    case Qt::Key_PageDown:
+      rollKeys_->Review(Move::newer);
+      return true;
+    case Qt::Key_Home:
+      rollKeys_->Review(Move::oldest);
+      return true;
+    case Qt::Key_End:
+      rollKeys_->Review(Move::newest);
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (shift)
+        StepVoiceKey(key.key() == Qt::Key_Up);
+      else
+        StepRateKey(key.key() == Qt::Key_Up);
+      return true;
+    case Qt::Key_B:
+      rollKeys_->ToggleBrief();
+      SaveSettings({{QString(), QStringLiteral("brief"),
+                     rollKeys_->Brief() ? QStringLiteral("true") : QStringLiteral("false")}});
+      return true;
+    case Qt::Key_C:
+      if (const QString entry = rollKeys_->Copy(); !entry.isEmpty()) QGuiApplication::clipboard()->setText(entry);
+      return true;
+    default:
+      break;
+  }
+  const int digit = ui::DigitRowKey(key, ui::ScanCodesAreKeycodes());
+  if (digit < 0) return false;
+  if (shift)
+    SaveRollKey(digit);
+  else
+    rollKeys_->Saved(digit);
+  return true;
+}
+
+void TMain::StepRateKey(bool faster) {
+  ITTSAttributesA* attributes = Speech->Selected() ? Speech->Attributes() : nullptr;
+  if (!attributes) return SpeakLine(QString());  // raises why nothing speaks, as any key does
+  DWORD rate = 0;
+  OleCheck(attributes->SpeedGet(&rate));
+  const TVorpethSpeechEngineInfo& info = Speech->EngineInfo();
+  const std::optional<std::uint32_t> next = ui::StepRate(rate, info.MinSpeed, info.MaxSpeed, faster);
+  Speech->Stop();
+  if (!next) {
+    //: Said at the top of the voice's rate; %1: the rate in words a minute.
+    return SpeakLine(
+        (faster ? tr("fastest, %1") : tr("slowest, %1")).arg(dice::Number(static_cast<std::int32_t>(rate))));
+  }
+  OleCheck(attributes->SpeedSet(*next));
+  FRate = *next;
+  //: Said at the new rate; %1: the rate in words a minute.
+  SpeakLine((faster ? tr("faster, %1") : tr("slower, %1")).arg(dice::Number(static_cast<std::int32_t>(*next))));
+  SaveSettings({{QString(), QStringLiteral("rate"), QString::number(*next)}});
+}
+
+void TMain::StepVoiceKey(bool next) {
+  const QStringList engines = Speech->Engines();
+  if (engines.isEmpty()) return SpeakLine(QString());  // raises why nothing speaks, as any key does
+  const QString previous = Speech->Selected() ? Speech->EngineInfo().ModeName : QString();
+  int current = -1;
+  for (int i = 0; i < engines.size(); ++i)
+    if (!previous.isEmpty() && engines[i].compare(previous, Qt::CaseInsensitive) == 0) {
+      current = i;
+      break;
+    }
+  Speech->Stop();
+  // The next voice that can speak: one that cannot is named and passed over.
+  QStringList unusable;
+  for (int tries = 0, target = current; tries < engines.size(); ++tries) {
+    target = ui::StepVoice(target, static_cast<int>(engines.size()), next);
+    const QString& name = engines[target];
+    if (name.compare(previous, Qt::CaseInsensitive) == 0) continue;
+    Speech->Select(name);
+    if (!Speech->Selected()) {
+      unusable.append(name);
+      continue;
+    }
+    if (FRate) OleCheck(Speech->Attributes()->SpeedSet(*FRate));  // within the voice's range
+    FVoice = name;
+    //: Said when voices that could not speak were passed over; %1: their names.
+    if (!unusable.isEmpty()) SpeakLine(tr("%1 cannot be used.").arg(unusable.join(QStringLiteral(", "))));
+    SpeakLine(name);
+    SaveSettings({{QString(), QStringLiteral("voice"), name}});
+    return;
+  }
+  // No other voice speaks: the one there was stays.
+  if (!previous.isEmpty()) {
+    Speech->Select(previous);
+    if (FRate && Speech->Selected()) OleCheck(Speech->Attributes()->SpeedSet(*FRate));
+  }
+  //: Said when no other voice can speak.
+  SpeakLine(unusable.isEmpty() ? tr("There is no other voice.")
+                               : tr("%1 cannot be used.").arg(unusable.join(QStringLiteral(", "))));
+}
+
+void TMain::SaveRollKey(int slot) {
+  if (slot < 1) {
+    Speech->Stop();
+    return SpeakLine(dice::RollPhrases::SlotsOneToNine());
+  }
+  if (const std::optional<dice::SavedRoll> roll = rollKeys_->SaveLast(slot, std::chrono::steady_clock::now()))
+    SaveSettings({{QStringLiteral("rolls"), QString::number(slot), dice::SavedRollValue(*roll)}});
+}
+
+void TMain::SaveSettings(const std::vector<ui::SettingChange>& changes) {
+  if (!FSaveSettings) return;
+  const QString error = FSaveSettings(changes);
+  //: Said after a change that holds for this session only; %1: why the settings file was not changed.
+  if (!error.isEmpty()) SpeakLine(tr("could not save: %1").arg(error));
+}
 
 // ---- Helpers ---------------------------------------------------------------------------
 

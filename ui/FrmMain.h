@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,6 +29,20 @@ namespace Ui {
 class TMain;
 }
 
+namespace ui {
+// A key of the settings file that the window changes: its section ("" for the top of the
+// file), its name, and its value as the player would write it.
+struct SettingChange {
+  QString section;
+  QString key;
+  QString value;
+  bool operator==(const SettingChange&) const = default;
+};
+// Keeps changes in the settings file; returns empty, or why they could not be kept (one
+// phrase, spoken after 'could not save: ').
+using SettingsSaver = std::function<QString(const std::vector<SettingChange>&)>;
+}  // namespace ui
+
 class TMain : public QWidget {
   Q_OBJECT
 
@@ -42,6 +57,12 @@ class TMain : public QWidget {
   // its engine's own rate. Call before the window is first shown; an empty voice or no rate
   // keeps that default.
   void ChooseVoice(const QString& voice, std::optional<std::uint32_t> rate);
+  // Brief speech to start with (off by default).
+  void SetBrief(bool brief);
+  // Where the player's own changes are kept the moment they are made: the rate (Ctrl+Up,
+  // Ctrl+Down), the voice (Ctrl+Shift+Up, Ctrl+Shift+Down), brief speech (Ctrl+B) and saved
+  // rolls (Ctrl+Shift+1 ... 9). Without one, or when it fails, a change holds for the session.
+  void SetSettingsSaver(ui::SettingsSaver saver);
 
  public slots:
   // The Exit button's click (bound in FrmMain.ui); Esc clicks the button.
@@ -69,6 +90,16 @@ class TMain : public QWidget {
   // + or -, digits, a or d for the pending roll, and Space; true when the key was one of them.
   bool TableKeyPress(QObject* Sender, const QKeyEvent& Key);
 
+  // The window's own keys (the history review, rate, voice, brief speech, copying, saving
+  // and rolling saved rolls by the digit row); true when key is one of them.
+  bool IsControlKey(const QKeyEvent& key) const;
+  bool ControlKeyPress(const QKeyEvent& key);
+  void StepRateKey(bool faster);
+  void StepVoiceKey(bool next);
+  void SaveRollKey(int slot);
+  // Keeps changes through the saver, saying after what the key said when they could not be.
+  void SaveSettings(const std::vector<ui::SettingChange>& changes);
+
   void AddHistory(const QString& Line);
   // Replaces Speech's Text with the one line and speaks it.
   void SpeakLine(const QString& line);
@@ -82,6 +113,7 @@ class TMain : public QWidget {
 
   QString FVoice;
   std::optional<std::uint32_t> FRate;
+  ui::SettingsSaver FSaveSettings;
 
   // Speech, History and rollTimer as the roll's keys see them.
   class RollPorts;

@@ -8,36 +8,6 @@
 
 namespace ui {
 
-void HistoryReview::Add(const QString& line) {
-  lines_.append(line);
-  position_ = spoken_ = Count() - 1;
-}
-
-HistoryReview::Step HistoryReview::Go(Move move) {
-  if (lines_.isEmpty()) return {};
-  int target = position_;
-  switch (move) {
-    case Move::older:
-      if (position_ == 0) return {Step::Kind::first, position_ + 1, Count(), {}};
-      target = position_ - 1;
-      break;
-    case Move::newer:
-      if (position_ == Count() - 1) return {Step::Kind::last, position_ + 1, Count(), {}};
-      target = position_ + 1;
-      break;
-    case Move::oldest:
-      target = 0;
-      break;
-    case Move::newest:
-      target = Count() - 1;
-      break;
-  }
-  position_ = spoken_ = target;
-  return {Step::Kind::entry, target + 1, Count(), lines_[target]};
-}
-
-QString HistoryReview::LastSpoken() const { return spoken_ >= 0 ? lines_[spoken_] : QString(); }
-
 std::optional<std::uint32_t> StepRate(std::uint32_t rate, std::uint32_t minimum, std::uint32_t maximum, bool faster) {
   if (minimum > maximum) return std::nullopt;
   rate = std::clamp(rate, minimum, maximum);
@@ -55,20 +25,6 @@ int StepVoice(int current, int count, bool next) {
   if (count <= 0) return -1;
   if (current < 0 || current >= count) return 0;
   return next ? (current + 1) % count : (current + count - 1) % count;
-}
-
-bool SaveConfirmation::Press(int slot, bool occupied, Clock::time_point now) {
-  if (!occupied) {
-    slot_ = 0;
-    return true;
-  }
-  if (slot_ == slot && now - asked_ <= kConfirmWindow) {
-    slot_ = 0;
-    return true;
-  }
-  slot_ = slot;
-  asked_ = now;
-  return false;
 }
 
 bool ScanCodesAreKeycodes() {

@@ -650,6 +650,111 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <comment>a roll with advantage and its two d20</comment>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>fastest, %1</source>
+        <extracomment>Said at the top of the voice&apos;s rate; %1: the rate in words a minute.</extracomment>
+        <translation>am schnellsten, %1</translation>
+    </message>
+    <message>
+        <source>slowest, %1</source>
+        <translation>am langsamsten, %1</translation>
+    </message>
+    <message>
+        <source>faster, %1</source>
+        <extracomment>Said at the new rate; %1: the rate in words a minute.</extracomment>
+        <translation>schneller, %1</translation>
+    </message>
+    <message>
+        <source>slower, %1</source>
+        <translation>langsamer, %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used.</source>
+        <extracomment>Said when voices that could not speak were passed over; %1: their names.</extracomment>
+        <translation>%1 kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>There is no other voice.</source>
+        <extracomment>Said when no other voice can speak.</extracomment>
+        <translation>Es gibt keine andere Stimme.</translation>
+    </message>
+    <message>
+        <source>could not save: %1</source>
+        <extracomment>Said after a change that holds for this session only; %1: why the settings file was not changed.</extracomment>
+        <translation>nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>natural 20</source>
+        <extracomment>Brief speech: a single d20 showing 20.</extracomment>
+        <translation>natürliche 20</translation>
+    </message>
+    <message>
+        <source>natural 20, total %1</source>
+        <extracomment>Brief speech: a single d20 showing 20, and the total with the modifier.</extracomment>
+        <translation>natürliche 20, insgesamt %1</translation>
+    </message>
+    <message>
+        <source>natural one</source>
+        <extracomment>Brief speech: a single d20 showing 1.</extracomment>
+        <translation>natürliche Eins</translation>
+    </message>
+    <message>
+        <source>natural one, total %1</source>
+        <extracomment>Brief speech: a single d20 showing 1, and the total with the modifier.</extracomment>
+        <translation>natürliche Eins, insgesamt %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <extracomment>A history entry reviewed by ear; %1: its place counted from the oldest, %2: the number of entries, %3: the entry as the history writes it.</extracomment>
+        <translation>%1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <extracomment>Said when the review of the history would go past its oldest entry.</extracomment>
+        <translation>erster</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <extracomment>Said when the review of the history would go past its newest entry.</extracomment>
+        <translation>letzter</translation>
+    </message>
+    <message>
+        <source>no roll yet</source>
+        <translation>noch kein Wurf</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <extracomment>Said when a history entry was copied to the clipboard.</extracomment>
+        <translation>kopiert</translation>
+    </message>
+    <message>
+        <source>brief</source>
+        <extracomment>Brief speech turned on: rolls say their result alone.</extracomment>
+        <translation>kurz</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <extracomment>Brief speech turned off: rolls say their dice, then the result.</extracomment>
+        <translation>ausführlich</translation>
+    </message>
+    <message>
+        <source>saved on Control %1</source>
+        <extracomment>The last roll was saved; %1: the digit that rolls it with Control.</extracomment>
+        <translation>auf Steuerung %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Rolls are saved on Control 1 to 9.</source>
+        <translation>Würfe werden auf Steuerung 1 bis 9 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Control %1 holds %2; press again to replace</source>
+        <extracomment>Saving on a slot that holds a roll; %1: the digit, %2: the saved roll&apos;s name.</extracomment>
+        <translation>Auf Steuerung %1 liegt %2; noch einmal drücken zum Ersetzen</translation>
+    </message>
+    <message>
+        <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
+        <translation>Steuerung und Umschalt mit 1 bis 9 speichert den letzten Wurf dort. Bild auf und Bild ab lesen den Verlauf Wurf für Wurf, Pos1 und Ende seinen ältesten und neuesten Wurf, und Steuerung C kopiert den zuletzt gelesenen Wurf. Steuerung Pfeil auf und Steuerung Pfeil ab machen die Stimme schneller oder langsamer, Steuerung Umschalt Pfeil auf und ab wechseln die Stimme, und Steuerung B schaltet die kurze Ansage, nur das Ergebnis, ein oder aus.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -650,6 +650,111 @@ The command line overrides the file.</translation>
         <comment>a roll with advantage and its two d20</comment>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>fastest, %1</source>
+        <extracomment>Said at the top of the voice&apos;s rate; %1: the rate in words a minute.</extracomment>
+        <translation>fastest, %1</translation>
+    </message>
+    <message>
+        <source>slowest, %1</source>
+        <translation>slowest, %1</translation>
+    </message>
+    <message>
+        <source>faster, %1</source>
+        <extracomment>Said at the new rate; %1: the rate in words a minute.</extracomment>
+        <translation>faster, %1</translation>
+    </message>
+    <message>
+        <source>slower, %1</source>
+        <translation>slower, %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used.</source>
+        <extracomment>Said when voices that could not speak were passed over; %1: their names.</extracomment>
+        <translation>%1 cannot be used.</translation>
+    </message>
+    <message>
+        <source>There is no other voice.</source>
+        <extracomment>Said when no other voice can speak.</extracomment>
+        <translation>There is no other voice.</translation>
+    </message>
+    <message>
+        <source>could not save: %1</source>
+        <extracomment>Said after a change that holds for this session only; %1: why the settings file was not changed.</extracomment>
+        <translation>could not save: %1</translation>
+    </message>
+    <message>
+        <source>natural 20</source>
+        <extracomment>Brief speech: a single d20 showing 20.</extracomment>
+        <translation>natural 20</translation>
+    </message>
+    <message>
+        <source>natural 20, total %1</source>
+        <extracomment>Brief speech: a single d20 showing 20, and the total with the modifier.</extracomment>
+        <translation>natural 20, total %1</translation>
+    </message>
+    <message>
+        <source>natural one</source>
+        <extracomment>Brief speech: a single d20 showing 1.</extracomment>
+        <translation>natural one</translation>
+    </message>
+    <message>
+        <source>natural one, total %1</source>
+        <extracomment>Brief speech: a single d20 showing 1, and the total with the modifier.</extracomment>
+        <translation>natural one, total %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <extracomment>A history entry reviewed by ear; %1: its place counted from the oldest, %2: the number of entries, %3: the entry as the history writes it.</extracomment>
+        <translation>%1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <extracomment>Said when the review of the history would go past its oldest entry.</extracomment>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <extracomment>Said when the review of the history would go past its newest entry.</extracomment>
+        <translation>last</translation>
+    </message>
+    <message>
+        <source>no roll yet</source>
+        <translation>no roll yet</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <extracomment>Said when a history entry was copied to the clipboard.</extracomment>
+        <translation>copied</translation>
+    </message>
+    <message>
+        <source>brief</source>
+        <extracomment>Brief speech turned on: rolls say their result alone.</extracomment>
+        <translation>brief</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <extracomment>Brief speech turned off: rolls say their dice, then the result.</extracomment>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>saved on Control %1</source>
+        <extracomment>The last roll was saved; %1: the digit that rolls it with Control.</extracomment>
+        <translation>saved on Control %1</translation>
+    </message>
+    <message>
+        <source>Rolls are saved on Control 1 to 9.</source>
+        <translation>Rolls are saved on Control 1 to 9.</translation>
+    </message>
+    <message>
+        <source>Control %1 holds %2; press again to replace</source>
+        <extracomment>Saving on a slot that holds a roll; %1: the digit, %2: the saved roll&apos;s name.</extracomment>
+        <translation>Control %1 holds %2; press again to replace</translation>
+    </message>
+    <message>
+        <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
+        <translation>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

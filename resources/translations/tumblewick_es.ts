@@ -650,6 +650,111 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <comment>a roll with advantage and its two d20</comment>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>fastest, %1</source>
+        <extracomment>Said at the top of the voice&apos;s rate; %1: the rate in words a minute.</extracomment>
+        <translation>lo más rápido, %1</translation>
+    </message>
+    <message>
+        <source>slowest, %1</source>
+        <translation>lo más lento, %1</translation>
+    </message>
+    <message>
+        <source>faster, %1</source>
+        <extracomment>Said at the new rate; %1: the rate in words a minute.</extracomment>
+        <translation>más rápido, %1</translation>
+    </message>
+    <message>
+        <source>slower, %1</source>
+        <translation>más lento, %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used.</source>
+        <extracomment>Said when voices that could not speak were passed over; %1: their names.</extracomment>
+        <translation>No se puede usar %1.</translation>
+    </message>
+    <message>
+        <source>There is no other voice.</source>
+        <extracomment>Said when no other voice can speak.</extracomment>
+        <translation>No hay otra voz.</translation>
+    </message>
+    <message>
+        <source>could not save: %1</source>
+        <extracomment>Said after a change that holds for this session only; %1: why the settings file was not changed.</extracomment>
+        <translation>no se pudo guardar: %1</translation>
+    </message>
+    <message>
+        <source>natural 20</source>
+        <extracomment>Brief speech: a single d20 showing 20.</extracomment>
+        <translation>20 natural</translation>
+    </message>
+    <message>
+        <source>natural 20, total %1</source>
+        <extracomment>Brief speech: a single d20 showing 20, and the total with the modifier.</extracomment>
+        <translation>20 natural, total %1</translation>
+    </message>
+    <message>
+        <source>natural one</source>
+        <extracomment>Brief speech: a single d20 showing 1.</extracomment>
+        <translation>1 natural</translation>
+    </message>
+    <message>
+        <source>natural one, total %1</source>
+        <extracomment>Brief speech: a single d20 showing 1, and the total with the modifier.</extracomment>
+        <translation>1 natural, total %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <extracomment>A history entry reviewed by ear; %1: its place counted from the oldest, %2: the number of entries, %3: the entry as the history writes it.</extracomment>
+        <translation>%1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <extracomment>Said when the review of the history would go past its oldest entry.</extracomment>
+        <translation>primera</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <extracomment>Said when the review of the history would go past its newest entry.</extracomment>
+        <translation>última</translation>
+    </message>
+    <message>
+        <source>no roll yet</source>
+        <translation>todavía no hay tiradas</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <extracomment>Said when a history entry was copied to the clipboard.</extracomment>
+        <translation>copiada</translation>
+    </message>
+    <message>
+        <source>brief</source>
+        <extracomment>Brief speech turned on: rolls say their result alone.</extracomment>
+        <translation>breve</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <extracomment>Brief speech turned off: rolls say their dice, then the result.</extracomment>
+        <translation>completo</translation>
+    </message>
+    <message>
+        <source>saved on Control %1</source>
+        <extracomment>The last roll was saved; %1: the digit that rolls it with Control.</extracomment>
+        <translation>guardada en Control %1</translation>
+    </message>
+    <message>
+        <source>Rolls are saved on Control 1 to 9.</source>
+        <translation>Las tiradas se guardan en Control 1 a 9.</translation>
+    </message>
+    <message>
+        <source>Control %1 holds %2; press again to replace</source>
+        <extracomment>Saving on a slot that holds a roll; %1: the digit, %2: the saved roll&apos;s name.</extracomment>
+        <translation>Control %1 tiene %2; pulsa otra vez para sustituirla</translation>
+    </message>
+    <message>
+        <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
+        <translation>Control Mayúsculas con 1 a 9 guarda ahí la última tirada. Re Pág y Av Pág leen el historial tirada a tirada, Inicio y Fin su tirada más antigua y la más reciente, y Control C copia la última tirada leída. Control flecha arriba y Control flecha abajo hacen la voz más rápida o más lenta, Control Mayúsculas flecha arriba y flecha abajo cambian de voz, y Control B activa o desactiva el habla breve, solo el resultado.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

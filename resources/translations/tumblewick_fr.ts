@@ -650,6 +650,111 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <comment>a roll with advantage and its two d20</comment>
         <translation>%1 (%2, %3)</translation>
     </message>
+    <message>
+        <source>fastest, %1</source>
+        <extracomment>Said at the top of the voice&apos;s rate; %1: the rate in words a minute.</extracomment>
+        <translation>vitesse maximale, %1</translation>
+    </message>
+    <message>
+        <source>slowest, %1</source>
+        <translation>vitesse minimale, %1</translation>
+    </message>
+    <message>
+        <source>faster, %1</source>
+        <extracomment>Said at the new rate; %1: the rate in words a minute.</extracomment>
+        <translation>plus vite, %1</translation>
+    </message>
+    <message>
+        <source>slower, %1</source>
+        <translation>moins vite, %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used.</source>
+        <extracomment>Said when voices that could not speak were passed over; %1: their names.</extracomment>
+        <translation>%1 ne peut pas être utilisée.</translation>
+    </message>
+    <message>
+        <source>There is no other voice.</source>
+        <extracomment>Said when no other voice can speak.</extracomment>
+        <translation>Il n&apos;y a pas d&apos;autre voix.</translation>
+    </message>
+    <message>
+        <source>could not save: %1</source>
+        <extracomment>Said after a change that holds for this session only; %1: why the settings file was not changed.</extracomment>
+        <translation>enregistrement impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>natural 20</source>
+        <extracomment>Brief speech: a single d20 showing 20.</extracomment>
+        <translation>20 naturel</translation>
+    </message>
+    <message>
+        <source>natural 20, total %1</source>
+        <extracomment>Brief speech: a single d20 showing 20, and the total with the modifier.</extracomment>
+        <translation>20 naturel, total %1</translation>
+    </message>
+    <message>
+        <source>natural one</source>
+        <extracomment>Brief speech: a single d20 showing 1.</extracomment>
+        <translation>1 naturel</translation>
+    </message>
+    <message>
+        <source>natural one, total %1</source>
+        <extracomment>Brief speech: a single d20 showing 1, and the total with the modifier.</extracomment>
+        <translation>1 naturel, total %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3</source>
+        <extracomment>A history entry reviewed by ear; %1: its place counted from the oldest, %2: the number of entries, %3: the entry as the history writes it.</extracomment>
+        <translation>%1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <extracomment>Said when the review of the history would go past its oldest entry.</extracomment>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>last</source>
+        <extracomment>Said when the review of the history would go past its newest entry.</extracomment>
+        <translation>dernier</translation>
+    </message>
+    <message>
+        <source>no roll yet</source>
+        <translation>pas encore de lancer</translation>
+    </message>
+    <message>
+        <source>copied</source>
+        <extracomment>Said when a history entry was copied to the clipboard.</extracomment>
+        <translation>copié</translation>
+    </message>
+    <message>
+        <source>brief</source>
+        <extracomment>Brief speech turned on: rolls say their result alone.</extracomment>
+        <translation>bref</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <extracomment>Brief speech turned off: rolls say their dice, then the result.</extracomment>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>saved on Control %1</source>
+        <extracomment>The last roll was saved; %1: the digit that rolls it with Control.</extracomment>
+        <translation>enregistré sur Contrôle %1</translation>
+    </message>
+    <message>
+        <source>Rolls are saved on Control 1 to 9.</source>
+        <translation>Les lancers s&apos;enregistrent sur Contrôle 1 à 9.</translation>
+    </message>
+    <message>
+        <source>Control %1 holds %2; press again to replace</source>
+        <extracomment>Saving on a slot that holds a roll; %1: the digit, %2: the saved roll&apos;s name.</extracomment>
+        <translation>Contrôle %1 contient %2&#xa0;; appuyez encore pour le remplacer</translation>
+    </message>
+    <message>
+        <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
+        <translation>Contrôle Majuscule avec 1 à 9 y enregistre le dernier lancer. Page précédente et Page suivante lisent l&apos;historique un lancer à la fois, Début et Fin son lancer le plus ancien et le plus récent, et Contrôle C copie le dernier lancer lu. Contrôle flèche haut et Contrôle flèche bas rendent la voix plus rapide ou plus lente, Contrôle Majuscule flèche haut et flèche bas changent de voix, et Contrôle B active ou désactive l&apos;annonce brève, le résultat seul.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

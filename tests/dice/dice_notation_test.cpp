@@ -89,4 +89,27 @@ TEST(DiceNotation, BadEntriesSayWhy) {
   }
 }
 
+TEST(SavedRolls, ASavedRollIsWrittenAsTheReaderReadsItBack) {
+  const struct {
+    dice::SavedRoll roll;
+    const char* value;
+  } cases[] = {
+      {{1, "Longsword", {{{1, 8}}, 3}}, "Longsword, 1d8+3"},
+      {{2, "Attack", {{{1, 20}}, 5, Advantage::Advantage}}, "Attack, 1d20+5 adv"},
+      {{3, "2d6+1d8-1", {{{2, 6}, {1, 8}}, -1}}, "2d6+1d8-1, 2d6+1d8-1"},
+      {{4, "Sneak, attack", {{{1, 20}}, 0, Advantage::Disadvantage}}, "Sneak, attack, 1d20 dis"},
+      {{5, " Two\nlines ", {{{1, 4}}}}, "Two lines, 1d4"},
+  };
+  for (const auto& c : cases) {
+    const QString value = dice::SavedRollValue(c.roll);
+    EXPECT_EQ(value.toStdString(), c.value);
+    dice::SavedRollsReader reader;
+    reader.Entry(1, QString::number(c.roll.slot), value, value);
+    const dice::SavedRolls read = reader.Take();
+    ASSERT_EQ(read.rolls.size(), 1u) << c.value;
+    EXPECT_EQ(read.rolls[0].name, QString::fromUtf8(c.value).section(QLatin1Char(','), 0, -2)) << c.value;
+    EXPECT_EQ(read.rolls[0].spec, c.roll.spec) << c.value;
+  }
+}
+
 }  // namespace

@@ -296,7 +296,12 @@ TEST_F(TableTest, ShiftF1SpeaksTheTableKeysAndTheSavedRollsWhileF1KeepsItsHelp) 
                             "Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a "
                             "modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key "
                             "adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to "
-                            "9 rolls a roll saved in the settings file. Control 1: Longsword, d8 plus 3. Control 2: "
+                            "9 rolls a roll saved in the settings file. Control Shift with 1 to 9 saves the last roll "
+                            "there. Page Up and Page Down read the history one roll at a time, Home and End its "
+                            "oldest and newest roll, and Control C copies the roll last read. Control Up and Control "
+                            "Down make the voice faster or slower, Control Shift Up and Control Shift Down change the "
+                            "voice, and Control B switches brief speech, the result alone, on or off. Control 1: "
+                            "Longsword, d8 plus 3. Control 2: "
                             "Attack, d20 plus 5 with advantage. Control 9: Fireball, 2d6, 2 d6 plus d4 minus 1."))}));
   runtime_.ClearLog();
   Press({Qt::Key_F1});

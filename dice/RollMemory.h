@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the roll's keys remember of the rolls made: the history as the review keys walk it, and
+// the first press of a save that would replace a saved roll.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+
+namespace dice {
+
+// The history's entries oldest first, a position, and the entry last spoken. A new entry puts
+// the position back on the newest, which has just been heard.
+class HistoryReview {
+ public:
+  enum class Move { older, newer, oldest, newest };
+  struct Step {
+    enum class Kind { entry, first, last, empty };
+    Kind kind = Kind::empty;
+    int position = 0;  // 1-based from the oldest, for an entry
+    int count = 0;
+    QString line;  // the entry as written, for an entry
+  };
+
+  void Add(const QString& line);
+  // Moves and says what to speak: the entry there, or first/last when the move would pass an
+  // end (the position stays), or empty with no entries.
+  Step Go(Move move);
+  // The entry last spoken by a move, or the newest after a new entry; empty with none.
+  QString LastSpoken() const;
+  int Count() const { return static_cast<int>(lines_.size()); }
+
+ private:
+  QStringList lines_;  // oldest first
+  int position_ = 0;
+  int spoken_ = -1;
+};
+
+// Saving on a slot that holds a roll asks first; the same slot pressed again within
+// kConfirmWindow replaces it.
+class SaveConfirmation {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds kConfirmWindow{2000};
+  // True when the save is to happen now: the slot is free, or this is the second press of the
+  // same slot in time. False: ask, and wait for the second press.
+  bool Press(int slot, bool occupied, Clock::time_point now);
+
+ private:
+  int slot_ = 0;
+  Clock::time_point asked_{};
+};
+
+}  // namespace dice

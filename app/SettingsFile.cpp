@@ -19,6 +19,15 @@ QStringView Unquoted(QStringView value) {
   return value;
 }
 
+// A setting that is on or off, as a player may write it; none for anything else.
+std::optional<bool> Switch(QStringView value) {
+  for (const char* on : {"true", "yes", "on", "1"})
+    if (value.compare(QLatin1String(on), Qt::CaseInsensitive) == 0) return true;
+  for (const char* off : {"false", "no", "off", "0"})
+    if (value.compare(QLatin1String(off), Qt::CaseInsensitive) == 0) return false;
+  return std::nullopt;
+}
+
 }  // namespace
 
 SettingsFile ParseSettingsText(QStringView text, const QString& path) {
@@ -65,6 +74,17 @@ SettingsFile ParseSettingsText(QStringView text, const QString& path) {
     const QStringView value = Unquoted(entry.sliced(equals + 1).trimmed());
     if (key == QLatin1String("voice")) file.voice = value.toString();
     if (key == QLatin1String("rate")) file.rate = value.toString();
+    if (key == QLatin1String("brief")) {
+      file.brief = Switch(value);
+      if (!file.brief)
+        file.warnings.append(Line(
+            QCoreApplication::translate(kContext, QT_TRANSLATE_NOOP("CommandLine",
+                                                                    "brief in %1 (line %2) is '%3', not true or false; "
+                                                                    "brief speech stays off."))
+                .arg(path)
+                .arg(lineNumber)
+                .arg(value)));
+    }
   }
 
   dice::SavedRolls saved = rolls.Take();

@@ -5,18 +5,21 @@
 //   # comment lines start with '#' or ';'
 //   voice = eSpeak NG English (America, New York City)
 //   rate = 320
+//   brief = true
 //   [rolls]
 //   1 = Longsword, 1d8+3
 //
 // Keys before any section header, or in a [General] section, are the file's top; section names
 // match in any case. A line is "key = value", both trimmed; a value wholly in double quotes is
-// taken without them. A top key given twice takes its last value. Nothing here writes the file.
+// taken without them. A top key given twice takes its last value. Nothing here writes the file
+// (SettingsWriter does, for the keys the player changes from the window).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 #include "dice/DiceNotation.h"
@@ -24,13 +27,16 @@
 namespace app {
 
 struct SettingsFile {
-  QString voice;  // empty when absent
-  QString rate;   // as written; the speech choice checks it
+  QString voice;              // empty when absent
+  QString rate;               // as written; the speech choice checks it
+  std::optional<bool> brief;  // brief speech: true, false, yes, no, on, off (any case); none when absent or bad
   std::vector<dice::SavedRoll> rolls;
   // One line when the file exists but cannot be read (every value is then empty).
   QString problem;
   // One line for each saved roll left out, with the file's name and the entry's line.
   QStringList rollErrors;
+  // One line for each other value that does not fit, for standard error.
+  QStringList warnings;
 };
 
 // The file's text read; path names the file in the messages.

@@ -16,6 +16,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SettingsFile.h"
+#include "app/SettingsSaver.h"
 #include "app/SpeechChoice.h"
 #include "app/VoiceList.h"
 #include "platform/Application.h"
@@ -135,12 +136,17 @@ int main(int argc, char** argv) {
       rc = app::kUsageError;
     } else {
       for (const QString& error : settings.rollErrors) Print(stderr, error);
+      for (const QString& warning : settings.warnings) Print(stderr, warning);
       // The voice the program picks follows the screen reader as it comes and goes; a voice
       // the user named stays.
       tts::SetFollowScreenReader(speech.choice.voice.isEmpty());
       const auto mainForm = std::make_unique<TMain>();
       mainForm->ChooseVoice(speech.choice.voice, speech.choice.rate);
       mainForm->SetSavedRolls(std::move(settings.rolls));
+      mainForm->SetBrief(settings.brief.value_or(false));
+      // What the player changes from the keyboard is kept in the file at once; the values given
+      // on the command line are not written.
+      mainForm->SetSettingsSaver(app::MakeSettingsSaver(platform::SettingsPath()));
       mainForm->show();
       a11y::RestoreToolkitBus();  // Qt's bridge has read it: the programs started later get the desktop's
       rc = app.Run();

@@ -9,12 +9,12 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "dice/DiceNotation.h"
+#include "ui/SettingChange.h"
 
 class QAction;
 class QKeyEvent;
@@ -28,20 +28,6 @@ class RollKeys;
 namespace Ui {
 class TMain;
 }
-
-namespace ui {
-// A key of the settings file that the window changes: its section ("" for the top of the
-// file), its name, and its value as the player would write it.
-struct SettingChange {
-  QString section;
-  QString key;
-  QString value;
-  bool operator==(const SettingChange&) const = default;
-};
-// Keeps changes in the settings file; returns empty, or why they could not be kept (one
-// phrase, spoken after 'could not save: ').
-using SettingsSaver = std::function<QString(const std::vector<SettingChange>&)>;
-}  // namespace ui
 
 class TMain : public QWidget {
   Q_OBJECT

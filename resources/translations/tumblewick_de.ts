@@ -94,6 +94,10 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <source>No speech engines installed.</source>
         <translation>Keine Sprachausgabe installiert.</translation>
     </message>
+    <message>
+        <source>brief in %1 (line %2) is &apos;%3&apos;, not true or false; brief speech stays off.</source>
+        <translation>brief in %1 (Zeile %2) ist &apos;%3&apos;, weder true noch false; die kurze Ansage bleibt aus.</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

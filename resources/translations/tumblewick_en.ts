@@ -94,6 +94,10 @@ The command line overrides the file.</translation>
         <source>No speech engines installed.</source>
         <translation>No speech engines installed.</translation>
     </message>
+    <message>
+        <source>brief in %1 (line %2) is &apos;%3&apos;, not true or false; brief speech stays off.</source>
+        <translation>brief in %1 (line %2) is &apos;%3&apos;, not true or false; brief speech stays off.</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

@@ -94,6 +94,10 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <source>No speech engines installed.</source>
         <translation>No hay ningún motor de voz instalado.</translation>
     </message>
+    <message>
+        <source>brief in %1 (line %2) is &apos;%3&apos;, not true or false; brief speech stays off.</source>
+        <translation>brief en %1 (línea %2) es &apos;%3&apos;, ni true ni false; el habla breve sigue desactivada.</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

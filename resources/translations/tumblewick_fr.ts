@@ -94,6 +94,10 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>No speech engines installed.</source>
         <translation>Aucun moteur de synthèse vocale installé.</translation>
     </message>
+    <message>
+        <source>brief in %1 (line %2) is &apos;%3&apos;, not true or false; brief speech stays off.</source>
+        <translation>brief dans %1 (ligne %2) vaut &apos;%3&apos;, ni true ni false&#xa0;; l&apos;annonce brève reste désactivée.</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

@@ -94,6 +94,10 @@ De opdrachtregel gaat voor het bestand.</translation>
         <source>No speech engines installed.</source>
         <translation>Geen spraakengine geïnstalleerd.</translation>
     </message>
+    <message>
+        <source>brief in %1 (line %2) is &apos;%3&apos;, not true or false; brief speech stays off.</source>
+        <translation>brief in %1 (regel %2) is &apos;%3&apos;, geen true of false; korte spraak blijft uit.</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,27 @@ TEST(SettingsText, TheTopOfTheFileGivesTheVoiceAndTheRate) {
     const app::SettingsFile file = app::ParseSettingsText(QString::fromUtf8(c.text), QStringLiteral("f"));
     EXPECT_EQ(file.voice.toStdString(), c.voice);
     EXPECT_EQ(file.rate.toStdString(), c.rate);
+  }
+}
+
+TEST(SettingsText, BriefSpeechIsOnOrOffAndAnythingElseIsReported) {
+  const struct {
+    const char* text;
+    std::optional<bool> brief;
+    const char* warning;
+  } cases[] = {
+      {"brief = true\n", true, nullptr},
+      {"brief = No\n", false, nullptr},
+      {"brief = on\r\nbrief = 0\r\n", false, nullptr},
+      {"", std::nullopt, nullptr},
+      {"rate = 1\nbrief = maybe\n", std::nullopt,
+       "tumblewick: brief in f (line 2) is 'maybe', not true or false; brief speech stays off."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const app::SettingsFile file = app::ParseSettingsText(QString::fromUtf8(c.text), QStringLiteral("f"));
+    EXPECT_EQ(file.brief, c.brief);
+    EXPECT_EQ(file.warnings, c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList());
   }
 }
 

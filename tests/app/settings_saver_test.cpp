@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's changes from the window's keys kept in a real settings file: the exact bytes
+// before and after over a file with comments, CRLF endings and a key the program does not
+// know; what the command line chose is not written; a file that cannot be edited is left alone
+// and the key says why.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "app/SettingsFile.h"
+#include "app/SettingsSaver.h"
+#include "tests/ui/WindowFixture.h"
+
+namespace {
+
+using namespace ui_test;
+
+const QByteArray kFile =
+    "; my table\r\n"
+    "voice = Mode A\r\n"
+    "volume = 11\r\n"
+    "\r\n"
+    "# rolls\r\n"
+    "[rolls]\r\n"
+    "1 = Longsword, 1d8+3\r\n";
+
+class SaverTest : public WindowTest {
+ protected:
+  SaverTest() : WindowTest({"Mode A", "Mode B", "Mode C"}) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    Write(kFile);
+    const app::SettingsFile settings = app::ReadSettingsFile(path_);
+    // As the program's entry does, with a voice and a rate given on the command line.
+    Open([&](TMain& w) {
+      w.ChooseVoice(QStringLiteral("Mode B"), 300);
+      w.SetSavedRolls(settings.rolls);
+      w.SetSettingsSaver(app::MakeSettingsSaver(path_));
+    });
+    WaitForWelcome();
+  }
+
+  void Write(const QByteArray& bytes) {
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QByteArray Read() const {
+    QFile file(path_);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    runtime_.ClearLog();
+    QTest::keyClick(history_.data(), key, modifiers);
+  }
+
+  QTemporaryDir folder_;
+  QString path_ = folder_.path() + QStringLiteral("/tumblewick.conf");
+};
+
+TEST_F(SaverTest, OnlyTheChangedKeysLinesChange) {
+  // The command line's voice and rate are in use, not written: a saved roll changes its line only.
+  Key(Qt::Key_F4);
+  WaitForRoll();
+  Press(Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Read(), kFile + "2 = 1d6, 1d6\r\n");
+
+  Press(Qt::Key_Up, Qt::ControlModifier);
+  Press(Qt::Key_B, Qt::ControlModifier);
+  Press(Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Speech().back(), Said(QStringLiteral("Mode C")));
+  const QByteArray after =
+      "; my table\r\n"
+      "voice = Mode C\r\n"
+      "volume = 11\r\n"
+      "rate = 337\r\n"
+      "brief = true\r\n"
+      "\r\n"
+      "# rolls\r\n"
+      "[rolls]\r\n"
+      "1 = Longsword, 1d8+3\r\n"
+      "2 = 1d6, 1d6\r\n";
+  EXPECT_EQ(Read(), after);
+
+  // Read back at the next start as the keys left it.
+  const app::SettingsFile next = app::ReadSettingsFile(path_);
+  EXPECT_EQ(next.voice, QStringLiteral("Mode C"));
+  EXPECT_EQ(next.rate, QStringLiteral("337"));
+  EXPECT_EQ(next.brief, true);
+  ASSERT_EQ(next.rolls.size(), 2u);
+  EXPECT_EQ(next.rolls[1], (dice::SavedRoll{2, QStringLiteral("1d6"), {{{1, 6}}}}));
+  EXPECT_TRUE(next.rollErrors.isEmpty() && next.warnings.isEmpty() && next.problem.isEmpty());
+  EXPECT_TRUE(shown_.Shown().isEmpty());
+}
+
+TEST_F(SaverTest, AFileThatCannotBeEditedIsLeftAloneAndTheChangeHolds) {
+  const QByteArray utf16("\xFF\xFEv\0o\0i\0c\0e\0", 12);
+  Write(utf16);
+  Press(Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(Speech(), (std::vector<std::string>{
+                          kReset, Said(QStringLiteral("faster, 337")),
+                          Said(QStringLiteral("could not save: the settings file is not a UTF-8 text file"))}));
+  EXPECT_EQ(Read(), utf16);
+  Press(Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(Speech().at(1), Said(QStringLiteral("faster, 374"))) << "the rate holds for the session";
+  EXPECT_TRUE(shown_.Shown().isEmpty());
+}
+
+}  // namespace

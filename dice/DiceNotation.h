@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A small dice notation for saved rolls, and the rolls it describes:
+// The limits of the roll keyed in, the written form of a DiceSpec, and the saved rolls of
+// the settings file's [rolls] section, each a roll in the dice notation (RollParser.h):
 //
-//   1d8+3        one d8 plus 3             d20+5 adv    a d20 with advantage, plus 5
-//   2d6+1d8      two d6 and one d8         1d20 dis     a d20 with disadvantage
-//
-// Terms are NdS (N may be left out for 1) or a whole number, joined by + (numbers also by -);
-// letters in any case, spaces between terms allowed. adv/dis (or advantage/disadvantage)
-// ends the roll and needs the dice to be exactly one d20.
+//   [rolls]
+//   1 = Longsword, 1d8+3
+//   2 = Attack, d20+5 adv
+//   3 = Abilities, 4d6kh3
 #pragma once
 
 #include <QString>
@@ -18,34 +17,30 @@
 #include <vector>
 
 #include "dice/DicePool.h"
+#include "dice/RollExpression.h"
 
 namespace dice {
 
-// Limits of a roll, written or keyed in.
+// Limits of a roll keyed in.
 inline constexpr std::int32_t kMinSides = 2;
 inline constexpr std::int32_t kMaxSides = 1000;
 inline constexpr std::int32_t kMaxDice = 100;      // dice in one roll, all kinds together
 inline constexpr std::int32_t kMaxModifier = 999;  // three digits either way
 
-struct ParsedDice {
-  std::optional<DiceSpec> spec;  // set when the text is a valid roll
-  QString error;                 // otherwise why not, one translated sentence fragment
-};
-
-ParsedDice ParseDiceNotation(QStringView text);
-
 // The roll written compactly for the history: '2d6+1d8+3', '1d20-1'. Advantage is not part
 // of it (the history names it in words).
 QString NotationText(const DiceSpec& spec);
 
-// The roll as a saved roll writes it, advantage included: '2d6+1d8+3', '1d20+5 adv'.
-QString SavedRollNotation(const DiceSpec& spec);
+// The roll keyed in as the same roll in the notation: its kinds in order, the modifier, and
+// advantage on a single d20 as 'adv' writes it.
+RollExpression ExpressionOf(const DiceSpec& spec);
 
 // One entry of the [rolls] section: Ctrl+slot rolls it.
 struct SavedRoll {
   int slot = 0;  // 1..9
   QString name;
-  DiceSpec spec;
+  RollExpression roll;
+  QString label;  // text after the roll, if any
   bool operator==(const SavedRoll&) const = default;
 };
 
@@ -78,8 +73,9 @@ class SavedRollsReader {
   int slotLine_[10] = {};  // the line of each slot's entry; 0 while none
 };
 
-// A saved roll's value as its [rolls] line holds it after "slot = ": 'Longsword, 1d8+3'.
-// SavedRollsReader reads it back as the same roll.
+// A saved roll's value as its [rolls] line holds it after "slot = ": 'Longsword, 1d8+3',
+// its roll in the normalised notation, then its label. SavedRollsReader reads it back as
+// the same roll.
 QString SavedRollValue(const SavedRoll& roll);
 
 // The line a bad entry is reported with: 'tumblewick.conf:4: saved roll skipped (...): ...'.

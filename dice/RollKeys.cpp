@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "dice/Dice.h"
+#include "dice/RollParser.h"
 #include "dice/RollPhrases.h"
+#include "dice/Roller.h"
 
 namespace dice {
 
@@ -77,8 +79,8 @@ bool RollKeys::SetAdvantage(Advantage advantage) {
 }
 
 void RollKeys::ReadLastDice() {
-  if (lastDice_.empty()) return;
-  StopThenSpeak(RollPhrases::DiceList(lastDice_));
+  if (lastDice_.isEmpty()) return;
+  StopThenSpeak(lastDice_);
 }
 
 void RollKeys::Saved(int slot) {
@@ -91,7 +93,21 @@ void RollKeys::Saved(int slot) {
   pending_.Clear();
   output_.StopSpeech();
   const SavedRoll roll = *saved;  // the output may change the saved rolls while it speaks
-  RollSpec(roll.spec, roll.name);
+  RollWritten(roll.roll, roll.label.isEmpty() ? roll.name : roll.name + QLatin1Char(' ') + roll.label);
+}
+
+bool RollKeys::Typed(const QString& line) {
+  const ParsedRoll parsed = ParseRoll(line);
+  if (!parsed.roll) {
+    StopThenSpeak(RollPhrases::NotRolled(parsed.error));
+    return false;
+  }
+  // At once, as a saved roll: a pending roll is dropped.
+  clock_.Stop();
+  pending_.Clear();
+  output_.StopSpeech();
+  RollWritten(*parsed.roll, parsed.label);
+  return true;
 }
 
 void RollKeys::Repeat() {
@@ -119,10 +135,10 @@ void RollKeys::RollPlain() {
   // No stop: the die follows the count still being spoken.
   if (!brief_) output_.Speak(RollPhrases::Die(sides));
   const DiceRoll roll = RollDice(count, sides);
-  lastDice_ = roll.faces;
+  lastDice_ = RollPhrases::DiceList(roll.faces);
   const RolledText text = RollPhrases::PlainResult(count, sides, roll.total);
   lastRoll_ = text.line;
-  Finished(text.line, pending_.Spec(), {});
+  Finished(text.line, ExpressionOf(pending_.Spec()), {});
   output_.Speak(brief_ ? text.brief : text.result);
   pending_.Clear();
 }
@@ -131,16 +147,26 @@ void RollKeys::RollSpec(const DiceSpec& spec, const QString& name) {
   if (!brief_) output_.Speak(RollPhrases::PoolDice(spec, name));
   const PoolRoll roll = RollPool(spec);
   const RolledText text = RollPhrases::PoolResult(spec, roll, name);
-  lastDice_ = roll.faces;
+  lastDice_ = RollPhrases::DiceList(roll.faces);
   lastRoll_ = text.line;
-  Finished(text.line, spec, name);
+  Finished(text.line, ExpressionOf(spec), name);
   output_.Speak(brief_ ? text.brief : text.result);
 }
 
-void RollKeys::Finished(const QString& line, const DiceSpec& spec, const QString& name) {
+void RollKeys::RollWritten(const RollExpression& roll, const QString& label) {
+  if (!brief_) output_.Speak(RollPhrases::NotationDice(roll, label));
+  const RollResult result = Roll(roll);
+  const RolledText text = RollPhrases::NotationResult(roll, result, label);
+  lastDice_ = RollPhrases::NotationDiceList(roll, result);
+  lastRoll_ = text.line;
+  Finished(text.line, roll, label);
+  output_.Speak(brief_ ? text.brief : text.result);
+}
+
+void RollKeys::Finished(const QString& line, const RollExpression& roll, const QString& name) {
   output_.AddHistory(line);
   review_.Add(line);
-  last_ = SavedRoll{0, name, spec};
+  last_ = SavedRoll{0, name, roll, {}};
 }
 
 void RollKeys::ToggleBrief() {
@@ -175,7 +201,7 @@ std::optional<SavedRoll> RollKeys::SaveLast(int slot, SaveConfirmation::Clock::t
   }
   SavedRoll roll = *last_;
   roll.slot = slot;
-  if (roll.name.trimmed().isEmpty()) roll.name = SavedRollNotation(roll.spec);
+  if (roll.name.trimmed().isEmpty()) roll.name = RollNotation(roll.roll);
   const auto held =
       std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& saved) { return saved.slot == slot; });
   if (!confirm_.Press(slot, held != saved_.end() && !(*held == roll), now)) {

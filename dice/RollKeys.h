@@ -20,6 +20,7 @@
 #include "dice/DiceNotation.h"
 #include "dice/DicePool.h"
 #include "dice/PendingRoll.h"
+#include "dice/RollExpression.h"
 #include "dice/RollMemory.h"
 
 namespace dice {
@@ -68,6 +69,10 @@ class RollKeys {
   void ReadLastDice();
   // Ctrl+1 ... Ctrl+9: the saved roll at once, dropping a pending roll; or that there is none.
   void Saved(int slot);
+  // Enter in the typed roll line: the line rolled at once, dropping a pending roll, and true;
+  // or, for a line that is no roll, why not, and false (nothing rolled, the pending roll goes
+  // on).
+  bool Typed(const QString& line);
   // Enter: the last history line, or the roll being keyed in, again.
   void Repeat();
   // F1 and Shift+F1.
@@ -109,14 +114,16 @@ class RollKeys {
   QString PendingText() const;
   void RollPlain();
   void RollSpec(const DiceSpec& spec, const QString& name);
+  // A roll in the dice notation; label is its label or saved roll's name, or empty.
+  void RollWritten(const RollExpression& roll, const QString& label);
   // A finished roll: its line at the top of the history, and the roll kept for saving.
-  void Finished(const QString& line, const DiceSpec& spec, const QString& name);
+  void Finished(const QString& line, const RollExpression& roll, const QString& name);
 
   RollOutput& output_;
   RollClock& clock_;
   PendingRoll pending_;
   QString lastRoll_;
-  std::vector<std::int32_t> lastDice_;  // the single dice of the last roll, in the order drawn
+  QString lastDice_;  // the single dice of the last roll, as Space reads them
   std::vector<SavedRoll> saved_;
   bool brief_ = false;
   HistoryReview review_;

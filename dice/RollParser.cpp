@@ -394,24 +394,29 @@ QString ConditionText(const Condition& condition, bool equalWithSign) {
 ParsedRoll ParseRoll(QStringView text) { return Reader(text).Parse(); }
 
 QString RollNotation(const RollExpression& roll) {
+  return RollNotation(
+      roll, [](std::int32_t count, const QString& sides) { return QString::number(count) + QLatin1Char('d') + sides; });
+}
+
+QString RollNotation(const RollExpression& roll,
+                     const std::function<QString(std::int32_t count, const QString& sides)>& writeDice) {
   QString text;
   const bool advantage = roll.advantage != RollExpression::Advantage::None;
   for (const DiceTerm& term : roll.dice) {
     if (!text.isEmpty() || term.sign < 0) text += term.sign < 0 ? QLatin1Char('-') : QLatin1Char('+');
     if (advantage) {
-      text += QLatin1String("1d20");
+      text += writeDice(1, QStringLiteral("20"));
       continue;
     }
-    text += QString::number(term.count) + QLatin1Char('d');
     switch (term.kind) {
       case DieKind::Numbered:
-        text += QString::number(term.sides);
+        text += writeDice(term.count, QString::number(term.sides));
         break;
       case DieKind::Percentile:
-        text += QLatin1Char('%');
+        text += writeDice(term.count, QStringLiteral("%"));
         break;
       case DieKind::Fate:
-        text += QLatin1Char('F');
+        text += writeDice(term.count, QStringLiteral("F"));
         break;
     }
     if (term.reroll != Reroll::None)

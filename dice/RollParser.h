@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "dice/RollExpression.h"
@@ -41,5 +43,9 @@ ParsedRoll ParseRoll(QStringView text);
 // whole numbers summed into one at the end, the rules in the order reroll, keep or drop,
 // successes, failures, explosion. ParseRoll reads it back as the same roll.
 QString RollNotation(const RollExpression& roll);
+// The same with each term's dice written by writeDice (count, then the sides as a number, '%'
+// or 'F'): '4W6kh3' where a string table writes its dice 'W'.
+QString RollNotation(const RollExpression& roll,
+                     const std::function<QString(std::int32_t count, const QString& sides)>& writeDice);
 
 }  // namespace dice

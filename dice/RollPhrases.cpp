@@ -245,7 +245,7 @@ QString RollPhrases::TableHelp(const std::vector<SavedRoll>& saved) {
               "voice, and Control B switches brief speech, the result alone, on or off.");
   for (const SavedRoll& roll : saved)
     text += QLatin1Char(' ') +
-            dice::Text::tr("Control %1: %2, %3.").arg(Number(roll.slot), roll.name, SpokenDice(roll.spec));
+            dice::Text::tr("Control %1: %2, %3.").arg(Number(roll.slot), roll.name, SpokenRoll(roll.roll));
   return text;
 }
 

@@ -13,6 +13,8 @@
 
 #include "dice/DiceNotation.h"
 #include "dice/DicePool.h"
+#include "dice/RollExpression.h"
+#include "dice/Roller.h"
 
 namespace dice {
 
@@ -65,6 +67,34 @@ class RollPhrases {
   static QString AdvantageWord(Advantage advantage);  // 'advantage', 'disadvantage'
   static QString AdvantageForSingleD20();
   static QString NoSavedRoll(int slot);
+
+  // Rolls in the dice notation (typed and saved). The roll in words: '4 d6 keep highest 3',
+  // 'd20 plus 5 with advantage', '8 d10, successes on 7 or more'.
+  static QString SpokenRoll(const RollExpression& roll);
+  // The roll in its normalised notation with the table's die letter: '4d6kh3', '1d20+5 adv'.
+  static QString WrittenRoll(const RollExpression& roll);
+  // What is said before it is drawn: the label, if any, then the roll in words.
+  static QString NotationDice(const RollExpression& roll, const QString& label);
+  // Its result ('rolled 14', '3 successes', 'plus 2', the naturals of a single kept d20) and
+  // its history line: the label, the roll as written, the result, then the single dice in
+  // brackets, each term in its own, with the words 'dropped', 'rerolled' and 'exploded'
+  // after the dice they name: '4d6kh3 rolled 14 [6, 5, 3, 1 dropped]'. A term that reached
+  // its limit of extra dice says so after both. Brief speech says the result alone.
+  static RolledText NotationResult(const RollExpression& roll, const RollResult& result, const QString& label);
+  // The single dice as Space reads them: '6, 5, 3 and 1 dropped'.
+  static QString NotationDiceList(const RollExpression& roll, const RollResult& result);
+  // A typed line that is no roll: 'Cannot roll: the roll is empty.'
+  static QString NotRolled(const QString& error);
+
+  // The typed roll line: its name (also what opening it says), what leaving it says, the
+  // echo of a character typed after before ('plus', 'bang', 'greater or equal'), what
+  // Backspace removed, and the answers of Backspace and Up or Down with nothing to give.
+  static QString RollLine();
+  static QString RollLineClosed();
+  static QString Typed(QChar typed, QChar before);
+  static QString Deleted(QChar removed);
+  static QString LineEmpty();
+  static QString NoEarlierRolls();
 
   static QString Repeating(const QString& line);
 

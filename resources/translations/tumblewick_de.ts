@@ -102,62 +102,6 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
 <context>
     <name>DiceNotation</name>
     <message>
-        <source>the roll is empty</source>
-        <translation>der Wurf ist leer</translation>
-    </message>
-    <message>
-        <source>the roll ends with &apos;%1&apos;</source>
-        <translation>der Wurf endet mit &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>the number at column %1 is too large</source>
-        <translation>die Zahl in Spalte %1 ist zu groß</translation>
-    </message>
-    <message>
-        <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
-        <translation>ein Würfel braucht seine Seitenzahl nach dem &apos;d&apos; in Spalte %1</translation>
-    </message>
-    <message>
-        <source>dice can only be added, not taken away (column %1)</source>
-        <translation>Würfel lassen sich nur addieren, nicht abziehen (Spalte %1)</translation>
-    </message>
-    <message>
-        <source>a roll of no dice at column %1</source>
-        <translation>ein Wurf ohne Würfel in Spalte %1</translation>
-    </message>
-    <message>
-        <source>a die has %1 to %2 sides, not %3</source>
-        <translation>ein Würfel hat %1 bis %2 Seiten, nicht %3</translation>
-    </message>
-    <message>
-        <source>more than %1 dice in one roll</source>
-        <translation>mehr als %1 Würfel in einem Wurf</translation>
-    </message>
-    <message>
-        <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
-        <translation>unbekanntes Wort &apos;%1&apos; in Spalte %2; nur adv oder dis darf einen Wurf beenden</translation>
-    </message>
-    <message>
-        <source>nothing may follow &apos;%1&apos;</source>
-        <translation>nach &apos;%1&apos; darf nichts mehr folgen</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is for a single d20 only</source>
-        <translation>&apos;%1&apos; gilt nur für einen einzelnen W20</translation>
-    </message>
-    <message>
-        <source>the roll has no dice</source>
-        <translation>der Wurf hat keine Würfel</translation>
-    </message>
-    <message>
-        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
-        <translation>unerwartetes &apos;%1&apos; in Spalte %2; erwartet werden Würfel wie 2d6 oder eine Zahl</translation>
-    </message>
-    <message>
-        <source>the modifier %1 is outside %2 to %3</source>
-        <translation>der Modifikator %1 liegt außerhalb von %2 bis %3</translation>
-    </message>
-    <message>
         <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
         <translation>erwartet: eine Zahl von 1 bis 9, &apos;=&apos;, ein Name, ein Komma und der Wurf</translation>
     </message>
@@ -283,6 +227,205 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>unerwartetes &apos;%1&apos; in Spalte %2; erwartet werden Würfel wie 2d6 oder eine Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>RollPhrases</name>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>A condition on a die&apos;s face; %1: a number.</extracomment>
+        <translation>%1 oder mehr</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <translation>%1 oder weniger</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>mehr als %1</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>weniger als %1</translation>
+    </message>
+    <message>
+        <source>a Fate die</source>
+        <translation>ein Fate-Würfel</translation>
+    </message>
+    <message>
+        <source>%1 Fate dice</source>
+        <translation>%1 Fate-Würfel</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2</source>
+        <extracomment>Dice rerolled while they show these faces; %1: the dice, %2: the faces (&apos;1&apos;, &apos;2 or less&apos;).</extracomment>
+        <translation>%1, neu würfeln bei %2</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2 once</source>
+        <translation>%1, einmal neu würfeln bei %2</translation>
+    </message>
+    <message>
+        <source>%1 exploding</source>
+        <translation>%1, explodierend</translation>
+    </message>
+    <message>
+        <source>%1 exploding on %2</source>
+        <translation>%1, explodierend bei %2</translation>
+    </message>
+    <message>
+        <source>%1 keep highest %2</source>
+        <translation>%1, die höchsten %2 behalten</translation>
+    </message>
+    <message>
+        <source>%1 keep lowest %2</source>
+        <translation>%1, die niedrigsten %2 behalten</translation>
+    </message>
+    <message>
+        <source>%1 drop highest %2</source>
+        <translation>%1, die höchsten %2 streichen</translation>
+    </message>
+    <message>
+        <source>%1 drop lowest %2</source>
+        <translation>%1, die niedrigsten %2 streichen</translation>
+    </message>
+    <message>
+        <source>%1, successes on %2</source>
+        <translation>%1, Erfolge bei %2</translation>
+    </message>
+    <message>
+        <source>%1, failures on %2</source>
+        <translation>%1, Fehlschläge bei %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1 rerolled</source>
+        <extracomment>A die set aside and drawn again; %1: its face.</extracomment>
+        <translation>%1 neu gewürfelt</translation>
+    </message>
+    <message>
+        <source>%1 exploded</source>
+        <extracomment>A die that added another; %1: its face.</extracomment>
+        <translation>%1 explodiert</translation>
+    </message>
+    <message>
+        <source>%1 dropped</source>
+        <extracomment>A die the roll does not count; %1: its face.</extracomment>
+        <translation>%1 gestrichen</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>A roll&apos;s first dice taken away; %1: the dice.</extracomment>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 success</source>
+        <extracomment>A count of successes, also the result of a success roll; %1: 1 or -1.</extracomment>
+        <translation>%1 Erfolg</translation>
+    </message>
+    <message>
+        <source>%1 successes</source>
+        <extracomment>A count of successes, also the result of a success roll; %1: the count.</extracomment>
+        <translation>%1 Erfolge</translation>
+    </message>
+    <message>
+        <source>%1 failure</source>
+        <extracomment>A count of failures; %1: 1.</extracomment>
+        <translation>%1 Fehlschlag</translation>
+    </message>
+    <message>
+        <source>%1 failures</source>
+        <extracomment>A count of failures; %1: the count.</extracomment>
+        <translation>%1 Fehlschläge</translation>
+    </message>
+    <message>
+        <source>%1 (%2 less %3)</source>
+        <extracomment>The successes left, then the successes and failures counted.</extracomment>
+        <translation>%1 (%2 weniger %3)</translation>
+    </message>
+    <message>
+        <source>plus %1</source>
+        <extracomment>A Fate roll&apos;s result; %1: the total above zero.</extracomment>
+        <translation>plus %1</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <extracomment>A Fate roll&apos;s result of 0.</extracomment>
+        <translation>null</translation>
+    </message>
+    <message>
+        <source>Explosions and rerolls stopped at %1 extra dice.</source>
+        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most extra dice of a term.</extracomment>
+        <translation>Explosionen und Neuwürfe endeten bei %1 zusätzlichen Würfeln.</translation>
+    </message>
+    <message>
+        <source>Cannot roll: %1.</source>
+        <extracomment>A typed line that is no roll; %1: why, such as &quot;unexpected &apos;x&apos; at column 4&quot;.</extracomment>
+        <translation>Kein Wurf: %1.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <extracomment>The typed roll line&apos;s name, read by a screen reader and said when it opens.</extracomment>
+        <translation>Wurf</translation>
+    </message>
+    <message>
+        <source>Roll closed.</source>
+        <translation>Wurf geschlossen.</translation>
+    </message>
+    <message>
+        <source>bang</source>
+        <extracomment>The character &apos;!&apos; (explode) as typed.</extracomment>
+        <translation>Ausrufezeichen</translation>
+    </message>
+    <message>
+        <source>greater</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>less</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>greater or equal</source>
+        <extracomment>&apos;=&apos; typed after &apos;&gt;&apos;.</extracomment>
+        <translation>größer gleich</translation>
+    </message>
+    <message>
+        <source>less or equal</source>
+        <extracomment>&apos;=&apos; typed after &apos;&lt;&apos;.</extracomment>
+        <translation>kleiner gleich</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>Fragezeichen</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;).</extracomment>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>No earlier rolls.</source>
+        <translation>Keine früheren Würfe.</translation>
     </message>
 </context>
 <context>

@@ -102,62 +102,6 @@ The command line overrides the file.</translation>
 <context>
     <name>DiceNotation</name>
     <message>
-        <source>the roll is empty</source>
-        <translation>the roll is empty</translation>
-    </message>
-    <message>
-        <source>the roll ends with &apos;%1&apos;</source>
-        <translation>the roll ends with &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>the number at column %1 is too large</source>
-        <translation>the number at column %1 is too large</translation>
-    </message>
-    <message>
-        <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
-        <translation>a die needs its number of sides after the &apos;d&apos; at column %1</translation>
-    </message>
-    <message>
-        <source>dice can only be added, not taken away (column %1)</source>
-        <translation>dice can only be added, not taken away (column %1)</translation>
-    </message>
-    <message>
-        <source>a roll of no dice at column %1</source>
-        <translation>a roll of no dice at column %1</translation>
-    </message>
-    <message>
-        <source>a die has %1 to %2 sides, not %3</source>
-        <translation>a die has %1 to %2 sides, not %3</translation>
-    </message>
-    <message>
-        <source>more than %1 dice in one roll</source>
-        <translation>more than %1 dice in one roll</translation>
-    </message>
-    <message>
-        <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
-        <translation>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</translation>
-    </message>
-    <message>
-        <source>nothing may follow &apos;%1&apos;</source>
-        <translation>nothing may follow &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is for a single d20 only</source>
-        <translation>&apos;%1&apos; is for a single d20 only</translation>
-    </message>
-    <message>
-        <source>the roll has no dice</source>
-        <translation>the roll has no dice</translation>
-    </message>
-    <message>
-        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
-        <translation>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</translation>
-    </message>
-    <message>
-        <source>the modifier %1 is outside %2 to %3</source>
-        <translation>the modifier %1 is outside %2 to %3</translation>
-    </message>
-    <message>
         <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
         <translation>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</translation>
     </message>
@@ -283,6 +227,205 @@ The command line overrides the file.</translation>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</translation>
+    </message>
+</context>
+<context>
+    <name>RollPhrases</name>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>A condition on a die&apos;s face; %1: a number.</extracomment>
+        <translation>%1 or more</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <translation>%1 or less</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>more than %1</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>less than %1</translation>
+    </message>
+    <message>
+        <source>a Fate die</source>
+        <translation>a Fate die</translation>
+    </message>
+    <message>
+        <source>%1 Fate dice</source>
+        <translation>%1 Fate dice</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2</source>
+        <extracomment>Dice rerolled while they show these faces; %1: the dice, %2: the faces (&apos;1&apos;, &apos;2 or less&apos;).</extracomment>
+        <translation>%1 rerolling %2</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2 once</source>
+        <translation>%1 rerolling %2 once</translation>
+    </message>
+    <message>
+        <source>%1 exploding</source>
+        <translation>%1 exploding</translation>
+    </message>
+    <message>
+        <source>%1 exploding on %2</source>
+        <translation>%1 exploding on %2</translation>
+    </message>
+    <message>
+        <source>%1 keep highest %2</source>
+        <translation>%1 keep highest %2</translation>
+    </message>
+    <message>
+        <source>%1 keep lowest %2</source>
+        <translation>%1 keep lowest %2</translation>
+    </message>
+    <message>
+        <source>%1 drop highest %2</source>
+        <translation>%1 drop highest %2</translation>
+    </message>
+    <message>
+        <source>%1 drop lowest %2</source>
+        <translation>%1 drop lowest %2</translation>
+    </message>
+    <message>
+        <source>%1, successes on %2</source>
+        <translation>%1, successes on %2</translation>
+    </message>
+    <message>
+        <source>%1, failures on %2</source>
+        <translation>%1, failures on %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>%1 rerolled</source>
+        <extracomment>A die set aside and drawn again; %1: its face.</extracomment>
+        <translation>%1 rerolled</translation>
+    </message>
+    <message>
+        <source>%1 exploded</source>
+        <extracomment>A die that added another; %1: its face.</extracomment>
+        <translation>%1 exploded</translation>
+    </message>
+    <message>
+        <source>%1 dropped</source>
+        <extracomment>A die the roll does not count; %1: its face.</extracomment>
+        <translation>%1 dropped</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>A roll&apos;s first dice taken away; %1: the dice.</extracomment>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 success</source>
+        <extracomment>A count of successes, also the result of a success roll; %1: 1 or -1.</extracomment>
+        <translation>%1 success</translation>
+    </message>
+    <message>
+        <source>%1 successes</source>
+        <extracomment>A count of successes, also the result of a success roll; %1: the count.</extracomment>
+        <translation>%1 successes</translation>
+    </message>
+    <message>
+        <source>%1 failure</source>
+        <extracomment>A count of failures; %1: 1.</extracomment>
+        <translation>%1 failure</translation>
+    </message>
+    <message>
+        <source>%1 failures</source>
+        <extracomment>A count of failures; %1: the count.</extracomment>
+        <translation>%1 failures</translation>
+    </message>
+    <message>
+        <source>%1 (%2 less %3)</source>
+        <extracomment>The successes left, then the successes and failures counted.</extracomment>
+        <translation>%1 (%2 less %3)</translation>
+    </message>
+    <message>
+        <source>plus %1</source>
+        <extracomment>A Fate roll&apos;s result; %1: the total above zero.</extracomment>
+        <translation>plus %1</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <extracomment>A Fate roll&apos;s result of 0.</extracomment>
+        <translation>zero</translation>
+    </message>
+    <message>
+        <source>Explosions and rerolls stopped at %1 extra dice.</source>
+        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most extra dice of a term.</extracomment>
+        <translation>Explosions and rerolls stopped at %1 extra dice.</translation>
+    </message>
+    <message>
+        <source>Cannot roll: %1.</source>
+        <extracomment>A typed line that is no roll; %1: why, such as &quot;unexpected &apos;x&apos; at column 4&quot;.</extracomment>
+        <translation>Cannot roll: %1.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <extracomment>The typed roll line&apos;s name, read by a screen reader and said when it opens.</extracomment>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Roll closed.</source>
+        <translation>Roll closed.</translation>
+    </message>
+    <message>
+        <source>bang</source>
+        <extracomment>The character &apos;!&apos; (explode) as typed.</extracomment>
+        <translation>bang</translation>
+    </message>
+    <message>
+        <source>greater</source>
+        <translation>greater</translation>
+    </message>
+    <message>
+        <source>less</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>greater or equal</source>
+        <extracomment>&apos;=&apos; typed after &apos;&gt;&apos;.</extracomment>
+        <translation>greater or equal</translation>
+    </message>
+    <message>
+        <source>less or equal</source>
+        <extracomment>&apos;=&apos; typed after &apos;&lt;&apos;.</extracomment>
+        <translation>less or equal</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>equals</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>space</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>question mark</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;).</extracomment>
+        <translation>%1 deleted</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>No earlier rolls.</source>
+        <translation>No earlier rolls.</translation>
     </message>
 </context>
 <context>

@@ -102,62 +102,6 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
 <context>
     <name>DiceNotation</name>
     <message>
-        <source>the roll is empty</source>
-        <translation>la tirada está vacía</translation>
-    </message>
-    <message>
-        <source>the roll ends with &apos;%1&apos;</source>
-        <translation>la tirada termina en &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>the number at column %1 is too large</source>
-        <translation>el número de la columna %1 es demasiado grande</translation>
-    </message>
-    <message>
-        <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
-        <translation>un dado necesita su número de caras tras la &apos;d&apos; de la columna %1</translation>
-    </message>
-    <message>
-        <source>dice can only be added, not taken away (column %1)</source>
-        <translation>los dados solo se pueden sumar, no restar (columna %1)</translation>
-    </message>
-    <message>
-        <source>a roll of no dice at column %1</source>
-        <translation>una tirada sin dados en la columna %1</translation>
-    </message>
-    <message>
-        <source>a die has %1 to %2 sides, not %3</source>
-        <translation>un dado tiene de %1 a %2 caras, no %3</translation>
-    </message>
-    <message>
-        <source>more than %1 dice in one roll</source>
-        <translation>más de %1 dados en una tirada</translation>
-    </message>
-    <message>
-        <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
-        <translation>palabra desconocida &apos;%1&apos; en la columna %2; solo adv o dis pueden cerrar una tirada</translation>
-    </message>
-    <message>
-        <source>nothing may follow &apos;%1&apos;</source>
-        <translation>nada puede seguir a &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is for a single d20 only</source>
-        <translation>&apos;%1&apos; solo vale para un único d20</translation>
-    </message>
-    <message>
-        <source>the roll has no dice</source>
-        <translation>la tirada no tiene dados</translation>
-    </message>
-    <message>
-        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
-        <translation>&apos;%1&apos; inesperado en la columna %2; se esperaban dados como 2d6 o un número</translation>
-    </message>
-    <message>
-        <source>the modifier %1 is outside %2 to %3</source>
-        <translation>el modificador %1 está fuera de %2 a %3</translation>
-    </message>
-    <message>
         <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
         <translation>se esperaba un número del 1 al 9, &apos;=&apos;, un nombre, una coma y la tirada</translation>
     </message>
@@ -283,6 +227,205 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>&apos;%1&apos; inesperado en la columna %2; se esperaban dados como 2d6 o un número</translation>
+    </message>
+</context>
+<context>
+    <name>RollPhrases</name>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>A condition on a die&apos;s face; %1: a number.</extracomment>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <translation>%1 o menos</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>más de %1</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>menos de %1</translation>
+    </message>
+    <message>
+        <source>a Fate die</source>
+        <translation>un dado Fate</translation>
+    </message>
+    <message>
+        <source>%1 Fate dice</source>
+        <translation>%1 dados Fate</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2</source>
+        <extracomment>Dice rerolled while they show these faces; %1: the dice, %2: the faces (&apos;1&apos;, &apos;2 or less&apos;).</extracomment>
+        <translation>%1, repetir con %2</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2 once</source>
+        <translation>%1, repetir una vez con %2</translation>
+    </message>
+    <message>
+        <source>%1 exploding</source>
+        <translation>%1, con explosión</translation>
+    </message>
+    <message>
+        <source>%1 exploding on %2</source>
+        <translation>%1, con explosión en %2</translation>
+    </message>
+    <message>
+        <source>%1 keep highest %2</source>
+        <translation>%1, quedarse con los %2 más altos</translation>
+    </message>
+    <message>
+        <source>%1 keep lowest %2</source>
+        <translation>%1, quedarse con los %2 más bajos</translation>
+    </message>
+    <message>
+        <source>%1 drop highest %2</source>
+        <translation>%1, descartar los %2 más altos</translation>
+    </message>
+    <message>
+        <source>%1 drop lowest %2</source>
+        <translation>%1, descartar los %2 más bajos</translation>
+    </message>
+    <message>
+        <source>%1, successes on %2</source>
+        <translation>%1, éxitos con %2</translation>
+    </message>
+    <message>
+        <source>%1, failures on %2</source>
+        <translation>%1, fallos con %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>en blanco</translation>
+    </message>
+    <message>
+        <source>%1 rerolled</source>
+        <extracomment>A die set aside and drawn again; %1: its face.</extracomment>
+        <translation>%1 repetido</translation>
+    </message>
+    <message>
+        <source>%1 exploded</source>
+        <extracomment>A die that added another; %1: its face.</extracomment>
+        <translation>%1 explotado</translation>
+    </message>
+    <message>
+        <source>%1 dropped</source>
+        <extracomment>A die the roll does not count; %1: its face.</extracomment>
+        <translation>%1 descartado</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>A roll&apos;s first dice taken away; %1: the dice.</extracomment>
+        <translation>menos %1</translation>
+    </message>
+    <message>
+        <source>%1 success</source>
+        <extracomment>A count of successes, also the result of a success roll; %1: 1 or -1.</extracomment>
+        <translation>%1 éxito</translation>
+    </message>
+    <message>
+        <source>%1 successes</source>
+        <extracomment>A count of successes, also the result of a success roll; %1: the count.</extracomment>
+        <translation>%1 éxitos</translation>
+    </message>
+    <message>
+        <source>%1 failure</source>
+        <extracomment>A count of failures; %1: 1.</extracomment>
+        <translation>%1 fallo</translation>
+    </message>
+    <message>
+        <source>%1 failures</source>
+        <extracomment>A count of failures; %1: the count.</extracomment>
+        <translation>%1 fallos</translation>
+    </message>
+    <message>
+        <source>%1 (%2 less %3)</source>
+        <extracomment>The successes left, then the successes and failures counted.</extracomment>
+        <translation>%1 (%2 menos %3)</translation>
+    </message>
+    <message>
+        <source>plus %1</source>
+        <extracomment>A Fate roll&apos;s result; %1: the total above zero.</extracomment>
+        <translation>más %1</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <extracomment>A Fate roll&apos;s result of 0.</extracomment>
+        <translation>cero</translation>
+    </message>
+    <message>
+        <source>Explosions and rerolls stopped at %1 extra dice.</source>
+        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most extra dice of a term.</extracomment>
+        <translation>Las explosiones y repeticiones se detuvieron en %1 dados extra.</translation>
+    </message>
+    <message>
+        <source>Cannot roll: %1.</source>
+        <extracomment>A typed line that is no roll; %1: why, such as &quot;unexpected &apos;x&apos; at column 4&quot;.</extracomment>
+        <translation>No se puede tirar: %1.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <extracomment>The typed roll line&apos;s name, read by a screen reader and said when it opens.</extracomment>
+        <translation>Tirada</translation>
+    </message>
+    <message>
+        <source>Roll closed.</source>
+        <translation>Tirada cerrada.</translation>
+    </message>
+    <message>
+        <source>bang</source>
+        <extracomment>The character &apos;!&apos; (explode) as typed.</extracomment>
+        <translation>exclamación</translation>
+    </message>
+    <message>
+        <source>greater</source>
+        <translation>mayor</translation>
+    </message>
+    <message>
+        <source>less</source>
+        <translation>menor</translation>
+    </message>
+    <message>
+        <source>greater or equal</source>
+        <extracomment>&apos;=&apos; typed after &apos;&gt;&apos;.</extracomment>
+        <translation>mayor o igual</translation>
+    </message>
+    <message>
+        <source>less or equal</source>
+        <extracomment>&apos;=&apos; typed after &apos;&lt;&apos;.</extracomment>
+        <translation>menor o igual</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>por ciento</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>interrogación</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;).</extracomment>
+        <translation>%1 borrado</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>No earlier rolls.</source>
+        <translation>No hay tiradas anteriores.</translation>
     </message>
 </context>
 <context>

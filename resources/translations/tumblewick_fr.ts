@@ -102,62 +102,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
 <context>
     <name>DiceNotation</name>
     <message>
-        <source>the roll is empty</source>
-        <translation>le lancer est vide</translation>
-    </message>
-    <message>
-        <source>the roll ends with &apos;%1&apos;</source>
-        <translation>le lancer se termine par &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>the number at column %1 is too large</source>
-        <translation>le nombre à la colonne %1 est trop grand</translation>
-    </message>
-    <message>
-        <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
-        <translation>un dé a besoin de son nombre de faces après le &apos;d&apos; à la colonne %1</translation>
-    </message>
-    <message>
-        <source>dice can only be added, not taken away (column %1)</source>
-        <translation>les dés ne peuvent qu&apos;être ajoutés, pas retirés (colonne %1)</translation>
-    </message>
-    <message>
-        <source>a roll of no dice at column %1</source>
-        <translation>un lancer sans dé à la colonne %1</translation>
-    </message>
-    <message>
-        <source>a die has %1 to %2 sides, not %3</source>
-        <translation>un dé a de %1 à %2 faces, pas %3</translation>
-    </message>
-    <message>
-        <source>more than %1 dice in one roll</source>
-        <translation>plus de %1 dés dans un lancer</translation>
-    </message>
-    <message>
-        <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
-        <translation>mot inconnu &apos;%1&apos; à la colonne %2&#xa0;; seuls adv ou dis peuvent terminer un lancer</translation>
-    </message>
-    <message>
-        <source>nothing may follow &apos;%1&apos;</source>
-        <translation>rien ne peut suivre &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is for a single d20 only</source>
-        <translation>&apos;%1&apos; ne vaut que pour un seul d20</translation>
-    </message>
-    <message>
-        <source>the roll has no dice</source>
-        <translation>le lancer n&apos;a aucun dé</translation>
-    </message>
-    <message>
-        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
-        <translation>&apos;%1&apos; inattendu à la colonne %2&#xa0;; des dés comme 2d6 ou un nombre sont attendus</translation>
-    </message>
-    <message>
-        <source>the modifier %1 is outside %2 to %3</source>
-        <translation>le modificateur %1 est hors de %2 à %3</translation>
-    </message>
-    <message>
         <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
         <translation>attendu&#xa0;: un nombre de 1 à 9, &apos;=&apos;, un nom, une virgule et le lancer</translation>
     </message>
@@ -283,6 +227,205 @@ La ligne de commande l'emporte sur le fichier.</translation>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>&apos;%1&apos; inattendu à la colonne %2&#xa0;; des dés comme 2d6 ou un nombre sont attendus</translation>
+    </message>
+</context>
+<context>
+    <name>RollPhrases</name>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>A condition on a die&apos;s face; %1: a number.</extracomment>
+        <translation>%1 ou plus</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <translation>%1 ou moins</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>plus de %1</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>moins de %1</translation>
+    </message>
+    <message>
+        <source>a Fate die</source>
+        <translation>un dé Fate</translation>
+    </message>
+    <message>
+        <source>%1 Fate dice</source>
+        <translation>%1 dés Fate</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2</source>
+        <extracomment>Dice rerolled while they show these faces; %1: the dice, %2: the faces (&apos;1&apos;, &apos;2 or less&apos;).</extracomment>
+        <translation>%1, relancer sur %2</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2 once</source>
+        <translation>%1, relancer une fois sur %2</translation>
+    </message>
+    <message>
+        <source>%1 exploding</source>
+        <translation>%1, avec explosion</translation>
+    </message>
+    <message>
+        <source>%1 exploding on %2</source>
+        <translation>%1, avec explosion sur %2</translation>
+    </message>
+    <message>
+        <source>%1 keep highest %2</source>
+        <translation>%1, garder les %2 plus hauts</translation>
+    </message>
+    <message>
+        <source>%1 keep lowest %2</source>
+        <translation>%1, garder les %2 plus bas</translation>
+    </message>
+    <message>
+        <source>%1 drop highest %2</source>
+        <translation>%1, écarter les %2 plus hauts</translation>
+    </message>
+    <message>
+        <source>%1 drop lowest %2</source>
+        <translation>%1, écarter les %2 plus bas</translation>
+    </message>
+    <message>
+        <source>%1, successes on %2</source>
+        <translation>%1, succès sur %2</translation>
+    </message>
+    <message>
+        <source>%1, failures on %2</source>
+        <translation>%1, échecs sur %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1 rerolled</source>
+        <extracomment>A die set aside and drawn again; %1: its face.</extracomment>
+        <translation>%1 relancé</translation>
+    </message>
+    <message>
+        <source>%1 exploded</source>
+        <extracomment>A die that added another; %1: its face.</extracomment>
+        <translation>%1 explosé</translation>
+    </message>
+    <message>
+        <source>%1 dropped</source>
+        <extracomment>A die the roll does not count; %1: its face.</extracomment>
+        <translation>%1 écarté</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>A roll&apos;s first dice taken away; %1: the dice.</extracomment>
+        <translation>moins %1</translation>
+    </message>
+    <message>
+        <source>%1 success</source>
+        <extracomment>A count of successes, also the result of a success roll; %1: 1 or -1.</extracomment>
+        <translation>%1 succès</translation>
+    </message>
+    <message>
+        <source>%1 successes</source>
+        <extracomment>A count of successes, also the result of a success roll; %1: the count.</extracomment>
+        <translation>%1 succès</translation>
+    </message>
+    <message>
+        <source>%1 failure</source>
+        <extracomment>A count of failures; %1: 1.</extracomment>
+        <translation>%1 échec</translation>
+    </message>
+    <message>
+        <source>%1 failures</source>
+        <extracomment>A count of failures; %1: the count.</extracomment>
+        <translation>%1 échecs</translation>
+    </message>
+    <message>
+        <source>%1 (%2 less %3)</source>
+        <extracomment>The successes left, then the successes and failures counted.</extracomment>
+        <translation>%1 (%2 moins %3)</translation>
+    </message>
+    <message>
+        <source>plus %1</source>
+        <extracomment>A Fate roll&apos;s result; %1: the total above zero.</extracomment>
+        <translation>plus %1</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <extracomment>A Fate roll&apos;s result of 0.</extracomment>
+        <translation>zéro</translation>
+    </message>
+    <message>
+        <source>Explosions and rerolls stopped at %1 extra dice.</source>
+        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most extra dice of a term.</extracomment>
+        <translation>Explosions et relances arrêtées à %1 dés de plus.</translation>
+    </message>
+    <message>
+        <source>Cannot roll: %1.</source>
+        <extracomment>A typed line that is no roll; %1: why, such as &quot;unexpected &apos;x&apos; at column 4&quot;.</extracomment>
+        <translation>Impossible de lancer&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <extracomment>The typed roll line&apos;s name, read by a screen reader and said when it opens.</extracomment>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Roll closed.</source>
+        <translation>Lancer fermé.</translation>
+    </message>
+    <message>
+        <source>bang</source>
+        <extracomment>The character &apos;!&apos; (explode) as typed.</extracomment>
+        <translation>point d&apos;exclamation</translation>
+    </message>
+    <message>
+        <source>greater</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>less</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>greater or equal</source>
+        <extracomment>&apos;=&apos; typed after &apos;&gt;&apos;.</extracomment>
+        <translation>supérieur ou égal</translation>
+    </message>
+    <message>
+        <source>less or equal</source>
+        <extracomment>&apos;=&apos; typed after &apos;&lt;&apos;.</extracomment>
+        <translation>inférieur ou égal</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>égal</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pour cent</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>point d&apos;interrogation</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;).</extracomment>
+        <translation>%1 effacé</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>No earlier rolls.</source>
+        <translation>Aucun lancer précédent.</translation>
     </message>
 </context>
 <context>

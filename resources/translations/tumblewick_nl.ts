@@ -102,62 +102,6 @@ De opdrachtregel gaat voor het bestand.</translation>
 <context>
     <name>DiceNotation</name>
     <message>
-        <source>the roll is empty</source>
-        <translation>de worp is leeg</translation>
-    </message>
-    <message>
-        <source>the roll ends with &apos;%1&apos;</source>
-        <translation>de worp eindigt op &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>the number at column %1 is too large</source>
-        <translation>het getal in kolom %1 is te groot</translation>
-    </message>
-    <message>
-        <source>a die needs its number of sides after the &apos;d&apos; at column %1</source>
-        <translation>een dobbelsteen heeft zijn aantal zijden nodig na de &apos;d&apos; in kolom %1</translation>
-    </message>
-    <message>
-        <source>dice can only be added, not taken away (column %1)</source>
-        <translation>dobbelstenen kunnen alleen worden opgeteld, niet afgetrokken (kolom %1)</translation>
-    </message>
-    <message>
-        <source>a roll of no dice at column %1</source>
-        <translation>een worp zonder dobbelstenen in kolom %1</translation>
-    </message>
-    <message>
-        <source>a die has %1 to %2 sides, not %3</source>
-        <translation>een dobbelsteen heeft %1 tot %2 zijden, niet %3</translation>
-    </message>
-    <message>
-        <source>more than %1 dice in one roll</source>
-        <translation>meer dan %1 dobbelstenen in één worp</translation>
-    </message>
-    <message>
-        <source>unknown word &apos;%1&apos; at column %2; only adv or dis may end a roll</source>
-        <translation>onbekend woord &apos;%1&apos; in kolom %2; alleen adv of dis mag een worp afsluiten</translation>
-    </message>
-    <message>
-        <source>nothing may follow &apos;%1&apos;</source>
-        <translation>na &apos;%1&apos; mag niets meer volgen</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is for a single d20 only</source>
-        <translation>&apos;%1&apos; geldt alleen voor één d20</translation>
-    </message>
-    <message>
-        <source>the roll has no dice</source>
-        <translation>de worp heeft geen dobbelstenen</translation>
-    </message>
-    <message>
-        <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
-        <translation>onverwachte &apos;%1&apos; in kolom %2; verwacht werden dobbelstenen zoals 2d6 of een getal</translation>
-    </message>
-    <message>
-        <source>the modifier %1 is outside %2 to %3</source>
-        <translation>de modifier %1 ligt buiten %2 tot %3</translation>
-    </message>
-    <message>
         <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
         <translation>verwacht: een getal van 1 tot 9, &apos;=&apos;, een naam, een komma en de worp</translation>
     </message>
@@ -283,6 +227,205 @@ De opdrachtregel gaat voor het bestand.</translation>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>onverwachte &apos;%1&apos; in kolom %2; verwacht werden dobbelstenen zoals 2d6 of een getal</translation>
+    </message>
+</context>
+<context>
+    <name>RollPhrases</name>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>A condition on a die&apos;s face; %1: a number.</extracomment>
+        <translation>%1 of meer</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <translation>%1 of minder</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>meer dan %1</translation>
+    </message>
+    <message>
+        <source>less than %1</source>
+        <translation>minder dan %1</translation>
+    </message>
+    <message>
+        <source>a Fate die</source>
+        <translation>een Fate-dobbelsteen</translation>
+    </message>
+    <message>
+        <source>%1 Fate dice</source>
+        <translation>%1 Fate-dobbelstenen</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2</source>
+        <extracomment>Dice rerolled while they show these faces; %1: the dice, %2: the faces (&apos;1&apos;, &apos;2 or less&apos;).</extracomment>
+        <translation>%1, opnieuw gooien bij %2</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2 once</source>
+        <translation>%1, één keer opnieuw gooien bij %2</translation>
+    </message>
+    <message>
+        <source>%1 exploding</source>
+        <translation>%1, exploderend</translation>
+    </message>
+    <message>
+        <source>%1 exploding on %2</source>
+        <translation>%1, exploderend bij %2</translation>
+    </message>
+    <message>
+        <source>%1 keep highest %2</source>
+        <translation>%1, de hoogste %2 houden</translation>
+    </message>
+    <message>
+        <source>%1 keep lowest %2</source>
+        <translation>%1, de laagste %2 houden</translation>
+    </message>
+    <message>
+        <source>%1 drop highest %2</source>
+        <translation>%1, de hoogste %2 laten vallen</translation>
+    </message>
+    <message>
+        <source>%1 drop lowest %2</source>
+        <translation>%1, de laagste %2 laten vallen</translation>
+    </message>
+    <message>
+        <source>%1, successes on %2</source>
+        <translation>%1, successen bij %2</translation>
+    </message>
+    <message>
+        <source>%1, failures on %2</source>
+        <translation>%1, mislukkingen bij %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>%1 rerolled</source>
+        <extracomment>A die set aside and drawn again; %1: its face.</extracomment>
+        <translation>%1 opnieuw gegooid</translation>
+    </message>
+    <message>
+        <source>%1 exploded</source>
+        <extracomment>A die that added another; %1: its face.</extracomment>
+        <translation>%1 geëxplodeerd</translation>
+    </message>
+    <message>
+        <source>%1 dropped</source>
+        <extracomment>A die the roll does not count; %1: its face.</extracomment>
+        <translation>%1 vervallen</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>A roll&apos;s first dice taken away; %1: the dice.</extracomment>
+        <translation>min %1</translation>
+    </message>
+    <message>
+        <source>%1 success</source>
+        <extracomment>A count of successes, also the result of a success roll; %1: 1 or -1.</extracomment>
+        <translation>%1 succes</translation>
+    </message>
+    <message>
+        <source>%1 successes</source>
+        <extracomment>A count of successes, also the result of a success roll; %1: the count.</extracomment>
+        <translation>%1 successen</translation>
+    </message>
+    <message>
+        <source>%1 failure</source>
+        <extracomment>A count of failures; %1: 1.</extracomment>
+        <translation>%1 mislukking</translation>
+    </message>
+    <message>
+        <source>%1 failures</source>
+        <extracomment>A count of failures; %1: the count.</extracomment>
+        <translation>%1 mislukkingen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 less %3)</source>
+        <extracomment>The successes left, then the successes and failures counted.</extracomment>
+        <translation>%1 (%2 min %3)</translation>
+    </message>
+    <message>
+        <source>plus %1</source>
+        <extracomment>A Fate roll&apos;s result; %1: the total above zero.</extracomment>
+        <translation>plus %1</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <extracomment>A Fate roll&apos;s result of 0.</extracomment>
+        <translation>nul</translation>
+    </message>
+    <message>
+        <source>Explosions and rerolls stopped at %1 extra dice.</source>
+        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most extra dice of a term.</extracomment>
+        <translation>Exploderen en opnieuw gooien gestopt bij %1 extra dobbelstenen.</translation>
+    </message>
+    <message>
+        <source>Cannot roll: %1.</source>
+        <extracomment>A typed line that is no roll; %1: why, such as &quot;unexpected &apos;x&apos; at column 4&quot;.</extracomment>
+        <translation>Kan niet gooien: %1.</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <extracomment>The typed roll line&apos;s name, read by a screen reader and said when it opens.</extracomment>
+        <translation>Worp</translation>
+    </message>
+    <message>
+        <source>Roll closed.</source>
+        <translation>Worp gesloten.</translation>
+    </message>
+    <message>
+        <source>bang</source>
+        <extracomment>The character &apos;!&apos; (explode) as typed.</extracomment>
+        <translation>uitroepteken</translation>
+    </message>
+    <message>
+        <source>greater</source>
+        <translation>groter</translation>
+    </message>
+    <message>
+        <source>less</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>greater or equal</source>
+        <extracomment>&apos;=&apos; typed after &apos;&gt;&apos;.</extracomment>
+        <translation>groter of gelijk</translation>
+    </message>
+    <message>
+        <source>less or equal</source>
+        <extracomment>&apos;=&apos; typed after &apos;&lt;&apos;.</extracomment>
+        <translation>kleiner of gelijk</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gelijk</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>procent</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>spatie</translation>
+    </message>
+    <message>
+        <source>question mark</source>
+        <translation>vraagteken</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;).</extracomment>
+        <translation>%1 gewist</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>No earlier rolls.</source>
+        <translation>Geen eerdere worpen.</translation>
     </message>
 </context>
 <context>

@@ -143,9 +143,9 @@ TEST(SettingsText, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLin
   const app::SettingsFile saved = app::ParseSettingsText(ini, QStringLiteral("tumblewick.conf"));
 
   const std::vector<dice::SavedRoll> rolls = {
-      {1, QStringLiteral("Longsword"), {{{1, 8}}, 3}},
-      {2, QStringLiteral("Fireball, big"), {{{8, 6}}}},
-      {7, QStringLiteral("Attack"), {{{1, 20}}, 5, Advantage::Advantage}},
+      {1, QStringLiteral("Longsword"), dice::ExpressionOf({{{1, 8}}, 3}), {}},
+      {2, QStringLiteral("Fireball, big"), dice::ExpressionOf({{{8, 6}}}), {}},
+      {7, QStringLiteral("Attack"), dice::ExpressionOf({{{1, 20}}, 5, Advantage::Advantage}), {}},
   };
   EXPECT_EQ(saved.rolls, rolls);
 
@@ -153,18 +153,19 @@ TEST(SettingsText, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLin
   EXPECT_EQ(saved.rate, QStringLiteral("180"));
   std::vector<std::string> errors;
   for (const QString& error : saved.rollErrors) errors.push_back(error.toStdString());
-  EXPECT_EQ(errors,
-            (std::vector<std::string>{
-                "tumblewick.conf:9: saved roll skipped: a die needs its number of sides after the 'd' at column 2: "
-                "3 = Broken, 1d",
-                "tumblewick.conf:10: saved roll skipped: saved rolls are numbered 1 to 9, not '10': 10 = Too far, 1d6",
-                "tumblewick.conf:11: saved roll skipped: expected a number from 1 to 9, '=', a name, a comma and the "
-                "roll: 4 Missing equals",
-                "tumblewick.conf:12: saved roll skipped: expected a name, a comma and the roll, such as 'Longsword, "
-                "1d8+3': 5 = 1d6",
-                "tumblewick.conf:13: saved roll skipped: the roll needs a name before the comma: 6 = , 1d6",
-                "tumblewick.conf:14: saved roll skipped: roll 1 is already given on line 5: 1 = Again, 1d4",
-            }));
+  EXPECT_EQ(
+      errors,
+      (std::vector<std::string>{
+          "tumblewick.conf:9: saved roll skipped: a die needs its sides after the 'd' at column 2, such as d6, d% or "
+          "dF: 3 = Broken, 1d",
+          "tumblewick.conf:10: saved roll skipped: saved rolls are numbered 1 to 9, not '10': 10 = Too far, 1d6",
+          "tumblewick.conf:11: saved roll skipped: expected a number from 1 to 9, '=', a name, a comma and the "
+          "roll: 4 Missing equals",
+          "tumblewick.conf:12: saved roll skipped: expected a name, a comma and the roll, such as 'Longsword, "
+          "1d8+3': 5 = 1d6",
+          "tumblewick.conf:13: saved roll skipped: the roll needs a name before the comma: 6 = , 1d6",
+          "tumblewick.conf:14: saved roll skipped: roll 1 is already given on line 5: 1 = Again, 1d4",
+      }));
 }
 
 TEST(SettingsText, NoRollsSectionGivesNoRollsAndNoErrors) {

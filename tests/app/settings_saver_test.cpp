@@ -95,7 +95,7 @@ TEST_F(SaverTest, OnlyTheChangedKeysLinesChange) {
   EXPECT_EQ(next.rate, QStringLiteral("337"));
   EXPECT_EQ(next.brief, true);
   ASSERT_EQ(next.rolls.size(), 2u);
-  EXPECT_EQ(next.rolls[1], (dice::SavedRoll{2, QStringLiteral("1d6"), {{{1, 6}}}}));
+  EXPECT_EQ(next.rolls[1], (dice::SavedRoll{2, QStringLiteral("1d6"), dice::ExpressionOf({{{1, 6}}}), {}}));
   EXPECT_TRUE(next.rollErrors.isEmpty() && next.warnings.isEmpty() && next.problem.isEmpty());
   EXPECT_TRUE(shown_.Shown().isEmpty());
 }

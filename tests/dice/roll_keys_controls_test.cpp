@@ -108,7 +108,7 @@ TEST_F(ControlsTest, BriefSpeechSaysTheResultAlone) {
     std::vector<std::string> full, brief;  // said from the key that rolls on
   };
   dice::RollKeys& k = keys_;
-  k.SetSavedRolls({{1, QStringLiteral("Longsword"), {{{1, 8}}, 3}}});
+  k.SetSavedRolls({{1, QStringLiteral("Longsword"), dice::ExpressionOf({{{1, 8}}, 3}), {}}});
   const auto tick = [&] { k.Tick(); };
   const Case cases[] = {
       {"a plain roll",
@@ -182,11 +182,12 @@ TEST_F(ControlsTest, SavingTheLastRollAsksBeforeReplacingAnother) {
   EXPECT_FALSE(keys_.SaveLast(3, t0_));
   EXPECT_EQ(out_.Said(), (std::vector<std::string>{R, "no roll yet"}));
 
-  keys_.SetSavedRolls({{1, QStringLiteral("Longsword"), {{{1, 8}}, 3}}});
+  keys_.SetSavedRolls({{1, QStringLiteral("Longsword"), dice::ExpressionOf({{{1, 8}}, 3}), {}}});
   Roll(2, 6, {1, 2});
   const std::optional<dice::SavedRoll> plain = keys_.SaveLast(3, t0_);
   ASSERT_TRUE(plain);
-  EXPECT_EQ(*plain, (dice::SavedRoll{3, QStringLiteral("2d6"), {{{2, 6}}}})) << "named by its notation";
+  EXPECT_EQ(*plain, (dice::SavedRoll{3, QStringLiteral("2d6"), dice::ExpressionOf({{{2, 6}}}), {}}))
+      << "named by its notation";
   EXPECT_EQ(out_.Said(), (std::vector<std::string>{R, "saved on Control 3"}));
 
   // A saved roll keeps its name on another slot; the slot holding another roll asks first.

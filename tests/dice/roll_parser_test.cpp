@@ -30,6 +30,10 @@ TEST(RollParser, GoodLinesAndTheirNormalisedForm) {
       // Today's saved rolls.
       {"1d8+3", "1d8+3"},
       {"d20", "1d20"},
+      {"2d6+1d8", "2d6+1d8"},
+      {"1d6+1d6", "1d6+1d6"},
+      {"60d6+40d4", "60d6+40d4"},
+      {"1d20-999", "1d20-999"},
       {"  2D6 + 1d8 - 2  ", "2d6+1d8-2"},
       {"3+1d4", "1d4+3"},
       {"1d8+2+1-4", "1d8-1"},

@@ -70,9 +70,9 @@ def run_table_play(desktop, tmp):
         heard = rec.loud_samples()
         send_keys(desktop, wid, "ctrl+1")
         line2 = wait_for(lambda: (first_line() if first_line() != line else None), WAIT)
-        match = re.match(r"^Longsword 1d8\+3 rolled (\d+)$", line2 or "")
-        check(match is not None and 4 <= int(match.group(1)) <= 11,
-              f"Ctrl+1 rolls the saved Longsword at once: {line2!r}")
+        match = re.match(r"^Longsword 1d8\+3 rolled (\d+) \[(\d+)\]$", line2 or "")
+        check(match is not None and 1 <= int(match.group(2)) <= 8 and int(match.group(1)) == int(match.group(2)) + 3,
+              f"Ctrl+1 rolls the saved Longsword at once, its die in brackets: {line2!r}")
         check(wait_for(lambda: rec.loud_samples() > heard + 4000, WAIT), "the saved roll is heard")
 
         heard = rec.loud_samples()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "dice/RollParser.h"
 
 using namespace ui_test;
 
@@ -175,22 +176,22 @@ const TableCase kTableCases[] = {
      {{Qt::Key_1, kCtrl}},
      {{8, 6}},
      {R, "Longsword: d8 plus 3", " rolled 9"},
-     "Longsword 1d8+3 rolled 9"},
+     "Longsword 1d8+3 rolled 9 [6]"},
     {"a saved roll drops the pending dice",
      {{Qt::Key_F4}, {Qt::Key_F4}, {Qt::Key_1, kCtrl}},
      {{8, 6}},
      {R, "1", R, "2", R, "Longsword: d8 plus 3", " rolled 9"},
-     "Longsword 1d8+3 rolled 9"},
+     "Longsword 1d8+3 rolled 9 [6]"},
     {"a saved roll with advantage",
      {{Qt::Key_2, kCtrl}},
      {{20, 4}, {20, 11}},
      {R, "Attack: d20 plus 5 with advantage,", " rolled 16"},
-     "Attack 1d20+5 advantage rolled 16 (4, 11)"},
+     "Attack 1d20+5 adv rolled 16 [4 dropped, 11]"},
     {"a saved pool on the keypad",
      {{Qt::Key_9, kCtrl | kPad}},
      {{6, 5}, {6, 6}, {4, 4}},
      {R, "Fireball, 2d6: 2 d6 plus d4 minus 1", " rolled 14"},
-     "Fireball, 2d6 2d6+1d4-1 rolled 14"},
+     "Fireball, 2d6 2d6+1d4-1 rolled 14 [5, 6] + [4]"},
     {"an empty slot says so", {{Qt::Key_3, kCtrl}}, {}, {R, "No saved roll on Control 3."}, nullptr},
 };
 
@@ -198,9 +199,10 @@ class TableTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    window_->SetSavedRolls({{1, QStringLiteral("Longsword"), {{{1, 8}}, 3, dice::Advantage::None}},
-                            {2, QStringLiteral("Attack"), {{{1, 20}}, 5, dice::Advantage::Advantage}},
-                            {9, QStringLiteral("Fireball, 2d6"), {{{2, 6}, {1, 4}}, -1, dice::Advantage::None}}});
+    const auto roll = [](const char* text) { return *dice::ParseRoll(QString::fromUtf8(text)).roll; };
+    window_->SetSavedRolls({{1, QStringLiteral("Longsword"), roll("1d8+3"), {}},
+                            {2, QStringLiteral("Attack"), roll("d20+5 adv"), {}},
+                            {9, QStringLiteral("Fireball, 2d6"), roll("2d6+1d4-1"), {}}});
   }
 
   void Press(const ::Press& press) { QTest::keyClick(history_.data(), press.key, press.modifiers); }
@@ -285,7 +287,8 @@ TEST_F(TableTest, EnterRepeatsThePendingRollAsWrittenAndTheSavedRollAfterwards) 
   Press({Qt::Key_1, kCtrl});
   runtime_.ClearLog();
   QTest::keyClick(history_.data(), Qt::Key_Return);
-  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("repeating: Longsword 1d8+3 rolled 9"))}));
+  EXPECT_EQ(Speech(),
+            (std::vector<std::string>{kReset, Said(QStringLiteral("repeating: Longsword 1d8+3 rolled 9 [6]"))}));
 }
 
 TEST_F(TableTest, ShiftF1SpeaksTheTableKeysAndTheSavedRollsWhileF1KeepsItsHelp) {

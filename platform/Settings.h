@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program's settings file lives: an INI file the player writes by hand, found under
 // the XDG configuration folder as tumblewick/tumblewick.conf ($XDG_CONFIG_HOME, ~/.config when
-// unset). Top-level keys: voice, rate; section [rolls]: saved rolls. The program reads it once
-// at start (app/SettingsFile).
+// unset). Top-level keys: voice, rate, brief; section [rolls]: saved rolls. The program reads it
+// once at start (app/SettingsFile) and writes the keys the player changes from the window
+// (app/SettingsWriter).
 #pragma once
 
 #include <QString>

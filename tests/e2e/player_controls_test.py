@@ -116,7 +116,7 @@ def run_player_controls(desktop, tmp):
         older = wait_for(lambda: lines(history)[0] if lines(history) else None, WAIT)
         speak_keys(desktop, rec, wid, "key", "F4")
         newer = wait_for(lambda: lines(history)[0] if len(lines(history)) == 2 else None, WAIT)
-        check(re.match(r"^Fireball of the ancient red dragon 8d6 rolled \d+$", older or "") is not None
+        check(re.match(r"^Fireball of the ancient red dragon 8d6 rolled \d+ \[[1-6](, [1-6]){7}\]$", older or "") is not None
               and re.match(r"^1d6 rolled [1-6]$", newer or "") is not None,
               f"two rolls in the history: {older!r}, {newer!r}")
         if not (older and newer):
@@ -159,7 +159,7 @@ def run_player_controls(desktop, tmp):
         subprocess.run(["setxkbmap", "-layout", "fr"], env=desktop.env, check=True)
         speak_keys(desktop, rec, wid, "keydown", "ctrl", "key", "11", "keyup", "ctrl")
         line = wait_for(lambda: lines(history)[0] if lines(history) else None, WAIT)
-        check(re.match(r"^1d6 1d6 rolled [1-6]$", line or "") is not None,
+        check(re.match(r"^1d6 1d6 rolled ([1-6]) \[\1\]$", line or "") is not None,
               f"Ctrl+2 rolls the roll saved before the restart, on a French layout too: {line!r}")
     finally:
         subprocess.run(["setxkbmap", "-layout", "us"], env=desktop.env, check=False)

@@ -42,4 +42,32 @@ TEST(RollDice, NoDiceDrawNothing) {
   }
 }
 
+// The draw of every die, Random(sides) + 1 (RollDice above), is uniform over 1..sides:
+// Pearson's chi-square over 2000 draws per face stays under the bound a fair die exceeds
+// with probability 1e-6 (upper quantiles of chi-square with sides - 1 degrees of freedom).
+TEST(DiceFairness, EveryDieKindIsUniform) {
+  const struct {
+    int sides;
+    double bound;
+  } dice[] = {{2, 23.93}, {4, 30.66}, {6, 35.89}, {8, 40.52}, {10, 44.81}, {12, 48.87}, {20, 63.68}, {100, 180.79}};
+  SetRandSeed(20240601u);
+  for (const auto& die : dice) {
+    SCOPED_TRACE(die.sides);
+    constexpr int kPerFace = 2000;
+    std::vector<int> counts(static_cast<std::size_t>(die.sides) + 1, 0);
+    for (int i = 0; i < kPerFace * die.sides; ++i) {
+      const int value = Random(die.sides) + 1;
+      ASSERT_GE(value, 1);
+      ASSERT_LE(value, die.sides);
+      ++counts[static_cast<std::size_t>(value)];
+    }
+    double chi2 = 0;
+    for (int face = 1; face <= die.sides; ++face) {
+      const double d = counts[static_cast<std::size_t>(face)] - kPerFace;
+      chi2 += d * d / kPerFace;
+    }
+    EXPECT_LT(chi2, die.bound);
+  }
+}
+
 }  // namespace

@@ -266,23 +266,21 @@ TEST_F(LayoutTest, AClickOnAKeypadButtonDoesWhatItsKeyDoes) {
   } keypad[] = {{"SpeedButton1", Qt::Key_F2}, {"SpeedButton3", Qt::Key_F3}, {"SpeedButton6", Qt::Key_F4},
                 {"SpeedButton4", Qt::Key_F5}, {"SpeedButton2", Qt::Key_F6}, {"SpeedButton7", Qt::Key_F7},
                 {"SpeedButton8", Qt::Key_F8}, {"SpeedButton5", Qt::Key_F9}, {"SpeedButton9", Qt::Key_F1}};
-  // Two presses (a stack of two), then the roll if one is pending.
-  auto run = [this](const std::function<void()>& press) {
-    runtime_.ClearLog();
-    history_->clear();
-    SetRandSeed(4242u);
-    press();
-    press();
-    if (timer_->isActive()) WaitForRoll();
-    return std::make_pair(Speech(), HistoryLines());
-  };
+  // The key, then a click on its button: a die stacks on the die its key stacked, so the
+  // click is the same action; help is spoken twice. Each kind starts a stack of its own.
   for (const auto& k : keypad) {
     SCOPED_TRACE(k.button);
-    const auto byKey = run([&] { Key(k.key); });
-    const auto byClick = run([&] { QTest::mouseClick(Child(k.button), Qt::LeftButton); });
-    EXPECT_EQ(byClick, byKey);
-    EXPECT_GE(byKey.first.size(), 4u);
+    runtime_.ClearLog();
+    Key(k.key);
+    QTest::mouseClick(Child(k.button), Qt::LeftButton);
+    const std::vector<std::string> speech = Speech();
+    if (k.key == Qt::Key_F1)
+      EXPECT_EQ(speech, (std::vector<std::string>{kReset, Said(kHelp), kReset, Said(kHelp)}));
+    else
+      EXPECT_EQ(speech,
+                (std::vector<std::string>{kReset, Said(QStringLiteral("1")), kReset, Said(QStringLiteral("2"))}));
   }
+  EXPECT_TRUE(timer_->isActive()) << "the last stack waits for its roll";
 }
 
 // The desktop's default handler is a fake xdg-open first on PATH that records its

@@ -3,13 +3,13 @@
 # Debian's packages first, then configure and build with CMake.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build bench fairness package format clean
+.PHONY: run test check-ui deps build bench fairness package format clean
 
 deps:
 	@./scripts/install-deps
 
 build: deps
-	@cmake --preset dev >/dev/null
+	@cmake --preset dev
 	@cmake --build --preset dev -j$(JOBS)
 
 run: build
@@ -19,6 +19,13 @@ run: build
 # every test under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: deps
 	@JOBS=$(JOBS) ./scripts/run-tests
+
+# The fast loop for the window and the roll: builds only their test programs (dev preset)
+# and runs the tests labelled ui or dice, in seconds.
+check-ui:
+	@cmake --preset dev
+	@cmake --build --preset dev -j$(JOBS) --target check_ui_programs
+	@ctest --preset dev -j$(JOBS) -L '^(ui|dice)$$'
 
 bench: build
 	@./scripts/run-bench

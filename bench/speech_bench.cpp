@@ -46,8 +46,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-using tts_test::Ms;
-using tts_test::PulseRecorder;
+using test_support::Ms;
+using test_support::PulseRecorder;
 
 constexpr int kRuns = 25;
 const char* const kShortText = "Roll twenty.";

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A private sound server for test programs that play sound: a user-mode PulseAudio with a
 // null sink, started through scripts/test-sound-server, so no test reaches a server of the
-// machine's. (tests/tts/pulse_recorder.h records its monitor: what was actually played.)
+// machine's. (pulse_recorder.h records its monitor: what was actually played.)
 #pragma once
 
 #include <gtest/gtest.h>

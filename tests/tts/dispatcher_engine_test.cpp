@@ -27,9 +27,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::Ms;
+using test_support::PulseRecorder;
 using test_support::SoundServerEnvironment;
-using tts_test::Ms;
-using tts_test::PulseRecorder;
 using tts_test::PumpUntil;
 using tts_test::Recorder;
 

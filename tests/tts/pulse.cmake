@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The sound-device destination against a private PulseAudio with a null sink, started by
 # each test program through scripts/test-sound-server; no server of the machine's is used.
-# pulse_test_support: the recorder of the null sink's monitor and the ThreadSanitizer
-# suppressions for libpulse (an object library, so every program gets the suppressions).
-add_library(pulse_test_support OBJECT pulse_recorder.cpp pulse_recorder.h pulse_tsan.cpp)
+# pulse_test_support: the recorder of the null sink's monitor (tests/support) and the
+# ThreadSanitizer suppressions for libpulse (an object library, so every program gets the
+# suppressions).
+add_library(pulse_test_support OBJECT pulse_tsan.cpp)
 target_include_directories(pulse_test_support PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(pulse_test_support PUBLIC test_support PkgConfig::PULSE Threads::Threads PRIVATE tumblewick_warnings)
+target_link_libraries(pulse_test_support PUBLIC pulse_recorder test_support PkgConfig::PULSE Threads::Threads PRIVATE tumblewick_warnings)
 
 tumblewick_add_test(pulse_output_test SOURCES pulse_output_test.cpp
   LIBS platform_tts pulse_test_support GTest::gtest_main LABELS tsan)

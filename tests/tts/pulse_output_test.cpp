@@ -19,12 +19,12 @@
 namespace {
 
 using namespace std::chrono_literals;
+using test_support::Ms;
+using test_support::PulseRecorder;
+using test_support::Sine;
 using test_support::SoundServer;
 using test_support::SoundServerEnvironment;
 using tts::PulseOutput;
-using tts_test::Ms;
-using tts_test::PulseRecorder;
-using tts_test::Sine;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
 

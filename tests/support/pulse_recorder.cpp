@@ -8,7 +8,7 @@
 #include <limits>
 #include <numbers>
 
-namespace tts_test {
+namespace test_support {
 
 // ---- PulseRecorder -----------------------------------------------------------------------
 
@@ -186,4 +186,4 @@ std::vector<std::int16_t> Sine(std::size_t count, int rate) {
   return out;
 }
 
-}  // namespace tts_test
+}  // namespace test_support

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace tts_test {
+namespace test_support {
 
 // Records a source (a null sink's monitor) as S16LE mono through a low-latency libpulse
 // record stream, on its own main-loop thread, stamping each fragment's arrival.
@@ -80,4 +80,4 @@ std::vector<std::int16_t> Sine(std::size_t count, int rate = 22050);
 // Samples of `ms` milliseconds at rate.
 constexpr std::size_t Ms(double ms, int rate = 22050) { return static_cast<std::size_t>(ms * rate / 1000.0); }
 
-}  // namespace tts_test
+}  // namespace test_support

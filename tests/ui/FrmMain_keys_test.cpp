@@ -140,7 +140,7 @@ TEST_F(KeysTest, ControlWithADigitRollsASavedRollAtOnceAndSpaceReadsItsDice) {
   runtime_.ClearLog();
   Press(Qt::Key_3, Qt::ControlModifier);
   Press(Qt::Key_Space);
-  EXPECT_EQ(Speech(), Expected({R, "No saved roll on Control 3.", R, "5, 6 and 4"}));
+  EXPECT_EQ(Speech(), Expected({R, "No saved roll on Control 3.", R, "5 and 6 plus 4"}));
   EXPECT_EQ(HistoryLines(), (QStringList{QStringLiteral("Fireball, 2d6 2d6+1d4-1 rolled 14 [5, 6] + [4]"),
                                          QStringLiteral("Longsword 1d8+3 rolled 9 [6]")}))
       << "the newest line first";

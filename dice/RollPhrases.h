@@ -92,7 +92,7 @@ class RollPhrases {
   static QString RollLine();
   static QString RollLineClosed();
   static QString Typed(QChar typed, QChar before);
-  static QString Deleted(QChar removed);
+  static QString Deleted(const QString& removed);
   static QString LineEmpty();
   static QString NoEarlierRolls();
 

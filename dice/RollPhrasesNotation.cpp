@@ -305,9 +305,9 @@ QString RollPhrases::Typed(QChar typed, QChar before) {
   }
 }
 
-QString RollPhrases::Deleted(QChar removed) {
-  //: What Backspace removed; %1: the character as typed ('4', 'plus').
-  return dice::NotationText::tr("%1 deleted").arg(Typed(removed, {}));
+QString RollPhrases::Deleted(const QString& removed) {
+  //: What Backspace removed; %1: the character as typed ('4', 'plus'), or the text.
+  return dice::NotationText::tr("%1 deleted").arg(removed.size() == 1 ? Typed(removed.front(), {}) : removed);
 }
 
 QString RollPhrases::LineEmpty() { return dice::NotationText::tr("empty"); }

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -29,6 +30,7 @@
 
 #include "dice/RollKeys.h"
 #include "dice/RollPhrases.h"
+#include "dice/TypedLine.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "resources/Resources.h"
@@ -100,7 +102,8 @@ TMain::TMain(QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TMain>()),
       rollPorts_(std::make_unique<RollPorts>(*this)),
-      rollKeys_(std::make_unique<dice::RollKeys>(*rollPorts_, *rollPorts_)) {
+      rollKeys_(std::make_unique<dice::RollKeys>(*rollPorts_, *rollPorts_)),
+      typedLine_(std::make_unique<dice::TypedLine>(*rollPorts_, *rollKeys_)) {
   InsertFontSubstitutions();
 
   // The non-visual parts exist before any control can run a handler.
@@ -141,6 +144,11 @@ TMain::TMain(QWidget* parent)
   SetUpAboutPanel();
   ConnectHandlers();
 
+  // The typed roll line waits hidden over the history's foot until / opens it.
+  ui->RollLine->setAccessibleName(dice::RollPhrases::RollLine());
+  ui->RollLine->hide();
+  ui->RollLine->installEventFilter(this);
+
   ui->History->installEventFilter(this);
   installEventFilter(this);
   setFocusProxy(ui->History);
@@ -161,6 +169,10 @@ void TMain::ChooseVoice(const QString& voice, std::optional<std::uint32_t> rate)
 void TMain::SetBrief(bool brief) { rollKeys_->SetBrief(brief); }
 
 void TMain::SetSettingsSaver(ui::SettingsSaver saver) { FSaveSettings = std::move(saver); }
+
+void TMain::SetScreenReaderQuery(std::function<bool()> screenReaderRunning) {
+  FScreenReaderRunning = std::move(screenReaderRunning);
+}
 
 void TMain::ApplyStoredFonts() {
   // The stored description gives character heights in pixels (fontPixelSize); Designer
@@ -272,6 +284,7 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  if (watched == ui->RollLine) return RollLineEvent(event);
   if (watched != ui->History && watched != this) return false;
 
   // The window's own keys are claimed before any shortcut or the history's own handling
@@ -338,6 +351,10 @@ bool TMain::TableKeyPress(QObject*, const QKeyEvent& Key) {
     rollKeys_->ReadLastDice();
     return true;
   }
+  if (c == QLatin1Char('/')) {  // the main row's and the keypad's
+    OpenRollLine();
+    return true;
+  }
   if (c == QLatin1Char('+') || c == QLatin1Char('-')) return rollKeys_->Sign(c == QLatin1Char('+') ? 1 : -1);
   if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return rollKeys_->Digit(c.unicode() - u'0');
   if (c.toLower() == QLatin1Char('a')) return rollKeys_->SetAdvantage(dice::Advantage::Advantage);
@@ -352,6 +369,93 @@ void TMain::ActHelpExecute(QObject*) { rollKeys_->Help(); }
 void TMain::TableHelpExecute(QObject*) { rollKeys_->TableHelp(); }
 
 void TMain::Label2Click(QObject*) { ShellOpen(QString::fromUtf8(TUMBLEWICK_ABOUT_URL)); }
+
+// ---- The typed roll line ----------------------------------------------------------------
+
+void TMain::OpenRollLine() {
+  typedLine_->SetEcho(!(FScreenReaderRunning && FScreenReaderRunning()));
+  ui->RollLine->show();
+  ui->RollLine->raise();
+  ui->RollLine->setFocus(Qt::ShortcutFocusReason);
+  typedLine_->Open();
+}
+
+void TMain::CloseRollLine() {
+  ui->History->setFocus(Qt::OtherFocusReason);
+  ui->RollLine->hide();
+  ui->RollLine->clear();
+}
+
+bool TMain::RollLineEvent(QEvent* event) {
+  QLineEdit* line = ui->RollLine;
+  // Esc belongs to the line while it has the focus: it closes the line, not the program.
+  if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      !(static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier)) {
+    event->accept();
+    return true;
+  }
+  // Leaving it otherwise (a click elsewhere) closes it too; a window losing the focus does not.
+  if (event->type() == QEvent::FocusOut && line->isVisible()) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::OtherFocusReason)
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (!ui->RollLine->hasFocus()) CloseRollLine();
+          },
+          Qt::QueuedConnection);
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QString text = line->text();
+  const qsizetype cursor = line->cursorPosition();
+  bool consumed = false;
+  RunGuarded([&] {
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    switch (key->key()) {
+      case Qt::Key_Escape:
+        CloseRollLine();
+        typedLine_->Close();
+        consumed = true;
+        return;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (typedLine_->Enter(text)) CloseRollLine();
+        consumed = true;
+        return;
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+        if (const std::optional<QString> other =
+                key->key() == Qt::Key_Up ? typedLine_->Older(text) : typedLine_->Newer(text))
+          line->setText(*other);
+        consumed = true;
+        return;
+      case Qt::Key_Backspace:
+        typedLine_->Deleted(line->hasSelectedText() ? line->selectedText()
+                            : cursor > 0            ? QString(text[cursor - 1])
+                                                    : QString());
+        return;
+      case Qt::Key_Delete:
+        typedLine_->Deleted(line->hasSelectedText() ? line->selectedText()
+                            : cursor < text.size()  ? QString(text[cursor])
+                                                    : QString());
+        return;
+      case Qt::Key_Left:
+        if (cursor > 0 && !(modifiers & Qt::ControlModifier)) typedLine_->Passed(text[cursor - 1]);
+        return;
+      case Qt::Key_Right:
+        if (cursor < text.size() && !(modifiers & Qt::ControlModifier)) typedLine_->Passed(text[cursor]);
+        return;
+      default:
+        break;
+    }
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return;
+    if (key->text().size() == 1 && key->text().front().isPrint() && text.size() < line->maxLength())
+      typedLine_->Typed(key->text().front(), cursor > 0 ? text[cursor - 1] : QChar());
+  });
+  return consumed;
+}
 
 // ---- The window's own keys --------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,7 +24,8 @@ class TVorpethSpeech;
 
 namespace dice {
 class RollKeys;
-}
+class TypedLine;
+}  // namespace dice
 
 namespace Ui {
 class TMain;
@@ -49,6 +51,10 @@ class TMain : public QWidget {
   // Ctrl+Down), the voice (Ctrl+Shift+Up, Ctrl+Shift+Down), brief speech (Ctrl+B) and saved
   // rolls (Ctrl+Shift+1 ... 9). Without one, or when it fails, a change holds for the session.
   void SetSettingsSaver(ui::SettingsSaver saver);
+  // Whether a screen reader runs now, asked whenever the typed roll line opens: beside one,
+  // the screen reader echoes what is typed and the program does not. Without it, the
+  // program's own voice echoes.
+  void SetScreenReaderQuery(std::function<bool()> screenReaderRunning);
 
  public slots:
   // The Exit button's click (bound in FrmMain.ui); Esc clicks the button.
@@ -73,8 +79,16 @@ class TMain : public QWidget {
   void AddDieExecute(QObject* Sender);
   void SavedRollExecute(QObject* Sender, int slot);
   void TableHelpExecute(QObject* Sender);
-  // + or -, digits, a or d for the pending roll, and Space; true when the key was one of them.
+  // + or -, digits, a or d for the pending roll, Space, and / for the typed roll line; true
+  // when the key was one of them.
   bool TableKeyPress(QObject* Sender, const QKeyEvent& Key);
+
+  // The typed roll line: / opens it and gives it the focus; Enter rolls what it holds and
+  // closes it, Esc closes it without rolling; the focus then goes back to the history.
+  void OpenRollLine();
+  void CloseRollLine();
+  // The line's own keys; true when the event is consumed.
+  bool RollLineEvent(QEvent* event);
 
   // The window's own keys (the history review, rate, voice, brief speech, copying, saving
   // and rolling saved rolls by the digit row); true when key is one of them.
@@ -105,6 +119,8 @@ class TMain : public QWidget {
   class RollPorts;
   std::unique_ptr<RollPorts> rollPorts_;
   std::unique_ptr<dice::RollKeys> rollKeys_;
+  std::unique_ptr<dice::TypedLine> typedLine_;
+  std::function<bool()> FScreenReaderRunning;
 
   bool FShown = false;
   // The key press History's filter passed on last: the same event then propagates to the

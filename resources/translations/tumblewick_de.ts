@@ -902,6 +902,10 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
         <translation>Steuerung und Umschalt mit 1 bis 9 speichert den letzten Wurf dort. Bild auf und Bild ab lesen den Verlauf Wurf für Wurf, Pos1 und Ende seinen ältesten und neuesten Wurf, und Steuerung C kopiert den zuletzt gelesenen Wurf. Steuerung Pfeil auf und Steuerung Pfeil ab machen die Stimme schneller oder langsamer, Steuerung Umschalt Pfeil auf und ab wechseln die Stimme, und Steuerung B schaltet die kurze Ansage, nur das Ergebnis, ein oder aus.</translation>
     </message>
+    <message>
+        <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
+        <translation>Einen Wurf wie 4d6kh3 eingeben, dann Eingabe; Esc verlässt</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -902,6 +902,10 @@ The command line overrides the file.</translation>
         <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
         <translation>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</translation>
     </message>
+    <message>
+        <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
+        <translation>Type a roll such as 4d6kh3, then Enter; Esc leaves</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

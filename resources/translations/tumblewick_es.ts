@@ -902,6 +902,10 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
         <translation>Control Mayúsculas con 1 a 9 guarda ahí la última tirada. Re Pág y Av Pág leen el historial tirada a tirada, Inicio y Fin su tirada más antigua y la más reciente, y Control C copia la última tirada leída. Control flecha arriba y Control flecha abajo hacen la voz más rápida o más lenta, Control Mayúsculas flecha arriba y flecha abajo cambian de voz, y Control B activa o desactiva el habla breve, solo el resultado.</translation>
     </message>
+    <message>
+        <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
+        <translation>Escribe una tirada como 4d6kh3 y pulsa Intro; Esc sale</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -902,6 +902,10 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
         <translation>Contrôle Majuscule avec 1 à 9 y enregistre le dernier lancer. Page précédente et Page suivante lisent l&apos;historique un lancer à la fois, Début et Fin son lancer le plus ancien et le plus récent, et Contrôle C copie le dernier lancer lu. Contrôle flèche haut et Contrôle flèche bas rendent la voix plus rapide ou plus lente, Contrôle Majuscule flèche haut et flèche bas changent de voix, et Contrôle B active ou désactive l&apos;annonce brève, le résultat seul.</translation>
     </message>
+    <message>
+        <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
+        <translation>Tapez un lancer comme 4d6kh3, puis Entrée&#xa0;; Échap pour sortir</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

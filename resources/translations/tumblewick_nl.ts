@@ -902,6 +902,10 @@ De opdrachtregel gaat voor het bestand.</translation>
         <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
         <translation>Control Shift met 1 tot 9 bewaart de laatste worp daar. Page Up en Page Down lezen de geschiedenis worp voor worp, Home en End de oudste en de nieuwste worp, en Control C kopieert de laatst gelezen worp. Control pijl omhoog en Control pijl omlaag maken de stem sneller of langzamer, Control Shift pijl omhoog en omlaag wisselen van stem, en Control B zet korte spraak, alleen de uitkomst, aan of uit.</translation>
     </message>
+    <message>
+        <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
+        <translation>Typ een worp zoals 4d6kh3, dan Enter; Esc verlaat</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -234,10 +234,10 @@ TEST(NotationPhrases, TypedCharactersEchoAsTheyReadAndBackspaceSaysWhatWent) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(RollPhrases::Typed(QChar(c.typed), QChar(c.before)).toStdString(), c.echo);
   }
-  EXPECT_EQ(RollPhrases::Deleted(QChar('!')).toStdString(), "bang deleted");
+  EXPECT_EQ(RollPhrases::Deleted(QStringLiteral("!")).toStdString(), "bang deleted");
   const ScopedLanguage german("de");
   EXPECT_EQ(RollPhrases::Typed(QChar('='), QChar('>')).toStdString(), "größer gleich");
-  EXPECT_EQ(RollPhrases::Deleted(QChar('6')).toStdString(), "6 gelöscht");
+  EXPECT_EQ(RollPhrases::Deleted(QStringLiteral("6")).toStdString(), "6 gelöscht");
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dice/TypedLine.h"
+
+#include "dice/RollPhrases.h"
+
+namespace dice {
+
+void TypedLine::Say(const QString& text) {
+  output_.StopSpeech();
+  output_.Speak(text);
+}
+
+void TypedLine::SayLine(const QString& text) {
+  if (echo_) Say(text.trimmed().isEmpty() ? RollPhrases::LineEmpty() : text);
+}
+
+void TypedLine::Open() {
+  if (echo_) Say(RollPhrases::RollLine());
+}
+
+void TypedLine::Typed(QChar typed, QChar before) {
+  position_ = rolled_.size();
+  if (echo_) Say(RollPhrases::Typed(typed, before));
+}
+
+void TypedLine::Deleted(const QString& removed) {
+  position_ = rolled_.size();
+  if (echo_) Say(removed.isEmpty() ? RollPhrases::LineEmpty() : RollPhrases::Deleted(removed));
+}
+
+void TypedLine::Passed(QChar passed) {
+  if (echo_) Say(RollPhrases::Typed(passed, {}));
+}
+
+bool TypedLine::Enter(const QString& text) {
+  if (!keys_.Typed(text)) return false;
+  const QString line = text.trimmed();
+  if (rolled_.empty() || rolled_.back() != line) rolled_.push_back(line);
+  position_ = rolled_.size();
+  draft_.clear();
+  return true;
+}
+
+void TypedLine::Close() {
+  position_ = rolled_.size();
+  draft_.clear();
+  if (echo_) Say(RollPhrases::RollLineClosed());
+}
+
+std::optional<QString> TypedLine::Older(const QString& current) {
+  if (position_ == 0) {
+    // Said beside a screen reader too: the line does not change, so it says nothing.
+    Say(RollPhrases::NoEarlierRolls());
+    return std::nullopt;
+  }
+  if (position_ == rolled_.size()) draft_ = current;
+  --position_;
+  SayLine(rolled_[position_]);
+  return rolled_[position_];
+}
+
+std::optional<QString> TypedLine::Newer(const QString& current) {
+  if (position_ >= rolled_.size()) {
+    SayLine(current);
+    return std::nullopt;
+  }
+  ++position_;
+  const QString line = position_ == rolled_.size() ? draft_ : rolled_[position_];
+  SayLine(line);
+  return line;
+}
+
+}  // namespace dice

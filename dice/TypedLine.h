@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The typed roll line without its widget: what each key in it says, Enter rolling through
+// RollKeys, and the rolls typed before in this session (Up, Down). With the program's own
+// voice every key is spoken as it is typed; beside a screen reader, which echoes a text
+// field itself, only what the screen reader cannot know is said (a roll, an error, no earlier
+// rolls), so that one voice speaks at a time.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "dice/RollKeys.h"
+
+namespace dice {
+
+class TypedLine {
+ public:
+  TypedLine(RollOutput& output, RollKeys& keys) : output_(output), keys_(keys) {}
+
+  // True while the program's own voice echoes the line (false beside a screen reader).
+  void SetEcho(bool echo) { echo_ = echo; }
+  bool Echo() const { return echo_; }
+
+  // The line takes the focus: 'Roll'.
+  void Open();
+  // A character typed after before (the one left of the cursor, or none): '4', 'bang'.
+  void Typed(QChar typed, QChar before);
+  // Backspace or Delete removed this text ('4 deleted'); nothing removed: 'empty'.
+  void Deleted(const QString& removed);
+  // The cursor moved over this character (Left, Right).
+  void Passed(QChar passed);
+  // Enter: the line rolled (true; the window then closes it and keeps the text for Up), or
+  // it is no roll and says why (false; the line stays as it is for correcting).
+  bool Enter(const QString& text);
+  // Esc: the line closes without rolling.
+  void Close();
+  // Up and Down: the line to show instead of current, or nothing when there is no other.
+  std::optional<QString> Older(const QString& current);
+  std::optional<QString> Newer(const QString& current);
+
+ private:
+  void Say(const QString& text);
+  // What a recalled line says: itself, or 'empty'.
+  void SayLine(const QString& text);
+
+  RollOutput& output_;
+  RollKeys& keys_;
+  bool echo_ = true;
+  std::vector<QString> rolled_;  // the lines that rolled, oldest first
+  std::size_t position_ = 0;     // the line recalled; rolled_.size() for the line being typed
+  QString draft_;                // the line being typed, kept while older ones are shown
+};
+
+}  // namespace dice

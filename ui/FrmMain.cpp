@@ -24,7 +24,9 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -38,6 +40,7 @@
 #include "ui/AboutSettings.h"
 #include "ui/PlayerControls.h"
 #include "ui/UniResources.h"
+#include "ui/WindowFit.h"
 #include "ui_FrmMain.h"
 
 using platform::GuardedConnect;
@@ -142,6 +145,12 @@ TMain::TMain(QWidget* parent)
   }
 
   SetUpAboutPanel();
+  // The stored layout is the window's size at scale 1; the history keeps its large font at
+  // any scale.
+  layout_ = std::make_unique<ui::StoredLayout>(*this, std::vector<QWidget*>{ui->History});
+  for (QLabel* label : findChildren<QLabel*>())
+    if (!label->text().isEmpty()) captions_.emplace_back(label, label->text());
+  FitCaptions();
   ConnectHandlers();
 
   // The typed roll line waits hidden over the history's foot until / opens it.
@@ -196,6 +205,8 @@ void TMain::SetUpAboutPanel() {
     ui->Image3->setPixmap(icon.pixmap(32, 32));
   }
   ui->Image3->setAttribute(Qt::WA_TranslucentBackground);
+  // The icon shrinks with the panel where the window is laid out smaller.
+  ui->Image3->setScaledContents(true);
 
   ui->Label3->setText(QString::fromUtf8(TUMBLEWICK_ABOUT_COPYRIGHT));
   ui->Label1->setText(QString::fromUtf8(TUMBLEWICK_ABOUT_AUTHOR));
@@ -210,6 +221,23 @@ void TMain::SetUpAboutPanel() {
   link.setColor(QPalette::WindowText, QColor(0, 0, 255));
   ui->Label2->setPalette(link);
   ui->Label2->installEventFilter(this);
+}
+
+void TMain::FitCaptions() {
+  for (const auto& [label, text] : captions_) ui::FitCaption(*label, text, layout_->PixelSize(*label));
+}
+
+void TMain::FitToScreen() {
+  const QScreen* desktop = screen();
+  if (!desktop) return;
+  // The room for the window's inside: the available area less the window's frame, or, while
+  // the window system has not framed the window yet, less a title bar.
+  QSize frame = frameGeometry().size() - size();
+  if (frame.isNull()) frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+  const double scale = ui::ScaleToFit(layout_->Size(), desktop->availableGeometry().size() - frame);
+  if (scale == layout_->Scale()) return;
+  layout_->Apply(scale);
+  FitCaptions();
 }
 
 void TMain::ConnectHandlers() {
@@ -260,10 +288,16 @@ void TMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (FShown) return;
   FShown = true;
-  // Centred on the desktop, frame included where the window system already knows it.
-  if (const QScreen* desktop = screen())
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), desktop->availableGeometry())
-             .topLeft());
+  FitToScreen();
+  if (QWindow* window = windowHandle())
+    GuardedConnect(window, &QWindow::screenChanged, this, [this](auto&&...) { FitToScreen(); });
+  // Centred on the desktop, frame included where the window system already knows it, and
+  // never starting above or left of the available area.
+  if (const QScreen* desktop = screen()) {
+    const QRect available = desktop->availableGeometry();
+    const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), available);
+    move(std::max(place.left(), available.left()), std::max(place.top(), available.top()));
+  }
   // FormShow runs once the window is on screen, so an error box appears over it.
   QMetaObject::invokeMethod(
       this, [this] { RunGuarded([this] { FormShow(this); }); }, Qt::QueuedConnection);

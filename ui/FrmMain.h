@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "dice/DiceNotation.h"
@@ -19,6 +20,7 @@
 
 class QAction;
 class QKeyEvent;
+class QLabel;
 class QTimer;
 class TVorpethSpeech;
 
@@ -26,6 +28,10 @@ namespace dice {
 class RollKeys;
 class TypedLine;
 }  // namespace dice
+
+namespace ui {
+class StoredLayout;
+}
 
 namespace Ui {
 class TMain;
@@ -106,6 +112,11 @@ class TMain : public QWidget {
   void ApplyStoredFonts();
   void ConnectHandlers();
   void SetUpAboutPanel();
+  // Every label's text on its one line (see ui::FitCaption), at the layout's current scale.
+  void FitCaptions();
+  // The stored layout where it fits the screen's available area, else laid out smaller until
+  // it does (the history keeping its large font).
+  void FitToScreen();
 
   std::unique_ptr<Ui::TMain> ui;
   TVorpethSpeech* Speech = nullptr;
@@ -121,6 +132,10 @@ class TMain : public QWidget {
   std::unique_ptr<dice::RollKeys> rollKeys_;
   std::unique_ptr<dice::TypedLine> typedLine_;
   std::function<bool()> FScreenReaderRunning;
+
+  std::unique_ptr<ui::StoredLayout> layout_;
+  // The labels with a text, and their whole texts.
+  std::vector<std::pair<QLabel*, QString>> captions_;
 
   bool FShown = false;
   // The key press History's filter passed on last: the same event then propagates to the

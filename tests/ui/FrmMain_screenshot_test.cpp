@@ -2,20 +2,36 @@
 // The window as an X server draws it: the test starts its own Xvfb, shows the window with a
 // few rolls in its history, grabs it from the server and finds the layout's rectangles in
 // the picture (the raised key-hint panels, the sunken about panel, the history's white
-// page). The grab is saved as FrmMain-screenshot.png in the working directory.
+// page), and the about panel's texts drawn whole on their lines.
+//
+// The same program runs three ways (tests/ui/CMakeLists.txt): with the machine's fonts;
+// with only DejaVu's (TW_FONTS=dejavu: what a fresh Debian has); and at twice the size on a
+// 1280x800 screen (QT_SCALE_FACTOR=2, TW_SCREEN=1280x800x24), where the window must fit the
+// screen with every caption and the newest history line readable. Each grab is saved in the
+// working directory as FrmMain-screenshot<the way>.png.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -25,7 +41,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,20 +54,43 @@
 #include "platform/EventLoop.h"
 #include "platform/Random.h"
 #include "platform/com/com.h"
+#include "ui/AboutSettings.h"
 #include "ui/FrmMain.h"
 
 extern char** environ;
 
 namespace {
 
+// The way this run draws (see the top): its environment.
+std::string Env(const char* name, const char* fallback = "") {
+  const char* value = std::getenv(name);
+  return value ? value : fallback;
+}
+bool OnlyDejaVu() { return Env("TW_FONTS") == "dejavu"; }
+std::string Way() {
+  std::string way;
+  if (!Env("QT_SCALE_FACTOR").empty() && Env("QT_SCALE_FACTOR") != "1") way += "-" + Env("QT_SCALE_FACTOR") + "x";
+  if (OnlyDejaVu()) way += "-dejavu";
+  return way;
+}
+
+// The window's grab from the X server (in the server's pixels), saved under the run's name.
+QImage Grab(TMain& window, const char* what) {
+  const QImage image = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  const QString file =
+      QDir::current().filePath(QString::fromStdString("FrmMain-" + std::string(what) + Way() + ".png"));
+  EXPECT_TRUE(image.save(file)) << file.toStdString();
+  return image;
+}
+
 // An Xvfb of our own on a display it picks itself (-displayfd).
 class XServer {
  public:
-  XServer() {
+  explicit XServer(const std::string& screen) {
     int fds[2];
     if (pipe(fds) != 0) return;
     const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1024x768x24", "-nolisten", "tcp"};
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -155,6 +197,7 @@ TEST(Screenshot, TheDrawnWindowMatchesTheLayout) {
   TMain window;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  if (window.devicePixelRatio() != 1.0) GTEST_SKIP() << "the stored layout's places are those at scale 1";
 
   // A few rolls, so the history shows lines, newest first.
   auto* timer = window.findChild<QTimer*>(QStringLiteral("rollTimer"));
@@ -171,10 +214,8 @@ TEST(Screenshot, TheDrawnWindowMatchesTheLayout) {
   QCoreApplication::processEvents();
   QTest::qWait(0);
 
-  const QImage image = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage image = Grab(window, "screenshot");
   ASSERT_EQ(image.size(), QSize(778, 385));
-  const QString file = QDir::current().filePath(QStringLiteral("FrmMain-screenshot.png"));
-  EXPECT_TRUE(image.save(file)) << file.toStdString();
 
   // The key-hint panels, raised: light top-left edges, dark bottom-right edges.
   const QWidget* hint = window.findChild<QWidget*>(QStringLiteral("Panel3"));
@@ -218,11 +259,183 @@ TEST(Screenshot, TheDrawnWindowMatchesTheLayout) {
   EXPECT_TRUE(blue);
 }
 
+// The pixels of `area` (device pixels of the grab) that differ from `background`: the ink of
+// what is drawn there, as its bounding box.
+QRect InkOf(const QImage& image, const QRect& area, QRgb background) {
+  background &= 0xFFFFFFu;
+  QRect ink;
+  const QRect inside = area.intersected(image.rect());
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFFu) != background) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+QRect OnWindow(const QWidget& window, const QWidget& w) { return {w.mapTo(&window, QPoint(0, 0)), w.size()}; }
+
+QRect InDevicePixels(const QRect& r, double ratio) {
+  return {QPoint(int(std::lround(r.left() * ratio)), int(std::lround(r.top() * ratio))),
+          QSize(int(std::lround(r.width() * ratio)), int(std::lround(r.height() * ratio)))};
+}
+
+// Each about text is drawn whole on its label's one line, or shortened with "…" and then
+// whole in the tooltip and to a screen reader; either way what is shown is drawn in full,
+// from the label's left edge to the end of the shown text, not wrapped onto a hidden line.
+void ExpectAboutTextsDrawnWhole(const TMain& window, const QImage& image) {
+  const double ratio = window.devicePixelRatio();
+  const QWidget* panel = window.findChild<QWidget*>(QStringLiteral("Panel12"));
+  const QRgb background = panel->palette().color(QPalette::Window).rgb();
+  const struct {
+    const char* label;
+    const char* text;
+  } about[] = {{"Label3", TUMBLEWICK_ABOUT_COPYRIGHT},
+               {"Label1", TUMBLEWICK_ABOUT_AUTHOR},
+               {"Label4", TUMBLEWICK_ABOUT_EMAIL},
+               {"Label2", TUMBLEWICK_ABOUT_URL}};
+  for (const auto& a : about) {
+    SCOPED_TRACE(a.label);
+    const auto* label = window.findChild<QLabel*>(QString::fromLatin1(a.label));
+    const QString whole = QString::fromUtf8(a.text);
+    const QString shown = label->text();
+    if (OnlyDejaVu()) {
+      EXPECT_EQ(QFontInfo(label->font()).family(), QStringLiteral("DejaVu Sans"));
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))->text(QAccessible::Name), whole);
+    if (shown == whole) {
+      EXPECT_TRUE(label->toolTip().isEmpty());
+    } else {
+      EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+      EXPECT_TRUE(whole.startsWith(shown.chopped(1))) << shown.toStdString();
+      EXPECT_EQ(label->toolTip(), whole);
+    }
+    // The shown text fits the label at the size it is drawn in.
+    const double advance = QFontMetricsF(label->font()).horizontalAdvance(shown);
+    EXPECT_LE(advance, label->contentsRect().width()) << shown.toStdString();
+    // Drawn whole: the ink reaches the end of the shown text's line.
+    const QRect area = InDevicePixels(OnWindow(window, *label), ratio);
+    const QRect ink = InkOf(image, area, background);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.right(), area.left() + advance * ratio - 3 * ratio)
+        << "drawn up to x=" << ink.right() - area.left() << " of " << advance * ratio << " for '" << shown.toStdString()
+        << "'";
+  }
+}
+
+// Every caption (labels, buttons) fits its control in the font it is drawn in.
+void ExpectCaptionsFit(const TMain& window) {
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    const auto* label = qobject_cast<const QLabel*>(w);
+    const QString text = button ? button->text() : label ? label->text() : QString();
+    if (text.isEmpty()) continue;
+    SCOPED_TRACE(w->objectName().toStdString() + ": " + text.toStdString());
+    const QFontMetrics metrics(w->font());
+    if (label) {
+      EXPECT_LE(QFontMetricsF(w->font()).horizontalAdvance(text), label->contentsRect().width());
+    } else {
+      EXPECT_LE(metrics.tightBoundingRect(text).width(), w->width() - 2);
+    }
+    EXPECT_LE(metrics.tightBoundingRect(text).height(), w->height());
+  }
+}
+
+TEST(Screenshot, TheAboutPanelShowsItsTextsWholeInTheDesktopsFonts) {
+  fake_speech::FakeSpeechRuntime runtime;
+  TMain window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  // At scale 1 the panel keeps its stored size and place.
+  if (window.devicePixelRatio() == 1.0) {
+    EXPECT_EQ(OnWindow(window, *window.findChild<QWidget*>(QStringLiteral("Panel12"))), QRect(88, 288, 177, 89));
+  }
+  ExpectCaptionsFit(window);
+  ExpectAboutTextsDrawnWhole(window, Grab(window, "about"));
+}
+
+// At twice the size on a 1280x800 screen (640x400 at scale 2) the stored 778x385 cannot fit:
+// the window is laid out smaller to fit, every caption still fits its control and is drawn at
+// least as large as at scale 1, and the newest history line is shown whole in the history's
+// large font.
+TEST(Screenshot, AtTwiceTheSizeTheWholeWindowIsOnTheScreen) {
+  fake_speech::FakeSpeechRuntime runtime;
+  TMain window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const double ratio = window.devicePixelRatio();
+  if (ratio < 2.0) GTEST_SKIP() << "runs at twice the size (QT_SCALE_FACTOR=2)";
+  ASSERT_EQ(window.screen()->geometry().size() * ratio, QSize(1280, 800));
+
+  const QRect screen = window.screen()->availableGeometry();
+  const auto describe = [](const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+  };
+  EXPECT_TRUE(screen.contains(window.frameGeometry()))
+      << "window " << describe(window.frameGeometry()) << " on screen " << describe(screen);
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    EXPECT_TRUE(window.rect().contains(OnWindow(window, *w))) << w->objectName().toStdString();
+    const int stored = w->property("fontPixelSize").toInt();
+    if (stored > 0) {
+      EXPECT_GE(w->font().pixelSize() * ratio, stored) << w->objectName().toStdString();
+    }
+  }
+  ExpectCaptionsFit(window);
+
+  // A long line: 2d6+1d8+3 and its total.
+  auto* timer = window.findChild<QTimer*>(QStringLiteral("rollTimer"));
+  auto* history = window.findChild<QTextEdit*>(QStringLiteral("History"));
+  SetRandSeed(20u);
+  for (const char* name : {"Action3", "Action3", "AddAction4"})
+    window.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+  QTest::keyClick(history, Qt::Key_Plus);
+  QTest::keyClick(history, Qt::Key_3);
+  QSignalSpy tick(timer, &QTimer::timeout);
+  ASSERT_TRUE(tick.wait(5000));
+  QCoreApplication::processEvents();
+  const QTextBlock newest = history->document()->firstBlock();
+  ASSERT_TRUE(newest.text().startsWith(QStringLiteral("2d6+1d8+3 rolled "))) << newest.text().toStdString();
+
+  EXPECT_EQ(history->font().pixelSize(), 35);
+  const QWidget* page = history->viewport();
+  const QRectF block = history->document()->documentLayout()->blockBoundingRect(newest);
+  EXPECT_EQ(history->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(QRectF(page->rect()).contains(block))
+      << "the newest line takes " << block.width() << "x" << block.height() << " of " << page->width() << "x"
+      << page->height();
+  for (int i = 0; i < newest.layout()->lineCount(); ++i)
+    EXPECT_LE(newest.layout()->lineAt(i).naturalTextWidth(), page->width());
+
+  const QImage image = Grab(window, "screenshot");
+  EXPECT_EQ(image.size(), window.size() * ratio);
+  // The line's ink is on the page, inside it.
+  const QRect pageArea = InDevicePixels(OnWindow(window, *page), ratio);
+  const QRect ink = InkOf(image, pageArea, page->palette().color(QPalette::Base).rgb());
+  EXPECT_FALSE(ink.isEmpty());
+  EXPECT_TRUE(pageArea.contains(ink));
+  ExpectAboutTextsDrawnWhole(window, image);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  XServer server;
+  // Only DejaVu's fonts: a fontconfig set-up of its own that knows that one folder.
+  QTemporaryDir fonts;
+  if (OnlyDejaVu()) {
+    const char* dejavu = "/usr/share/fonts/truetype/dejavu";
+    if (access(dejavu, R_OK) != 0 || !fonts.isValid()) {
+      std::fprintf(stderr, "no %s (fonts-dejavu-core)\n", dejavu);
+      return 1;
+    }
+    const std::string file = fonts.filePath(QStringLiteral("fonts.conf")).toStdString();
+    std::ofstream(file) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                        << "  <dir>" << dejavu << "</dir>\n  <cachedir>" << fonts.path().toStdString()
+                        << "/cache</cachedir>\n</fontconfig>\n";
+    setenv("FONTCONFIG_FILE", file.c_str(), 1);
+  }
+  XServer server(Env("TW_SCREEN", "1024x768x24"));
   if (server.Display().empty()) {
     std::fprintf(stderr, "could not start Xvfb\n");
     return 1;

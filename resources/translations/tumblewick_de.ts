@@ -127,6 +127,161 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     </message>
 </context>
 <context>
+    <name>Odds</name>
+    <message>
+        <source>above %1</source>
+        <extracomment>A die&apos;s faces above a number; %1: the number.</extracomment>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>A die&apos;s faces of at least a number; %1: the number.</extracomment>
+        <translation>%1 oder mehr</translation>
+    </message>
+    <message>
+        <source>below %1</source>
+        <extracomment>A die&apos;s faces below a number; %1: the number.</extracomment>
+        <translation>unter %1</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <extracomment>A die&apos;s faces of at most a number; %1: the number.</extracomment>
+        <translation>%1 oder weniger</translation>
+    </message>
+    <message>
+        <source>%1 Fate dice</source>
+        <extracomment>Fate dice (-1, 0, +1), as spoken; %1: how many.</extracomment>
+        <translation>%1 Fate-Würfel</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2</source>
+        <extracomment>Dice rerolled while they show certain faces; %1: the dice, %2: the faces (&apos;1&apos;, &apos;2 or less&apos;).</extracomment>
+        <translation>%1 mit Neuwurf bei %2</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2 once</source>
+        <extracomment>Dice rerolled once when they show certain faces; %1: the dice, %2: the faces.</extracomment>
+        <translation>%1 mit einem Neuwurf bei %2</translation>
+    </message>
+    <message>
+        <source>%1 keeping the highest %2</source>
+        <extracomment>%1: the dice, %2: how many of them are kept.</extracomment>
+        <translation>%1, die höchsten %2 behalten</translation>
+    </message>
+    <message>
+        <source>%1 keeping the lowest %2</source>
+        <extracomment>%1: the dice, %2: how many of them are kept.</extracomment>
+        <translation>%1, die niedrigsten %2 behalten</translation>
+    </message>
+    <message>
+        <source>%1 dropping the highest %2</source>
+        <extracomment>%1: the dice, %2: how many of them are dropped.</extracomment>
+        <translation>%1 ohne die höchsten %2</translation>
+    </message>
+    <message>
+        <source>%1 dropping the lowest %2</source>
+        <extracomment>%1: the dice, %2: how many of them are dropped.</extracomment>
+        <translation>%1 ohne die niedrigsten %2</translation>
+    </message>
+    <message>
+        <source>%1 counting %2</source>
+        <extracomment>Dice that count successes; %1: the dice, %2: the faces that succeed (&apos;7 or more&apos;).</extracomment>
+        <translation>%1, Erfolge bei %2</translation>
+    </message>
+    <message>
+        <source>%1, failures on %2</source>
+        <extracomment>After the successes: the faces that take one away; %1: the roll so far, %2: the faces.</extracomment>
+        <translation>%1, Patzer bei %2</translation>
+    </message>
+    <message>
+        <source>%1 exploding</source>
+        <extracomment>Dice that add a die when they show their highest face; %1: the dice.</extracomment>
+        <translation>%1 explodierend</translation>
+    </message>
+    <message>
+        <source>%1 exploding on %2</source>
+        <extracomment>Dice that add a die on certain faces; %1: the dice, %2: the faces.</extracomment>
+        <translation>%1, explodierend bei %2</translation>
+    </message>
+    <message>
+        <source>after the &apos;?&apos; comes a number, such as ?15 or ?&lt;=3, or nothing</source>
+        <extracomment>The text after the roll&apos;s question mark is not a question. Keep ?15 and ?&lt;=3 as they are.</extracomment>
+        <translation>nach dem '?' kommt eine Zahl, etwa ?15 oder ?&lt;=3, oder nichts</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>A roll that starts by taking dice away; %1: the dice.</extracomment>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <extracomment>A chance; %1: the percentage, with its decimal when it has one.</extracomment>
+        <translation>%1 Prozent</translation>
+    </message>
+    <message>
+        <source>less than %1 percent</source>
+        <extracomment>A chance below 0.05 percent that is not nil; %1: 0.1 in the language&apos;s digits.</extracomment>
+        <translation>weniger als %1 Prozent</translation>
+    </message>
+    <message>
+        <source>more than %1 percent</source>
+        <extracomment>A chance above 99.95 percent that is not certain; %1: 99.9 in the language&apos;s digits.</extracomment>
+        <translation>mehr als %1 Prozent</translation>
+    </message>
+    <message>
+        <source>about %1 percent</source>
+        <extracomment>A chance from a simulation of the roll; %1: the percentage.</extracomment>
+        <translation>etwa %1 Prozent</translation>
+    </message>
+    <message>
+        <source>%1: average about %2, from %3 to %4, most often about %5</source>
+        <extracomment>A roll&apos;s summary from a simulation; %1: the roll, %2: its average, %3 and %4: its lowest and highest total, %5: the most likely total.</extracomment>
+        <translation>%1: im Schnitt etwa %2, von %3 bis %4, am häufigsten etwa %5</translation>
+    </message>
+    <message>
+        <source>%1: average %2, from %3 to %4, every total as likely</source>
+        <extracomment>A roll whose every total is equally likely; %1: the roll, %2: its average, %3 and %4: its lowest and highest total.</extracomment>
+        <translation>%1: im Schnitt %2, von %3 bis %4, jede Summe gleich wahrscheinlich</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>most likely totals</comment>
+        <extracomment>Several totals, next to each other, equally the most likely; %1: the lowest, %2: the highest.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>most likely totals</comment>
+        <extracomment>Totals equally the most likely, not next to each other; %1: those so far, %2: one more.</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1: average %2, from %3 to %4, most often %5</source>
+        <extracomment>A roll&apos;s summary; %1: the roll, %2: its average, %3 and %4: its lowest and highest total, %5: the most likely total (or totals).</extracomment>
+        <translation>%1: im Schnitt %2, von %3 bis %4, am häufigsten %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 or more successes, %3</source>
+        <extracomment>%1: the roll, %2: a number of successes, %3: the chance.</extracomment>
+        <translation>%1: %2 oder mehr Erfolge, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 or fewer successes, %3</source>
+        <extracomment>%1: the roll, %2: a number of successes, %3: the chance.</extracomment>
+        <translation>%1: %2 oder weniger Erfolge, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 or more, %3</source>
+        <extracomment>%1: the roll, %2: a total, %3: the chance of at least that total.</extracomment>
+        <translation>%1: %2 oder mehr, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 or less, %3</source>
+        <extracomment>%1: the roll, %2: a total, %3: the chance of at most that total.</extracomment>
+        <translation>%1: %2 oder weniger, %3</translation>
+    </message>
+</context>
+<context>
     <name>RollParser</name>
     <message>
         <source>the roll is empty</source>

@@ -127,6 +127,161 @@ De opdrachtregel gaat voor het bestand.</translation>
     </message>
 </context>
 <context>
+    <name>Odds</name>
+    <message>
+        <source>above %1</source>
+        <extracomment>A die&apos;s faces above a number; %1: the number.</extracomment>
+        <translation>boven %1</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <extracomment>A die&apos;s faces of at least a number; %1: the number.</extracomment>
+        <translation>%1 of meer</translation>
+    </message>
+    <message>
+        <source>below %1</source>
+        <extracomment>A die&apos;s faces below a number; %1: the number.</extracomment>
+        <translation>onder %1</translation>
+    </message>
+    <message>
+        <source>%1 or less</source>
+        <extracomment>A die&apos;s faces of at most a number; %1: the number.</extracomment>
+        <translation>%1 of minder</translation>
+    </message>
+    <message>
+        <source>%1 Fate dice</source>
+        <extracomment>Fate dice (-1, 0, +1), as spoken; %1: how many.</extracomment>
+        <translation>%1 Fate-dobbelstenen</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2</source>
+        <extracomment>Dice rerolled while they show certain faces; %1: the dice, %2: the faces (&apos;1&apos;, &apos;2 or less&apos;).</extracomment>
+        <translation>%1, %2 opnieuw gegooid</translation>
+    </message>
+    <message>
+        <source>%1 rerolling %2 once</source>
+        <extracomment>Dice rerolled once when they show certain faces; %1: the dice, %2: the faces.</extracomment>
+        <translation>%1, %2 één keer opnieuw gegooid</translation>
+    </message>
+    <message>
+        <source>%1 keeping the highest %2</source>
+        <extracomment>%1: the dice, %2: how many of them are kept.</extracomment>
+        <translation>%1, de hoogste %2 behouden</translation>
+    </message>
+    <message>
+        <source>%1 keeping the lowest %2</source>
+        <extracomment>%1: the dice, %2: how many of them are kept.</extracomment>
+        <translation>%1, de laagste %2 behouden</translation>
+    </message>
+    <message>
+        <source>%1 dropping the highest %2</source>
+        <extracomment>%1: the dice, %2: how many of them are dropped.</extracomment>
+        <translation>%1 zonder de hoogste %2</translation>
+    </message>
+    <message>
+        <source>%1 dropping the lowest %2</source>
+        <extracomment>%1: the dice, %2: how many of them are dropped.</extracomment>
+        <translation>%1 zonder de laagste %2</translation>
+    </message>
+    <message>
+        <source>%1 counting %2</source>
+        <extracomment>Dice that count successes; %1: the dice, %2: the faces that succeed (&apos;7 or more&apos;).</extracomment>
+        <translation>%1, successen bij %2</translation>
+    </message>
+    <message>
+        <source>%1, failures on %2</source>
+        <extracomment>After the successes: the faces that take one away; %1: the roll so far, %2: the faces.</extracomment>
+        <translation>%1, mislukkingen bij %2</translation>
+    </message>
+    <message>
+        <source>%1 exploding</source>
+        <extracomment>Dice that add a die when they show their highest face; %1: the dice.</extracomment>
+        <translation>%1 exploderend</translation>
+    </message>
+    <message>
+        <source>%1 exploding on %2</source>
+        <extracomment>Dice that add a die on certain faces; %1: the dice, %2: the faces.</extracomment>
+        <translation>%1, exploderend bij %2</translation>
+    </message>
+    <message>
+        <source>after the &apos;?&apos; comes a number, such as ?15 or ?&lt;=3, or nothing</source>
+        <extracomment>The text after the roll&apos;s question mark is not a question. Keep ?15 and ?&lt;=3 as they are.</extracomment>
+        <translation>na het '?' komt een getal, zoals ?15 of ?&lt;=3, of niets</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <extracomment>A roll that starts by taking dice away; %1: the dice.</extracomment>
+        <translation>min %1</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <extracomment>A chance; %1: the percentage, with its decimal when it has one.</extracomment>
+        <translation>%1 procent</translation>
+    </message>
+    <message>
+        <source>less than %1 percent</source>
+        <extracomment>A chance below 0.05 percent that is not nil; %1: 0.1 in the language&apos;s digits.</extracomment>
+        <translation>minder dan %1 procent</translation>
+    </message>
+    <message>
+        <source>more than %1 percent</source>
+        <extracomment>A chance above 99.95 percent that is not certain; %1: 99.9 in the language&apos;s digits.</extracomment>
+        <translation>meer dan %1 procent</translation>
+    </message>
+    <message>
+        <source>about %1 percent</source>
+        <extracomment>A chance from a simulation of the roll; %1: the percentage.</extracomment>
+        <translation>ongeveer %1 procent</translation>
+    </message>
+    <message>
+        <source>%1: average about %2, from %3 to %4, most often about %5</source>
+        <extracomment>A roll&apos;s summary from a simulation; %1: the roll, %2: its average, %3 and %4: its lowest and highest total, %5: the most likely total.</extracomment>
+        <translation>%1: gemiddeld ongeveer %2, van %3 tot %4, meestal ongeveer %5</translation>
+    </message>
+    <message>
+        <source>%1: average %2, from %3 to %4, every total as likely</source>
+        <extracomment>A roll whose every total is equally likely; %1: the roll, %2: its average, %3 and %4: its lowest and highest total.</extracomment>
+        <translation>%1: gemiddeld %2, van %3 tot %4, elk totaal even waarschijnlijk</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>most likely totals</comment>
+        <extracomment>Several totals, next to each other, equally the most likely; %1: the lowest, %2: the highest.</extracomment>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>most likely totals</comment>
+        <extracomment>Totals equally the most likely, not next to each other; %1: those so far, %2: one more.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1: average %2, from %3 to %4, most often %5</source>
+        <extracomment>A roll&apos;s summary; %1: the roll, %2: its average, %3 and %4: its lowest and highest total, %5: the most likely total (or totals).</extracomment>
+        <translation>%1: gemiddeld %2, van %3 tot %4, meestal %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 or more successes, %3</source>
+        <extracomment>%1: the roll, %2: a number of successes, %3: the chance.</extracomment>
+        <translation>%1: %2 of meer successen, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 or fewer successes, %3</source>
+        <extracomment>%1: the roll, %2: a number of successes, %3: the chance.</extracomment>
+        <translation>%1: %2 of minder successen, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 or more, %3</source>
+        <extracomment>%1: the roll, %2: a total, %3: the chance of at least that total.</extracomment>
+        <translation>%1: %2 of meer, %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 or less, %3</source>
+        <extracomment>%1: the roll, %2: a total, %3: the chance of at most that total.</extracomment>
+        <translation>%1: %2 of minder, %3</translation>
+    </message>
+</context>
+<context>
     <name>RollParser</name>
     <message>
         <source>the roll is empty</source>

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The question of a typed roll line, "1d20+5 adv ?15", and its answer as spoken and shown:
+// '1d20 plus 5 with advantage: 15 or more, 79.8 percent'. Nothing is rolled.
+//
+//   ROLL ?N     the chance of a total of at least N (of at least N successes when the roll
+//   ROLL ?>=N   counts successes)
+//   ROLL ?<=N   of at most N
+//   ROLL ?      the average, the range and the most likely total
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+#include "dice/Odds.h"
+#include "dice/RollExpression.h"
+
+namespace dice {
+
+struct OddsQuestion {
+  enum class Kind : std::uint8_t { Summary, AtLeast, AtMost };
+  Kind kind = Kind::Summary;
+  std::int64_t number = 0;
+  bool operator==(const OddsQuestion&) const = default;
+};
+
+// A line that asks: the roll's text before the first '?' and what follows it.
+struct AskedLine {
+  QString roll;                          // trimmed
+  std::optional<OddsQuestion> question;  // empty when the text after '?' is no question
+  QString error;                         // then: why, one translated sentence fragment
+};
+
+// Empty when the line has no '?', which makes it a roll to throw.
+std::optional<AskedLine> SplitQuestion(QStringView line);
+
+struct OddsAnswer {
+  bool answered = false;
+  QString text;  // the answer, or (not answered) why not, as the roll line reports a fault
+};
+
+// The answer to a line that SplitQuestion splits: the roll parsed, its odds computed
+// (ComputeOdds), the answer phrased.
+OddsAnswer AnswerOdds(const AskedLine& asked);
+
+// The roll as the answer speaks it: '1d20 plus 5 with advantage', '4d6 keeping the highest
+// 3', '8d10 counting 7 or more'.
+QString SpokenRoll(const RollExpression& roll);
+// The chance as spoken: '79.8 percent', 'about 12.4 percent', 'less than 0.1 percent'.
+QString ChanceText(const Chance& chance, bool simulated);
+// The answer for the question on roll with these odds.
+QString OddsText(const RollExpression& roll, const OddsQuestion& question, const RollOdds& odds);
+// tenths / 10 in the default locale's digits and decimal sign, without a group separator;
+// a whole number without its decimal: '79.8' ('79,8' in German), '28'.
+QString Tenths(std::int64_t tenths);
+
+}  // namespace dice

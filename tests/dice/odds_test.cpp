@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The odds of a roll: questions typed as a player types them against answers worked out by
+// hand; the exact distributions against every sequence of draws the program's own roller
+// can make and against the fairness report's independent walks (with small limits on extra
+// dice, so that the limit is reached); the simulation against the exact answer where both
+// exist; the rounding rule; the question's syntax; the locale's decimal sign.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QString>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dice/Distribution.h"
+#include "dice/Odds.h"
+#include "dice/OddsPhrases.h"
+#include "dice/RollParser.h"
+#include "dice/Roller.h"
+#include "tools/fairness/NotationRows.h"
+
+namespace {
+
+using dice::Chance;
+using dice::Distribution;
+using dice::OddsQuestion;
+using dice::RollExpression;
+
+RollExpression Expression(const std::string& text) {
+  const dice::ParsedRoll parsed = dice::ParseRoll(QString::fromStdString(text));
+  if (!parsed.roll) ADD_FAILURE() << text << ": " << parsed.error.toStdString();
+  return parsed.roll.value_or(RollExpression{});
+}
+
+std::string Answer(const std::string& line) {
+  const std::optional<dice::AskedLine> asked = dice::SplitQuestion(QString::fromStdString(line));
+  if (!asked) return "(no question)";
+  const dice::OddsAnswer answer = dice::AnswerOdds(*asked);
+  return (answer.answered ? "" : "error: ") + answer.text.toStdString();
+}
+
+// Every sequence of draws the roller can make for roll, each with its chance, through the
+// roller itself: a draw past the sequence so far stops the roll, and the sequence is tried
+// again with each face appended. Sequences below minChance are left out (their chance is
+// added to lost).
+struct NeedDraw {
+  std::int32_t range;
+};
+Distribution EveryDraw(const RollExpression& roll, double minChance, double& lost) {
+  std::map<std::int64_t, double> totals;
+  std::vector<std::pair<std::vector<std::int32_t>, double>> open{{{}, 1.0}};
+  lost = 0;
+  while (!open.empty()) {
+    auto [script, chance] = std::move(open.back());
+    open.pop_back();
+    std::size_t next = 0;
+    try {
+      const dice::RollResult result = dice::Roll(roll, [&](std::int32_t range) {
+        if (next < script.size()) return script[next++];
+        throw NeedDraw{range};
+      });
+      totals[result.total] += chance;
+    } catch (const NeedDraw& need) {
+      const double each = chance / need.range;
+      if (each < minChance) {
+        lost += chance;
+        continue;
+      }
+      for (std::int32_t v = 0; v < need.range; ++v) {
+        std::vector<std::int32_t> longer = script;
+        longer.push_back(v);
+        open.emplace_back(std::move(longer), each);
+      }
+    }
+  }
+  const std::int64_t low = totals.begin()->first;
+  std::vector<double> w(static_cast<std::size_t>(totals.rbegin()->first - low + 1), 0.0);
+  for (const auto& [total, chance] : totals) w[static_cast<std::size_t>(total - low)] = chance;
+  return Distribution(low, std::move(w));
+}
+
+void ExpectSame(const Distribution& actual, std::int64_t lowest, const std::vector<double>& expected, double tolerance,
+                const std::string& what) {
+  const std::int64_t high = lowest + static_cast<std::int64_t>(expected.size()) - 1;
+  for (std::int64_t t = std::min(lowest, actual.Lowest()); t <= std::max(high, actual.Highest()); ++t) {
+    const double e = t >= lowest && t <= high ? expected[static_cast<std::size_t>(t - lowest)] : 0.0;
+    EXPECT_NEAR(actual.At(t), e, tolerance) << what << ", total " << t;
+  }
+}
+
+TEST(OddsTest, QuestionsAgainstAnswersWorkedOutByHand) {
+  const struct {
+    const char* line;
+    const char* answer;
+  } cases[] = {
+      // 11 of 20 faces; with advantage 1 - (9/20)^2 = 79.75 %, with disadvantage (11/20)^2 = 30.25 %.
+      {"1d20+5 ?15", "1d20 plus 5: 15 or more, 55 percent"},
+      {"1d20+5 adv ?15", "1d20 plus 5 with advantage: 15 or more, 79.8 percent"},
+      {"1d20+5 dis ?15", "1d20 plus 5 with disadvantage: 15 or more, 30.3 percent"},
+      {"d20+5 advantage ? 15", "1d20 plus 5 with advantage: 15 or more, 79.8 percent"},
+      // 21 of 36; 3 of 36.
+      {"2d6 ?7", "2d6: 7 or more, 58.3 percent"},
+      {"2d6 ?<=3", "2d6: 3 or less, 8.3 percent"},
+      {"2d6 ?>=12", "2d6: 12 or more, 2.8 percent"},
+      // Three 6s among four dice: (4 * 5 + 1) / 1296 = 1.62 %.
+      {"4d6kh3 ?18", "4d6 keeping the highest 3: 18 or more, 1.6 percent"},
+      {"4d6dl1 ?18", "4d6 dropping the lowest 1: 18 or more, 1.6 percent"},
+      // Successes on 7 to 10, 0.4 each: 1 - 0.6^8 - 8 * 0.4 * 0.6^7 - 28 * 0.4^2 * 0.6^6 = 68.46 %.
+      {"8d10>=7 ?3", "8d10 counting 7 or more: 3 or more successes, 68.5 percent"},
+      // 0.6^8 + 8 * 0.4 * 0.6^7 = 10.64 %.
+      {"8d10>=7 ?<=1", "8d10 counting 7 or more: 1 or fewer successes, 10.6 percent"},
+      // Successes 0.3 each and failures 0.1: at least 2 net of 2 dice needs two successes, 9 %.
+      {"2d10>=8f1 ?2", "2d10 counting 8 or more, failures on 1: 2 or more successes, 9 percent"},
+      // 1 + 4 + 10 of 81.
+      {"4dF ?2", "4 Fate dice: 2 or more, 18.5 percent"},
+      // A 6 explodes: 7 or more needs the first die to be a 6.
+      {"1d6! ?7", "1d6 exploding: 7 or more, 16.7 percent"},
+      {"1d6! ?6", "1d6 exploding: 6 or more, 16.7 percent"},
+      // 1s rerolled: 2..6 alike, so 4 or more is 3 of 5.
+      {"1d6r1 ?4", "1d6 rerolling 1: 4 or more, 60 percent"},
+      // Rerolled once: 1/6 * 1/2 + 3/6 = 58.3 %.
+      {"1d6ro1 ?4", "1d6 rerolling 1 once: 4 or more, 58.3 percent"},
+      // The difference of two d6 is at least 1 in 15 of 36.
+      {"1d6-1d6 ?1", "1d6 minus 1d6: 1 or more, 41.7 percent"},
+      {"-1d4+10 ?<=7", "minus 1d4 plus 10: 7 or less, 50 percent"},
+      {"1d% ?100", "1 percentage dice: 100 or more, 1 percent"},
+      // The ends: impossible, certain, and the tails that are neither.
+      {"1d6 ?7", "1d6: 7 or more, 0 percent"},
+      {"1d6 ?1", "1d6: 1 or more, 100 percent"},
+      {"1d6 ?<=0", "1d6: 0 or less, 0 percent"},
+      {"10d6 ?60", "10d6: 60 or more, less than 0.1 percent"},
+      {"20d6 ?21", "20d6: 21 or more, more than 99.9 percent"},
+      // 6^-1000 underflows a double, yet the total can be rolled.
+      {"1000d6 ?<=1000", "1000d6: 1000 or less, less than 0.1 percent"},
+      // The summaries: 4d6kh3 averages 15869 / 1296 = 12.24 and gives 13 most often.
+      {"8d6 ?", "8d6: average 28, from 8 to 48, most often 28"},
+      {"4d6kh3 ?", "4d6 keeping the highest 3: average 12.2, from 3 to 18, most often 13"},
+      {"1d20 ?", "1d20: average 10.5, from 1 to 20, every total as likely"},
+      {"1d6+1d8 ?", "1d6 plus 1d8: average 8, from 2 to 14, most often 7 to 9"},
+      {"8d10>=7 ?", "8d10 counting 7 or more: average 3.2, from 0 to 8, most often 3"},
+      // The limit of 100 extra dice bounds an exploding roll.
+      {"1d6! ?", "1d6 exploding: average 4.2, from 1 to 606, most often 1 to 5"},
+      // Faults: the roll's own, and the question's.
+      {"2d ?5", "error: a die needs its sides after the 'd' at column 2, such as d6, d% or dF"},
+      {"2d6 ?x", "error: after the '?' comes a number, such as ?15 or ?<=3, or nothing"},
+      {"2d6 ?7 ?8", "error: after the '?' comes a number, such as ?15 or ?<=3, or nothing"},
+      {"2d6", "(no question)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Answer(c.line), c.answer) << c.line;
+}
+
+TEST(OddsTest, ExactDistributionsMatchEveryDrawOfTheRoller) {
+  // The roller's own draws, every sequence of them: keep and drop, rerolls with keep,
+  // successes and failures, Fate, explosions with rerolls, rerolled once and exploding.
+  const char* rolls[] = {"4d6kh3", "2d20kl1", "3d6dh1",  "3d4r1kh2", "3d4ro<=2kl2", "4d10>=7f1", "3d6>4", "3dFkh2",
+                         "2d6!",   "1d6!r1",  "1d4ro1!", "2d6ro1!",  "1d6!>=5",     "2d6-1d4+3", "1d%"};
+  for (const char* text : rolls) {
+    const RollExpression roll = Expression(text);
+    double lost = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    const Distribution expected = EveryDraw(roll, 1e-9, lost);
+    std::fprintf(stderr, "%s %.1f ms lost %g\n", text,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), lost);
+    const std::optional<Distribution> exact = dice::ExactDistribution(roll);
+    ASSERT_TRUE(exact) << text;
+    EXPECT_NEAR(exact->Mass(), 1.0, 1e-12) << text;
+    ExpectSame(*exact, expected.Lowest(), expected.Weights(), lost + 1e-12, text);
+  }
+}
+
+TEST(OddsTest, TheLimitOfExtraDiceAgainstTheReportsWalkOverDraws) {
+  // Small limits, so that most rolls reach them: explosions, rerolls, and both.
+  const auto never = [](int) { return false; };
+  const auto six = [](int face) { return face == 6; };
+  const auto low = [](int face) { return face <= 2; };
+  const struct {
+    const char* roll;
+    std::function<bool(int)> explode;
+    std::function<bool(int)> reroll;
+    int cap;
+  } cases[] = {
+      {"5d6!", six, never, 2},
+      {"5d6!", six, never, 0},
+      {"3d6r<=2", never, low, 3},
+      {"4d6!r<=2", six, low, 4},
+      {"2d6!>=3", [](int f) { return f >= 3; }, never, 5},
+      {"2d6!r<=2", six, low, 100},
+  };
+  for (const auto& c : cases) {
+    const RollExpression roll = Expression(c.roll);
+    const fairness::Distribution walk =
+        fairness::CappedDistribution(roll.dice.front().count, 6, c.explode, c.reroll, c.cap);
+    const std::optional<Distribution> exact = dice::ExactTermDistribution(roll.dice.front(), c.cap);
+    ASSERT_TRUE(exact) << c.roll << " limit " << c.cap;
+    EXPECT_NEAR(exact->Mass(), 1.0, 1e-12) << c.roll << " limit " << c.cap;
+    ExpectSame(*exact, walk.lowest, walk.p, 1e-12, std::string(c.roll) + " limit " + std::to_string(c.cap));
+  }
+}
+
+TEST(OddsTest, KeepAndDropAgainstEveryOutcomeOfTheReport) {
+  const struct {
+    const char* roll;
+    int count, sides, keep;
+    bool highest;
+  } cases[] = {
+      {"5d6kh2", 5, 6, 2, true}, {"5d6kl3", 5, 6, 3, false}, {"6d4dh2", 6, 4, 4, false}, {"3d20dl1", 3, 20, 2, true}};
+  for (const auto& c : cases) {
+    const fairness::Distribution all = fairness::KeepDistribution(c.count, c.sides, c.keep, c.highest);
+    const std::optional<Distribution> exact = dice::ExactDistribution(Expression(c.roll));
+    ASSERT_TRUE(exact) << c.roll;
+    ExpectSame(*exact, all.lowest, all.p, 1e-12, c.roll);
+  }
+}
+
+TEST(OddsTest, SimulationAgreesWithTheExactAnswer) {
+  // Rolls where the limit of 100 extra dice is often reached (rerolls on 1 to 5 of a d6 take
+  // about five draws a die; half of all draws explode) and ordinary ones. The largest gap
+  // between the two cumulative distributions stays within what the simulation's size
+  // allows (Kolmogorov's bound at about 1 in 10^4 is 2 / sqrt(rolls)).
+  const char* rolls[] = {"4d6kh3", "1d20+5 adv", "8d10>=7f1", "20d6r<=5", "90d6!>=4", "200d6ro<=3", "3d6!r1"};
+  for (const char* text : rolls) {
+    const RollExpression roll = Expression(text);
+    const std::optional<Distribution> exact = dice::ExactDistribution(roll);
+    ASSERT_TRUE(exact) << text;
+    const std::int32_t n = dice::SimulatedRolls(roll);
+    const Distribution simulated = dice::SimulatedDistribution(roll, n, dice::OddsLimits::kSimulationSeed);
+    double gap = 0;
+    for (std::int64_t t = std::min(exact->Lowest(), simulated.Lowest());
+         t <= std::max(exact->Highest(), simulated.Highest()); ++t)
+      gap = std::max(gap, std::abs(exact->AtMost(t) - simulated.AtMost(t)));
+    EXPECT_LT(gap, 2.0 / std::sqrt(static_cast<double>(n))) << text << " over " << n << " rolls";
+    EXPECT_NEAR(exact->Mean(), simulated.Mean(), 0.05 * std::max(1.0, std::abs(exact->Mean()))) << text;
+  }
+}
+
+TEST(OddsTest, SimulatedRollsFollowTheRollersDraws) {
+  // The simulation's own walk over a roll gives the roller's total from the same draws, and
+  // takes as many of them, for every mechanic and at the limit of extra dice.
+  const char* rolls[] = {"4d6kh3",    "2d20kl1", "8d10>=7f1", "3d6!",     "2d6r1",       "4dF+2",    "d%",
+                         "3d6ro<=3!", "5d6!kh2", "20d6r<=5",  "60d6!>=3", "10d4r<=3dl2", "2d6-1d8+3"};
+  for (const char* text : rolls) {
+    const RollExpression roll = Expression(text);
+    std::mt19937 a(7);
+    std::mt19937 b(7);
+    std::int64_t drawsA = 0;
+    std::int64_t drawsB = 0;
+    for (int i = 0; i < 300; ++i) {
+      const std::int64_t rolled = dice::Roll(roll, [&](std::int32_t range) {
+                                    ++drawsA;
+                                    return static_cast<std::int32_t>(a() % static_cast<std::uint32_t>(range));
+                                  }).total;
+      const std::int64_t simulated = dice::SimulatedTotal(roll, [&](std::int32_t range) {
+        ++drawsB;
+        return static_cast<std::int32_t>(b() % static_cast<std::uint32_t>(range));
+      });
+      ASSERT_EQ(simulated, rolled) << text << ", roll " << i;
+    }
+    EXPECT_EQ(drawsA, drawsB) << text;
+  }
+}
+
+TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
+  // Keep among exploding dice has no exact method here; 1000d1000 is beyond the bound.
+  for (const char* text : {"4d6!kh3", "1000d1000"}) {
+    const RollExpression roll = Expression(text);
+    EXPECT_FALSE(dice::ExactDistribution(roll)) << text;
+    const dice::RollOdds odds = dice::ComputeOdds(roll);
+    EXPECT_FALSE(odds.Exact()) << text;
+    EXPECT_EQ(odds.simulatedRolls, dice::SimulatedRolls(roll)) << text;
+    EXPECT_NEAR(odds.distribution.Mass(), 1.0, 1e-9) << text;
+  }
+  EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000")), 5'000);
+  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!kh3")), 48'076);
+  // The seed fixes the answer (exactly: 50.0 % and 6.2 %). Explosions add dice to the pool, so
+  // three kept d6 still give 18 at most.
+  EXPECT_EQ(Answer("1000d1000 ?500501"), "1000d1000: 500501 or more, about 48.8 percent");
+  EXPECT_EQ(Answer("4d6!kh3 ?18"), "4d6 keeping the highest 3 exploding: 18 or more, about 6.2 percent");
+  EXPECT_EQ(Answer("4d6!kh3 ?19"), "4d6 keeping the highest 3 exploding: 19 or more, 0 percent");
+  // Under a budget too small for it, a roll the exact methods can do is not done.
+  EXPECT_FALSE(dice::ExactDistribution(Expression("100d6"), 1000));
+  EXPECT_TRUE(dice::ExactDistribution(Expression("100d6"), 1e6));
+}
+
+TEST(OddsTest, ChancesRoundToTenthsHalvesAwayFromZero) {
+  using Kind = Chance::Kind;
+  const struct {
+    double p;
+    bool possible, certain;
+    Chance expected;
+  } cases[] = {
+      {0.7975, true, false, {Kind::Tenths, 798}},          {0.3025, true, false, {Kind::Tenths, 303}},
+      {0.79749, true, false, {Kind::Tenths, 797}},         {0.55, true, false, {Kind::Tenths, 550}},
+      {21.0 / 1296, true, false, {Kind::Tenths, 16}},      {0.0005, true, false, {Kind::Tenths, 1}},
+      {0.000499, true, false, {Kind::BelowTenth, 0}},      {0.0, true, false, {Kind::BelowTenth, 0}},
+      {0.9995, true, false, {Kind::AboveLastTenth, 1000}}, {0.99949, true, false, {Kind::Tenths, 999}},
+      {0.0, false, false, {Kind::Impossible, 0}},          {1.0, true, true, {Kind::Certain, 1000}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dice::RoundChance(c.p, c.possible, c.certain), c.expected) << c.p;
+  EXPECT_EQ(dice::RoundToTenths(-2.25), -23);
+  EXPECT_EQ(dice::RoundToTenths(12.2446), 122);
+}
+
+TEST(OddsTest, QuestionSyntax) {
+  using Kind = OddsQuestion::Kind;
+  const struct {
+    const char* line;
+    const char* roll;
+    Kind kind;
+    std::int64_t number;
+  } cases[] = {
+      {"1d20+5 adv ?15", "1d20+5 adv", Kind::AtLeast, 15},
+      {"8d6?", "8d6", Kind::Summary, 0},
+      {"2d6 ?<=4", "2d6", Kind::AtMost, 4},
+      {"2d6 ? >= 4 ", "2d6", Kind::AtLeast, 4},
+      {"4dF ?-1", "4dF", Kind::AtLeast, -1},
+      {"8d6 fireball ?30", "8d6 fireball", Kind::AtLeast, 30},
+  };
+  for (const auto& c : cases) {
+    const std::optional<dice::AskedLine> asked = dice::SplitQuestion(QString::fromUtf8(c.line));
+    ASSERT_TRUE(asked) << c.line;
+    EXPECT_EQ(asked->roll.toStdString(), c.roll) << c.line;
+    ASSERT_TRUE(asked->question) << c.line;
+    EXPECT_EQ(*asked->question, (OddsQuestion{c.kind, c.number})) << c.line;
+  }
+  for (const char* line : {"2d6 ?1000000", "2d6 ?7.5", "2d6 ?<", "2d6 ?=7"})
+    EXPECT_FALSE(dice::SplitQuestion(QString::fromUtf8(line))->question) << line;
+  EXPECT_FALSE(dice::SplitQuestion(u"2d6+3"));
+}
+
+TEST(OddsTest, NumbersInTheLocalesDigits) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(dice::Tenths(798).toStdString(), "79,8");
+  EXPECT_EQ(dice::Tenths(10000).toStdString(), "1000");
+  EXPECT_EQ(dice::ChanceText({Chance::Kind::BelowTenth, 0}, false).toStdString(), "less than 0,1 percent");
+  QLocale::setDefault(before);
+  EXPECT_EQ(dice::Tenths(-5).toStdString(), "-0.5");
+}
+
+TEST(DistributionTest, SumsOfDice) {
+  // Fair dice by sliding sums, by window sums and by products agree; 3d6 counted by hand.
+  const Distribution d6 = Distribution::Uniform(1, 6);
+  const Distribution bySquares = dice::Power(d6, 3);
+  const Distribution bySlides = dice::UniformSum(3, 1, 6);
+  const std::vector<double> ways{1, 3, 6, 10, 15, 21, 25, 27, 27, 25, 21, 15, 10, 6, 3, 1};
+  std::vector<double> expected;
+  for (double w : ways) expected.push_back(w / 216);
+  ExpectSame(bySquares, 3, expected, 1e-15, "3d6 by powers");
+  ExpectSame(bySlides, 3, expected, 1e-15, "3d6 by sliding sums");
+  const Distribution coin(0, {0.25, 0.75});
+  ExpectSame(dice::Convolve(coin, d6), 1, {0.25 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 1.0 / 6, 0.75 / 6}, 1e-15,
+             "a coin and a d6");
+  const Distribution minus = d6.Negated().Shifted(10);
+  EXPECT_EQ(minus.Lowest(), 4);
+  EXPECT_EQ(minus.Highest(), 9);
+  EXPECT_DOUBLE_EQ(bySlides.AtLeast(17), 4.0 / 216);
+  EXPECT_DOUBLE_EQ(bySlides.AtMost(4), 4.0 / 216);
+  EXPECT_DOUBLE_EQ(bySlides.Mean(), 10.5);
+  EXPECT_EQ(bySlides.Modes(), (std::vector<std::int64_t>{10, 11}));
+  // A far tail keeps its precision: 6^-50 is not lost beside the middle.
+  EXPECT_NEAR(dice::UniformSum(50, 1, 6).At(300) / std::pow(6.0, -50), 1.0, 1e-9);
+}
+
+}  // namespace

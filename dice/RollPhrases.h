@@ -95,6 +95,8 @@ class RollPhrases {
   static QString Deleted(const QString& removed);
   static QString LineEmpty();
   static QString NoEarlierRolls();
+  // The typed roll line's keys, for the help of table play.
+  static QString RollLineHelp();
 
   static QString Repeating(const QString& line);
 

@@ -314,4 +314,10 @@ QString RollPhrases::LineEmpty() { return dice::NotationText::tr("empty"); }
 
 QString RollPhrases::NoEarlierRolls() { return dice::NotationText::tr("No earlier rolls."); }
 
+QString RollPhrases::RollLineHelp() {
+  return dice::NotationText::tr(
+      "Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10>=7 and a label; Enter rolls it, Escape "
+      "leaves it, and Up and Down bring back the rolls typed before.");
+}
+
 }  // namespace dice

@@ -571,7 +571,7 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     </message>
     <message>
         <source>%1 deleted</source>
-        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;).</extracomment>
+        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;), or the text.</extracomment>
         <translation>%1 gelöscht</translation>
     </message>
     <message>
@@ -581,6 +581,10 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>Keine früheren Würfe.</translation>
+    </message>
+    <message>
+        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
+        <translation>Schrägstrich öffnet eine Zeile für jeden Wurf, etwa 4d6kh3, 3d6! oder 8d10&gt;=7 und eine Bezeichnung; Eingabe würfelt ihn, Escape verlässt sie, und Pfeil hoch und runter holen die zuvor eingegebenen Würfe zurück.</translation>
     </message>
 </context>
 <context>

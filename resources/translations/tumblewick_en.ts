@@ -571,7 +571,7 @@ The command line overrides the file.</translation>
     </message>
     <message>
         <source>%1 deleted</source>
-        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;).</extracomment>
+        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;), or the text.</extracomment>
         <translation>%1 deleted</translation>
     </message>
     <message>
@@ -581,6 +581,10 @@ The command line overrides the file.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>No earlier rolls.</translation>
+    </message>
+    <message>
+        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
+        <translation>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</translation>
     </message>
 </context>
 <context>

@@ -571,7 +571,7 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     </message>
     <message>
         <source>%1 deleted</source>
-        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;).</extracomment>
+        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;), or the text.</extracomment>
         <translation>%1 borrado</translation>
     </message>
     <message>
@@ -581,6 +581,10 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>No hay tiradas anteriores.</translation>
+    </message>
+    <message>
+        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
+        <translation>La barra abre una línea para escribir cualquier tirada, como 4d6kh3, 3d6! u 8d10&gt;=7 y una etiqueta; Intro la tira, Escape la cierra, y Arriba y Abajo recuperan las tiradas escritas antes.</translation>
     </message>
 </context>
 <context>

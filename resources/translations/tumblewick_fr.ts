@@ -571,7 +571,7 @@ La ligne de commande l'emporte sur le fichier.</translation>
     </message>
     <message>
         <source>%1 deleted</source>
-        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;).</extracomment>
+        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;), or the text.</extracomment>
         <translation>%1 effacé</translation>
     </message>
     <message>
@@ -581,6 +581,10 @@ La ligne de commande l'emporte sur le fichier.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>Aucun lancer précédent.</translation>
+    </message>
+    <message>
+        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
+        <translation>La barre oblique ouvre une ligne où taper n&apos;importe quel lancer, par exemple 4d6kh3, 3d6! ou 8d10&gt;=7 et une étiquette&#xa0;; Entrée le lance, Échap la quitte, et Haut et Bas rappellent les lancers tapés avant.</translation>
     </message>
 </context>
 <context>

@@ -571,7 +571,7 @@ De opdrachtregel gaat voor het bestand.</translation>
     </message>
     <message>
         <source>%1 deleted</source>
-        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;).</extracomment>
+        <extracomment>What Backspace removed; %1: the character as typed (&apos;4&apos;, &apos;plus&apos;), or the text.</extracomment>
         <translation>%1 gewist</translation>
     </message>
     <message>
@@ -581,6 +581,10 @@ De opdrachtregel gaat voor het bestand.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>Geen eerdere worpen.</translation>
+    </message>
+    <message>
+        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
+        <translation>Schuine streep opent een regel om elke worp te typen, zoals 4d6kh3, 3d6! of 8d10&gt;=7 en een label; Enter gooit hem, Escape verlaat de regel, en Omhoog en Omlaag halen eerder getypte worpen terug.</translation>
     </message>
 </context>
 <context>

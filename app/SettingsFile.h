@@ -35,15 +35,29 @@ struct SettingsFile {
   QString problem;
   // One line for each saved roll left out, with the file's name and the entry's line.
   QStringList rollErrors;
-  // One line for each other value that does not fit, for standard error.
+  // One line for each other line that is not used or does not fit, for standard error: a key
+  // that is not a setting, a section that is not Tumblewick's, a value that is missing or bad,
+  // a line that is not "key = value", a file too large to read whole.
   QStringList warnings;
+  // The reports past kMaxReports, only counted (UnreportedText says how many).
+  int unreported = 0;
 };
+
+// The most lines reported for one file (warnings and roll errors together); each quotes at most
+// 60 characters of the file.
+inline constexpr int kMaxReports = 10;
 
 // The file's text read; path names the file in the messages.
 SettingsFile ParseSettingsText(QStringView text, const QString& path);
 
 // Reads the file at path (the program passes platform::SettingsPath()). A missing file gives
-// empty values and no problem; the file is never created.
+// empty values and no problem; the file is never created. At most kMaxSettingsFileBytes are
+// read: a larger file is reported and used as far as its last whole line within them. A file
+// that is not UTF-8 text (UTF-16, binary) is a problem and gives no values.
 SettingsFile ReadSettingsFile(const QString& path);
+
+// The line that follows the reports when some were left out: 'tumblewick: f: and 7 more lines
+// skipped.'; empty when none were.
+QString UnreportedText(const SettingsFile& file, const QString& path);
 
 }  // namespace app

@@ -247,13 +247,6 @@ void Set(std::vector<Line>& lines, const SettingLine& setting) {
   }
 }
 
-bool IsUtf8Text(QByteArrayView bytes) {
-  if (bytes.contains('\0')) return false;
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  [[maybe_unused]] const QString text = decoder.decode(bytes);  // decodes when converted
-  return !decoder.hasError();
-}
-
 bool FitsOnALine(const QString& text) {
   return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0) || c == QChar(0x2028) ||
@@ -295,8 +288,15 @@ struct FdCloser {
 
 }  // namespace
 
+bool IsSettingsText(QByteArrayView bytes) {
+  if (bytes.contains('\0')) return false;
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  [[maybe_unused]] const QString text = decoder.decode(bytes);  // decodes when converted
+  return !decoder.hasError();
+}
+
 SettingsEdit EditSettingsText(QByteArrayView file, std::span<const SettingLine> settings) {
-  if (!IsUtf8Text(file)) return {std::nullopt, SettingsWriter::tr("the settings file is not a UTF-8 text file")};
+  if (!IsSettingsText(file)) return {std::nullopt, SettingsWriter::tr("the settings file is not a UTF-8 text file")};
   for (const SettingLine& setting : settings) {
     if (!IsValidKey(setting.key) || !FitsOnALine(setting.value) || !FitsOnALine(setting.section) ||
         setting.section.contains(QLatin1Char(']')))

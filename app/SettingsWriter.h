@@ -19,6 +19,9 @@ namespace app {
 // The largest settings file the program edits; a larger one is left alone.
 inline constexpr qsizetype kMaxSettingsFileBytes = 1024 * 1024;
 
+// Whether bytes are text the settings file may hold: UTF-8 without a NUL.
+bool IsSettingsText(QByteArrayView bytes);
+
 // One key to set. An empty section is the top of the file: the lines before any section header,
 // and any [General] section (in any case), which INI readers take as the same place. Other
 // sections match their name in any case. The value is written after "key = " exactly as given.

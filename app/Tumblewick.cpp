@@ -135,8 +135,10 @@ int main(int argc, char** argv) {
       Print(stderr, speech.error);
       rc = app::kUsageError;
     } else {
-      for (const QString& error : settings.rollErrors) Print(stderr, error);
       for (const QString& warning : settings.warnings) Print(stderr, warning);
+      for (const QString& error : settings.rollErrors) Print(stderr, error);
+      if (const QString more = app::UnreportedText(settings, platform::SettingsPath()); !more.isEmpty())
+        Print(stderr, more);
       // The voice the program picks follows the screen reader as it comes and goes; a voice
       // the user named stays.
       tts::SetFollowScreenReader(speech.choice.voice.isEmpty());

@@ -98,6 +98,44 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <source>brief in %1 (line %2) is &apos;%3&apos;, not true or false; brief speech stays off.</source>
         <translation>brief in %1 (Zeile %2) ist &apos;%3&apos;, weder true noch false; die kurze Ansage bleibt aus.</translation>
     </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A line of the settings file that is not used; %1: the file, %2: the line&apos;s number, %3: why.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] is); what follows it is skipped up to the next section.</source>
+        <translation>&apos;%1&apos; ist kein Abschnitt von Tumblewick ([rolls] ist einer); was folgt, wird bis zum nächsten Abschnitt übersprungen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not &apos;key = value&apos;; skipped.</source>
+        <translation>&apos;%1&apos; ist nicht &apos;Schlüssel = Wert&apos;; übersprungen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a saved roll before any [rolls] line; skipped.</source>
+        <translation>&apos;%1&apos; ist ein gespeicherter Wurf vor jeder [rolls]-Zeile; übersprungen.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
+        <translation>&apos;%1&apos; ist keine Einstellung (voice, rate und brief sind es); übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 has no value; its default is used.</source>
+        <translation>%1 hat keinen Wert; die Voreinstellung gilt.</translation>
+    </message>
+    <message>
+        <source>%1: and %2 more lines skipped.</source>
+        <extracomment>After the reports of the settings file&apos;s lines; %1: the file, %2: how many more there are.</extracomment>
+        <translation>%1: und %2 weitere Zeilen übersprungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a UTF-8 text file; the defaults are used.</source>
+        <translation>Die Einstellungsdatei %1 ist keine UTF-8-Textdatei; die Voreinstellungen gelten.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than %2 MB; only its first %2 MB are read.</source>
+        <translation>Die Einstellungsdatei %1 ist größer als %2 MB; nur die ersten %2 MB werden gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

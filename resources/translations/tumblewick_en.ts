@@ -98,6 +98,44 @@ The command line overrides the file.</translation>
         <source>brief in %1 (line %2) is &apos;%3&apos;, not true or false; brief speech stays off.</source>
         <translation>brief in %1 (line %2) is &apos;%3&apos;, not true or false; brief speech stays off.</translation>
     </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A line of the settings file that is not used; %1: the file, %2: the line&apos;s number, %3: why.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] is); what follows it is skipped up to the next section.</source>
+        <translation>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] is); what follows it is skipped up to the next section.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not &apos;key = value&apos;; skipped.</source>
+        <translation>&apos;%1&apos; is not &apos;key = value&apos;; skipped.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a saved roll before any [rolls] line; skipped.</source>
+        <translation>&apos;%1&apos; is a saved roll before any [rolls] line; skipped.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
+        <translation>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</translation>
+    </message>
+    <message>
+        <source>%1 has no value; its default is used.</source>
+        <translation>%1 has no value; its default is used.</translation>
+    </message>
+    <message>
+        <source>%1: and %2 more lines skipped.</source>
+        <extracomment>After the reports of the settings file&apos;s lines; %1: the file, %2: how many more there are.</extracomment>
+        <translation>%1: and %2 more lines skipped.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a UTF-8 text file; the defaults are used.</source>
+        <translation>The settings file %1 is not a UTF-8 text file; the defaults are used.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than %2 MB; only its first %2 MB are read.</source>
+        <translation>The settings file %1 is larger than %2 MB; only its first %2 MB are read.</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

@@ -98,6 +98,44 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <source>brief in %1 (line %2) is &apos;%3&apos;, not true or false; brief speech stays off.</source>
         <translation>brief en %1 (línea %2) es &apos;%3&apos;, ni true ni false; el habla breve sigue desactivada.</translation>
     </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A line of the settings file that is not used; %1: the file, %2: the line&apos;s number, %3: why.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] is); what follows it is skipped up to the next section.</source>
+        <translation>&apos;%1&apos; no es una sección de Tumblewick ([rolls] sí lo es); lo que sigue se omite hasta la siguiente sección.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not &apos;key = value&apos;; skipped.</source>
+        <translation>&apos;%1&apos; no es &apos;clave = valor&apos;; omitido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a saved roll before any [rolls] line; skipped.</source>
+        <translation>&apos;%1&apos; es una tirada guardada antes de cualquier línea [rolls]; omitida.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
+        <translation>&apos;%1&apos; no es un ajuste (voice, rate y brief sí lo son); omitido.</translation>
+    </message>
+    <message>
+        <source>%1 has no value; its default is used.</source>
+        <translation>%1 no tiene valor; se usa el valor por defecto.</translation>
+    </message>
+    <message>
+        <source>%1: and %2 more lines skipped.</source>
+        <extracomment>After the reports of the settings file&apos;s lines; %1: the file, %2: how many more there are.</extracomment>
+        <translation>%1: y %2 líneas más omitidas.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a UTF-8 text file; the defaults are used.</source>
+        <translation>El archivo de configuración %1 no es un archivo de texto UTF-8; se usan los valores por defecto.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than %2 MB; only its first %2 MB are read.</source>
+        <translation>El archivo de configuración %1 ocupa más de %2 MB; solo se leen sus primeros %2 MB.</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

@@ -98,6 +98,44 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>brief in %1 (line %2) is &apos;%3&apos;, not true or false; brief speech stays off.</source>
         <translation>brief dans %1 (ligne %2) vaut &apos;%3&apos;, ni true ni false&#xa0;; l&apos;annonce brève reste désactivée.</translation>
     </message>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A line of the settings file that is not used; %1: the file, %2: the line&apos;s number, %3: why.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] is); what follows it is skipped up to the next section.</source>
+        <translation>&apos;%1&apos; n&apos;est pas une section de Tumblewick ([rolls] en est une)&#xa0;; la suite est ignorée jusqu&apos;à la section suivante.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not &apos;key = value&apos;; skipped.</source>
+        <translation>&apos;%1&apos; n&apos;est pas de la forme &apos;clé = valeur&apos;&#xa0;; ignoré.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a saved roll before any [rolls] line; skipped.</source>
+        <translation>&apos;%1&apos; est un lancer enregistré placé avant toute ligne [rolls]&#xa0;; ignoré.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
+        <translation>&apos;%1&apos; n&apos;est pas un réglage (voice, rate et brief en sont)&#xa0;; ignoré.</translation>
+    </message>
+    <message>
+        <source>%1 has no value; its default is used.</source>
+        <translation>%1 n&apos;a pas de valeur&#xa0;; la valeur par défaut est utilisée.</translation>
+    </message>
+    <message>
+        <source>%1: and %2 more lines skipped.</source>
+        <extracomment>After the reports of the settings file&apos;s lines; %1: the file, %2: how many more there are.</extracomment>
+        <translation>%1&#xa0;: et %2 lignes de plus ignorées.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not a UTF-8 text file; the defaults are used.</source>
+        <translation>Le fichier de réglages %1 n&apos;est pas un fichier texte UTF-8&#xa0;; les valeurs par défaut sont utilisées.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is larger than %2 MB; only its first %2 MB are read.</source>
+        <translation>Le fichier de réglages %1 dépasse %2 Mo&#xa0;; seuls ses %2 premiers Mo sont lus.</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

@@ -177,4 +177,99 @@ TEST(SettingsText, NoRollsSectionGivesNoRollsAndNoErrors) {
   }
 }
 
+TEST(SettingsText, EveryLineThatIsNotUsedIsReportedOnce) {
+  const QString longKey(100, QLatin1Char('k'));
+  const struct {
+    const char* name;
+    QString text;
+    QStringList warnings;  // after "tumblewick: f:"
+    std::size_t rolls;
+  } cases[] = {
+      {"a saved roll before [rolls]",
+       QStringLiteral("1 = Longsword, 1d8\n"),
+       {QStringLiteral("1: '1 = Longsword, 1d8' is a saved roll before any [rolls] line; skipped.")},
+       0},
+      {"a key that is no setting",
+       QStringLiteral("volume = 3\n"),
+       {QStringLiteral("1: 'volume' is not a setting (voice, rate and brief are); skipped.")},
+       0},
+      {"voice and rate with no value",
+       QStringLiteral("voice = A\nvoice =\nrate = \n"),
+       {QStringLiteral("2: voice has no value; its default is used."),
+        QStringLiteral("3: rate has no value; its default is used.")},
+       0},
+      {"[Rolls] in another case is the rolls", QStringLiteral("[Rolls]\n1 = A, 1d6\n"), {}, 1},
+      {"another section, once",
+       QStringLiteral("[colours]\nred = 1\nblue = 2\n[rolls]\n1 = A, 1d6\n"),
+       {QStringLiteral(
+           "1: '[colours]' is no section of Tumblewick's ([rolls] is); what follows it is skipped up to the "
+           "next section.")},
+       1},
+      {"a line that is not key = value",
+       QStringLiteral("just words\n"),
+       {QStringLiteral("1: 'just words' is not 'key = value'; skipped.")},
+       0},
+      {"a long key, cut",
+       longKey + QStringLiteral(" = 1\n"),
+       {QStringLiteral("1: '%1…' is not a setting (voice, rate and brief are); skipped.").arg(longKey.left(59))},
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const app::SettingsFile file = app::ParseSettingsText(c.text, QStringLiteral("f"));
+    QStringList expected;
+    for (const QString& w : c.warnings) expected.append(QStringLiteral("tumblewick: f:") + w);
+    EXPECT_EQ(file.warnings, expected);
+    EXPECT_EQ(file.rolls.size(), c.rolls);
+    EXPECT_TRUE(file.rollErrors.isEmpty());
+  }
+}
+
+TEST(SettingsText, ReportsAreBoundedAndEachEntryCut) {
+  QString text = QStringLiteral("[rolls]\n");
+  for (int i = 0; i < 50; ++i) text += QStringLiteral("1 = Broken, %1\n").arg(QString(200, QLatin1Char('x')));
+  const app::SettingsFile file = app::ParseSettingsText(text, QStringLiteral("f"));
+  ASSERT_EQ(file.rollErrors.size(), app::kMaxReports);
+  EXPECT_EQ(file.unreported, 50 - app::kMaxReports);
+  EXPECT_EQ(app::UnreportedText(file, QStringLiteral("f")),
+            QStringLiteral("tumblewick: f: and 40 more lines skipped."));
+  for (const QString& error : file.rollErrors) EXPECT_LT(error.size(), 200) << error.toStdString();
+  const QString cut = QStringLiteral(": 1 = Broken, ") + QString(47, QLatin1Char('x')) + QChar(0x2026);
+  EXPECT_TRUE(file.rollErrors.front().endsWith(cut)) << file.rollErrors.front().toStdString();
+  EXPECT_EQ(app::UnreportedText(app::ParseSettingsText(QStringLiteral("voice = A\n"), QStringLiteral("f")),
+                                QStringLiteral("f")),
+            QString());
+}
+
+TEST_F(SettingsTest, AFileOfAnyShapeIsReadWithinBounds) {
+  // Not UTF-8 text: one line, and nothing of it used.
+  for (const QByteArray& bytes : {QByteArray("\xFF\xFEv\0o\0i\0c\0e\0", 12), QByteArray("voice = A\n\0\x01\x02", 13)}) {
+    Write(bytes);
+    const app::SettingsFile file = app::ReadSettingsFile(FilePath());
+    EXPECT_EQ(file.problem,
+              QStringLiteral("tumblewick: The settings file %1 is not a UTF-8 text file; the defaults are "
+                             "used.")
+                  .arg(FilePath()));
+    EXPECT_TRUE(file.voice.isEmpty());
+  }
+
+  // Larger than the bound: its first part, as far as a whole line, and one line that says so.
+  const QString tooLarge =
+      QStringLiteral("tumblewick: The settings file %1 is larger than 1 MB; only its first 1 MB are read.")
+          .arg(FilePath());
+  QByteArray big = "voice = A\n";
+  while (big.size() <= 2 * 1024 * 1024) big += "# a comment line of the player's, long enough\n";
+  Write(big + "rate = 5\n");
+  app::SettingsFile file = app::ReadSettingsFile(FilePath());
+  EXPECT_EQ(file.voice, QStringLiteral("A"));
+  EXPECT_TRUE(file.rate.isEmpty()) << "past the bound";
+  EXPECT_EQ(file.warnings, QStringList{tooLarge});
+
+  // One line of 3 MB: nothing of it is read or quoted.
+  Write(QByteArray("1 = ") + QByteArray(3 * 1024 * 1024, 'x'));
+  file = app::ReadSettingsFile(FilePath());
+  EXPECT_EQ(file.warnings, QStringList{tooLarge});
+  EXPECT_TRUE(file.rollErrors.isEmpty());
+}
+
 }  // namespace

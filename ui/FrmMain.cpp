@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -35,6 +36,7 @@
 #include "dice/TypedLine.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
+#include "platform/tts/SpeechStatus.h"
 #include "resources/Resources.h"
 #include "speech/VorpethSpeech.h"
 #include "ui/AboutSettings.h"
@@ -125,7 +127,8 @@ TMain::TMain(QWidget* parent)
   ui->setupUi(this);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setFixedSize(778, 385);
+  // The stored layout, with the status line below it.
+  setFixedSize(778, 407);
   ApplyStoredFonts();
 
   // The dice actions carry their number of sides (the stored Tag) as their data.
@@ -152,6 +155,11 @@ TMain::TMain(QWidget* parent)
     if (!label->text().isEmpty()) captions_.emplace_back(label, label->text());
   FitCaptions();
   ConnectHandlers();
+  ShowStatusText(tr("Speech: not started yet."));
+  // Posted to this thread; a report that comes after the window is gone finds no window.
+  tts::SetSpeechStatusListener([window = QPointer<TMain>(this)](const tts::SpeechStatus& status) {
+    if (window) RunGuarded([&] { window->ShowSpeechStatus(status); });
+  });
 
   // The typed roll line waits hidden over the history's foot until / opens it.
   ui->RollLine->setAccessibleName(dice::RollPhrases::RollLine());
@@ -166,7 +174,7 @@ TMain::TMain(QWidget* parent)
   RunGuarded([this] { FormCreate(this); });
 }
 
-TMain::~TMain() = default;
+TMain::~TMain() { tts::SetSpeechStatusListener({}); }
 
 void TMain::SetSavedRolls(std::vector<dice::SavedRoll> rolls) { rollKeys_->SetSavedRolls(std::move(rolls)); }
 
@@ -359,12 +367,61 @@ void TMain::FormShow(QObject*) {
     // A failed selection is reported by the Speak below; only a selected engine takes a rate.
     if (FRate && Speech->Selected()) OleCheck(Speech->Attributes()->SpeedSet(*FRate));
   } catch (const std::exception& e) {
+    ShowStatusText(tr("Speech: none, since no voice is installed."));
     //: %s: the reason, an error message of its own.
     throw Exception(
         dice::FormatArg(tr("Could not initialize speech engine, please correct the problem and try again. (%s)"),
                         QLatin1String("%s"), QString::fromUtf8(e.what())));
   }
   SpeakLine(tr("Welcome Master Zevrin. Press F1 for instructions."));
+}
+
+void TMain::ShowSpeechStatus(const tts::SpeechStatus& status) {
+  using tts::DispatcherProblem;
+  if (!status.reported) return;  // nothing spoken yet
+  QString text;
+  if (status.throughServer) {
+    text = tr("Speech: through the screen reader's speech server.");
+  } else if (status.noOwnVoice) {
+    text =
+        tr("Speech: silent, since the screen reader's speech server cannot speak and no voice of Tumblewick's own "
+           "is installed.");
+  } else if (status.soundFailed) {
+    text = tr("Speech: silent, since no sound server answers. The next key is heard once one does.");
+  } else {
+    switch (status.problem) {
+      case DispatcherProblem::none:
+        text = tr("Speech: Tumblewick's own voice.");
+        break;
+      case DispatcherProblem::cannotStart:
+        text = tr("Speech: Tumblewick's own voice, since the screen reader's speech server cannot be started.");
+        break;
+      case DispatcherProblem::notAnswering:
+        text = tr("Speech: Tumblewick's own voice, since the screen reader's speech server does not answer.");
+        break;
+      case DispatcherProblem::dummyOnly:
+        text = tr("Speech: Tumblewick's own voice, since the screen reader's speech server has no voice.");
+        break;
+      case DispatcherProblem::textNotBegun:
+      case DispatcherProblem::textNotEnded:
+        text = tr("Speech: Tumblewick's own voice, since the screen reader's speech server stopped speaking.");
+        break;
+    }
+  }
+  ShowStatusText(text);
+}
+
+void TMain::ShowStatusText(const QString& text) {
+  // Fitted to its line like the captions (also when the window is laid out anew); a screen
+  // reader reads the whole text.
+  QLabel* status = ui->SpeechStatus;
+  const auto it = std::find_if(captions_.begin(), captions_.end(), [&](const auto& c) { return c.first == status; });
+  if (it == captions_.end())
+    captions_.emplace_back(status, text);
+  else
+    it->second = text;
+  status->setAccessibleName(QString());
+  ui::FitCaption(*status, text, layout_->PixelSize(*status));
 }
 
 void TMain::Action1Execute(QObject* Sender) { rollKeys_->Die(SidesOf(Sender)); }

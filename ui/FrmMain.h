@@ -36,6 +36,9 @@ class StoredLayout;
 namespace Ui {
 class TMain;
 }
+namespace tts {
+struct SpeechStatus;
+}
 
 class TMain : public QWidget {
   Q_OBJECT
@@ -75,6 +78,9 @@ class TMain : public QWidget {
   // Handlers. Each may throw; they are only ever called through the exception guard.
   void FormCreate(QObject* Sender);
   void FormShow(QObject* Sender);
+  // The status line: the speech path in use and, when nothing can be heard, why.
+  void ShowSpeechStatus(const tts::SpeechStatus& status);
+  void ShowStatusText(const QString& text);
   void Action1Execute(QObject* Sender);
   void rollTimerTimer(QObject* Sender);
   void FormKeyPress(QObject* Sender, QChar& Key);

@@ -65,33 +65,6 @@ int Centred(int value, int low, int mid, int high) {
   return ((value - mid) * 200 + (high - mid)) / (2 * (high - mid));
 }
 
-// ---- The path listener and the problems said once -----------------------------------------
-
-struct PathListener {
-  std::mutex mutex;
-  std::function<void(const SpeechPath&)> listener;
-  std::shared_ptr<Apartment> apartment;
-  std::optional<SpeechPath> last;
-  std::array<bool, 6> said{};
-};
-PathListener& Listener() {
-  static auto* l = new PathListener;  // never destroyed: engines may report while the process exits
-  return *l;
-}
-
-void ReportPath(const SpeechPath& path) {
-  PathListener& l = Listener();
-  std::lock_guard lock(l.mutex);
-  if (path.problem != DispatcherProblem::none && !l.said[static_cast<std::size_t>(path.problem)]) {
-    l.said[static_cast<std::size_t>(path.problem)] = true;
-    std::fprintf(stderr, "tumblewick: %s; speaking with the program's own voice\n",
-                 DispatcherProblemText(path.problem));
-  }
-  if (l.last == path) return;
-  l.last = path;
-  if (l.listener && l.apartment) l.apartment->Post([listener = l.listener, path] { listener(path); });
-}
-
 // ---- The connection ---------------------------------------------------------------------
 
 class Connection;
@@ -847,6 +820,7 @@ class Core : public std::enable_shared_from_this<Core> {
         job->apartment = apartment;
       }
       hr = Server().Enqueue(job);
+      if (!own_ && FAILED(hr) && hr != kQueueFull) ReportSpeechPath(false, problem_, true);
       if (hr == kQueueFull || !own_) return hr;
       if (FAILED(hr)) path = kOwn;  // failed meanwhile
     }
@@ -894,10 +868,10 @@ class Core : public std::enable_shared_from_this<Core> {
   }
 
   void ReportLocked(Path path) {
-    SpeechPath report;
-    report.throughServer = path == kServer;
-    if (!report.throughServer && (!follow_ || ScreenReaderRunning())) report.problem = problem_;
-    ReportPath(report);
+    const bool throughServer = path == kServer;
+    ReportSpeechPath(throughServer,
+                     !throughServer && (!follow_ || ScreenReaderRunning()) ? problem_ : DispatcherProblem::none,
+                     !throughServer && !own_);
   }
 
   std::mutex mutex_;
@@ -1109,33 +1083,6 @@ bool ScreenReaderRunning() { return g_screenReaderRunning.load(); }
 
 void SetFollowScreenReader(bool follow) { g_followScreenReader.store(follow); }
 bool FollowScreenReader() { return g_followScreenReader.load(); }
-
-const char* DispatcherProblemText(DispatcherProblem problem) {
-  switch (problem) {
-    case DispatcherProblem::none:
-      return "speech-dispatcher speaks";
-    case DispatcherProblem::cannotStart:
-      return "speech-dispatcher cannot be started or reached";
-    case DispatcherProblem::notAnswering:
-      return "speech-dispatcher does not answer";
-    case DispatcherProblem::dummyOnly:
-      return "speech-dispatcher has only its dummy output module";
-    case DispatcherProblem::textNotBegun:
-      return "speech-dispatcher does not begin a text";
-    case DispatcherProblem::textNotEnded:
-      return "speech-dispatcher does not end a text";
-  }
-  return "speech-dispatcher cannot speak";
-}
-
-void SetSpeechPathListener(std::function<void(const SpeechPath&)> listener) {
-  PathListener& l = Listener();
-  std::lock_guard lock(l.mutex);
-  l.listener = std::move(listener);
-  l.apartment = l.listener ? CoGetApartment() : nullptr;
-  if (l.listener && l.apartment && l.last)
-    l.apartment->Post([listener = l.listener, path = *l.last] { listener(path); });
-}
 
 bool DispatcherOffered() { return ScreenReaderRunning() || ServerSocketPresent(); }
 

@@ -37,7 +37,7 @@
 //   is seen to work again (it answers again, or ends the stalled text; a server that could
 //   not be started or had only the dummy module is tried again at a text kRetryAfter later).
 //   A text it began and never ended ends as aborted. Each problem is said once a process
-//   on standard error, and every change of path goes to the path listener.
+//   on standard error, and every change of path goes to the status listener (SpeechStatus.h).
 // - Attributes: speed (words per minute) and pitch (Hz) in the espeak-ng engine's ranges,
 //   mapped onto the server's rate and pitch (-100..100) around its defaults (until one is
 //   set the server's own setting, the user's, is left alone), and set on the own voice too.
@@ -53,6 +53,7 @@
 
 #include "platform/com/com.h"
 #include "platform/speechapi/speech.h"
+#include "platform/tts/SpeechStatus.h"
 #include "platform/tts/Voices.h"
 
 namespace tts {
@@ -87,29 +88,6 @@ bool ScreenReaderRunning();
 // thread.
 void SetFollowScreenReader(bool follow);
 bool FollowScreenReader();
-
-// Why the server's path is not used although it is wanted.
-enum class DispatcherProblem {
-  none,
-  cannotStart,   // not installed, or it cannot be started or reached
-  notAnswering,  // a command got no answer in time
-  dummyOnly,     // only the dummy output module is left
-  textNotBegun,  // a text of ours was not begun in time
-  textNotEnded,  // a text of ours was not ended (or not stopped) in time
-};
-// One line for standard error (English).
-const char* DispatcherProblemText(DispatcherProblem problem);
-
-// The path the engine's texts take, as the window's status shows it.
-struct SpeechPath {
-  bool throughServer = false;                           // speech-dispatcher; else the own voice
-  DispatcherProblem problem = DispatcherProblem::none;  // why not, when it is wanted
-  bool operator==(const SpeechPath&) const = default;
-};
-// Installs the listener told of every change of path, on the apartment of the calling
-// thread (posted); replaces the one before; an empty function removes it. The current path
-// is posted at once when an engine has reported one.
-void SetSpeechPathListener(std::function<void(const SpeechPath&)> listener);
 
 // Whether speech-dispatcher's modes are offered: a screen reader runs, or the server's socket
 // is there (it runs, so selecting does not wait for it to start). Looks at files only.

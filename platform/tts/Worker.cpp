@@ -10,6 +10,7 @@
 
 #include "platform/tts/Engine.h"
 #include "platform/tts/Mouth.h"
+#include "platform/tts/SpeechStatus.h"
 
 namespace tts {
 
@@ -227,6 +228,7 @@ namespace {
 void EndFailed(const std::shared_ptr<TextJob>& job, const std::string& why) {
   if (job->Closed()) return;
   std::fprintf(stderr, "tumblewick: speech output failed: %s\n", why.empty() ? "unknown error" : why.c_str());
+  ReportSoundOutput(false);
   job->Close(TextJob::End::failed);
 }
 }  // namespace
@@ -253,6 +255,7 @@ void SpeechWorker::Speak(const std::shared_ptr<TextJob>& job) {
   if (job->abort.load(std::memory_order_acquire)) return job->Close(TextJob::End::aborted);
   AudioOutput& output = *job->output;
   if (FAILED(output.Open(sampleRate_))) return EndFailed(job, output.ErrorText());
+  ReportSoundOutput(true);
   output.Mark(job->generation, [job] { job->DeliverTextDataStarted(); });
   output.Mark(job->generation, [job] { job->DeliverAudioStart(); });
 

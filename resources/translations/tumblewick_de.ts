@@ -1103,6 +1103,50 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Einen Wurf wie 4d6kh3 eingeben, dann Eingabe; Esc verlässt</translation>
     </message>
+    <message>
+        <source>How the speech is heard</source>
+        <translation>Wie die Sprache zu hören ist</translation>
+    </message>
+    <message>
+        <source>Speech: none, since no voice is installed.</source>
+        <translation>Sprache: keine, denn es ist keine Stimme installiert.</translation>
+    </message>
+    <message>
+        <source>Speech: through the screen reader&apos;s speech server.</source>
+        <translation>Sprache: über den Sprachserver des Bildschirmlesers.</translation>
+    </message>
+    <message>
+        <source>Speech: silent, since the screen reader&apos;s speech server cannot speak and no voice of Tumblewick&apos;s own is installed.</source>
+        <translation>Sprache: stumm, denn der Sprachserver des Bildschirmlesers kann nicht sprechen, und Tumblewick hat keine eigene Stimme installiert.</translation>
+    </message>
+    <message>
+        <source>Speech: silent, since no sound server answers. The next key is heard once one does.</source>
+        <translation>Sprache: stumm, denn kein Soundserver antwortet. Die nächste Taste ist zu hören, sobald einer antwortet.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice.</source>
+        <translation>Sprache: Tumblewicks eigene Stimme.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server cannot be started.</source>
+        <translation>Sprache: Tumblewicks eigene Stimme, denn der Sprachserver des Bildschirmlesers lässt sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server does not answer.</source>
+        <translation>Sprache: Tumblewicks eigene Stimme, denn der Sprachserver des Bildschirmlesers antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server has no voice.</source>
+        <translation>Sprache: Tumblewicks eigene Stimme, denn der Sprachserver des Bildschirmlesers hat keine Stimme.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server stopped speaking.</source>
+        <translation>Sprache: Tumblewicks eigene Stimme, denn der Sprachserver des Bildschirmlesers spricht nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Speech: not started yet.</source>
+        <translation>Sprache: noch nicht gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -1103,6 +1103,50 @@ The command line overrides the file.</translation>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Type a roll such as 4d6kh3, then Enter; Esc leaves</translation>
     </message>
+    <message>
+        <source>How the speech is heard</source>
+        <translation>How the speech is heard</translation>
+    </message>
+    <message>
+        <source>Speech: none, since no voice is installed.</source>
+        <translation>Speech: none, since no voice is installed.</translation>
+    </message>
+    <message>
+        <source>Speech: through the screen reader&apos;s speech server.</source>
+        <translation>Speech: through the screen reader&apos;s speech server.</translation>
+    </message>
+    <message>
+        <source>Speech: silent, since the screen reader&apos;s speech server cannot speak and no voice of Tumblewick&apos;s own is installed.</source>
+        <translation>Speech: silent, since the screen reader&apos;s speech server cannot speak and no voice of Tumblewick&apos;s own is installed.</translation>
+    </message>
+    <message>
+        <source>Speech: silent, since no sound server answers. The next key is heard once one does.</source>
+        <translation>Speech: silent, since no sound server answers. The next key is heard once one does.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice.</source>
+        <translation>Speech: Tumblewick&apos;s own voice.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server cannot be started.</source>
+        <translation>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server cannot be started.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server does not answer.</source>
+        <translation>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server does not answer.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server has no voice.</source>
+        <translation>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server has no voice.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server stopped speaking.</source>
+        <translation>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server stopped speaking.</translation>
+    </message>
+    <message>
+        <source>Speech: not started yet.</source>
+        <translation>Speech: not started yet.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -1103,6 +1103,50 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Escribe una tirada como 4d6kh3 y pulsa Intro; Esc sale</translation>
     </message>
+    <message>
+        <source>How the speech is heard</source>
+        <translation>Cómo se oye la voz</translation>
+    </message>
+    <message>
+        <source>Speech: none, since no voice is installed.</source>
+        <translation>Voz: ninguna, porque no hay ninguna voz instalada.</translation>
+    </message>
+    <message>
+        <source>Speech: through the screen reader&apos;s speech server.</source>
+        <translation>Voz: a través del servidor de voz del lector de pantalla.</translation>
+    </message>
+    <message>
+        <source>Speech: silent, since the screen reader&apos;s speech server cannot speak and no voice of Tumblewick&apos;s own is installed.</source>
+        <translation>Voz: muda, porque el servidor de voz del lector de pantalla no puede hablar y Tumblewick no tiene ninguna voz propia instalada.</translation>
+    </message>
+    <message>
+        <source>Speech: silent, since no sound server answers. The next key is heard once one does.</source>
+        <translation>Voz: muda, porque no responde ningún servidor de sonido. La próxima tecla se oirá en cuanto responda uno.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice.</source>
+        <translation>Voz: la voz propia de Tumblewick.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server cannot be started.</source>
+        <translation>Voz: la voz propia de Tumblewick, porque el servidor de voz del lector de pantalla no se puede iniciar.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server does not answer.</source>
+        <translation>Voz: la voz propia de Tumblewick, porque el servidor de voz del lector de pantalla no responde.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server has no voice.</source>
+        <translation>Voz: la voz propia de Tumblewick, porque el servidor de voz del lector de pantalla no tiene voz.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server stopped speaking.</source>
+        <translation>Voz: la voz propia de Tumblewick, porque el servidor de voz del lector de pantalla dejó de hablar.</translation>
+    </message>
+    <message>
+        <source>Speech: not started yet.</source>
+        <translation>Voz: todavía sin iniciar.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -1103,6 +1103,50 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Tapez un lancer comme 4d6kh3, puis Entrée&#xa0;; Échap pour sortir</translation>
     </message>
+    <message>
+        <source>How the speech is heard</source>
+        <translation>Comment la parole est entendue</translation>
+    </message>
+    <message>
+        <source>Speech: none, since no voice is installed.</source>
+        <translation>Parole : aucune, car aucune voix n'est installée.</translation>
+    </message>
+    <message>
+        <source>Speech: through the screen reader&apos;s speech server.</source>
+        <translation>Parole : par le serveur vocal du lecteur d'écran.</translation>
+    </message>
+    <message>
+        <source>Speech: silent, since the screen reader&apos;s speech server cannot speak and no voice of Tumblewick&apos;s own is installed.</source>
+        <translation>Parole : muette, car le serveur vocal du lecteur d'écran ne peut pas parler et Tumblewick n'a aucune voix à lui.</translation>
+    </message>
+    <message>
+        <source>Speech: silent, since no sound server answers. The next key is heard once one does.</source>
+        <translation>Parole : muette, car aucun serveur de son ne répond. La prochaine touche sera entendue dès qu'il répondra.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice.</source>
+        <translation>Parole : la voix de Tumblewick.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server cannot be started.</source>
+        <translation>Parole : la voix de Tumblewick, car le serveur vocal du lecteur d'écran ne peut pas être démarré.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server does not answer.</source>
+        <translation>Parole : la voix de Tumblewick, car le serveur vocal du lecteur d'écran ne répond pas.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server has no voice.</source>
+        <translation>Parole : la voix de Tumblewick, car le serveur vocal du lecteur d'écran n'a pas de voix.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server stopped speaking.</source>
+        <translation>Parole : la voix de Tumblewick, car le serveur vocal du lecteur d'écran a cessé de parler.</translation>
+    </message>
+    <message>
+        <source>Speech: not started yet.</source>
+        <translation>Parole : pas encore démarrée.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -1103,6 +1103,50 @@ De opdrachtregel gaat voor het bestand.</translation>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Typ een worp zoals 4d6kh3, dan Enter; Esc verlaat</translation>
     </message>
+    <message>
+        <source>How the speech is heard</source>
+        <translation>Hoe de spraak te horen is</translation>
+    </message>
+    <message>
+        <source>Speech: none, since no voice is installed.</source>
+        <translation>Spraak: geen, want er is geen stem geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Speech: through the screen reader&apos;s speech server.</source>
+        <translation>Spraak: via de spraakserver van de schermlezer.</translation>
+    </message>
+    <message>
+        <source>Speech: silent, since the screen reader&apos;s speech server cannot speak and no voice of Tumblewick&apos;s own is installed.</source>
+        <translation>Spraak: stil, want de spraakserver van de schermlezer kan niet spreken en Tumblewick heeft geen eigen stem geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Speech: silent, since no sound server answers. The next key is heard once one does.</source>
+        <translation>Spraak: stil, want er antwoordt geen geluidsserver. De volgende toets is te horen zodra er een antwoordt.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice.</source>
+        <translation>Spraak: de eigen stem van Tumblewick.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server cannot be started.</source>
+        <translation>Spraak: de eigen stem van Tumblewick, want de spraakserver van de schermlezer kan niet gestart worden.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server does not answer.</source>
+        <translation>Spraak: de eigen stem van Tumblewick, want de spraakserver van de schermlezer antwoordt niet.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server has no voice.</source>
+        <translation>Spraak: de eigen stem van Tumblewick, want de spraakserver van de schermlezer heeft geen stem.</translation>
+    </message>
+    <message>
+        <source>Speech: Tumblewick&apos;s own voice, since the screen reader&apos;s speech server stopped speaking.</source>
+        <translation>Spraak: de eigen stem van Tumblewick, want de spraakserver van de schermlezer spreekt niet meer.</translation>
+    </message>
+    <message>
+        <source>Speech: not started yet.</source>
+        <translation>Spraak: nog niet gestart.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -55,6 +55,9 @@ class Desktop:
         env = dict(os.environ)
         for var in ("AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(var, None)
+        # The desktop's settings in memory: a test that turns the screen-reader flag on (the bus
+        # launcher keeps it in GSettings) never changes the user's.
+        env["GSETTINGS_BACKEND"] = "memory"
         env["XDG_RUNTIME_DIR"] = os.path.join(tmp, "xdg")
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
         env["XAUTHORITY"] = os.path.join(tmp, "Xauthority")

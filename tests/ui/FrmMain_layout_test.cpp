@@ -99,6 +99,9 @@ const Control kControls[] = {
      "Web address; click to open it in the browser"},
     {"History", "QTextEdit", "Main", {353, 0, 425, 385}, "Verdana", 35, false, Frame::Sunken, A, "",
      QAccessible::EditableText, "Rolls, newest first"},
+    // The status line below the stored layout: how the speech is heard (its text follows the engine).
+    {"SpeechStatus", "QLabel", "Main", {0, 385, 778, 22}, MS, 13, false, Frame::Sunken, A, "",
+     QAccessible::StaticText, "How the speech is heard"},
 };
 // clang-format on
 
@@ -205,9 +208,10 @@ TEST_F(LayoutTest, ActionsCarryCaptionKeyAndSidesAndTheKeypadShowsThem) {
 
 TEST_F(LayoutTest, WindowIsAFixedCentredDialogWithItsCaption) {
   EXPECT_EQ(window_->objectName(), QStringLiteral("Main"));
-  EXPECT_EQ(window_->size(), QSize(778, 385));
-  EXPECT_EQ(window_->minimumSize(), QSize(778, 385));
-  EXPECT_EQ(window_->maximumSize(), QSize(778, 385));
+  // The stored 778 x 385 and the status line's 22 below.
+  EXPECT_EQ(window_->size(), QSize(778, 407));
+  EXPECT_EQ(window_->minimumSize(), QSize(778, 407));
+  EXPECT_EQ(window_->maximumSize(), QSize(778, 407));
   const Qt::WindowFlags flags = window_->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));

@@ -215,7 +215,7 @@ TEST(Screenshot, TheDrawnWindowMatchesTheLayout) {
   QTest::qWait(0);
 
   const QImage image = Grab(window, "screenshot");
-  ASSERT_EQ(image.size(), QSize(778, 385));
+  ASSERT_EQ(image.size(), QSize(778, 407));
 
   // The key-hint panels, raised: light top-left edges, dark bottom-right edges.
   const QWidget* hint = window.findChild<QWidget*>(QStringLiteral("Panel3"));

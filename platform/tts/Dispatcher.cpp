@@ -339,7 +339,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   DispatcherProblem Connect() {
     if (Stopping()) return DispatcherProblem::cannotStart;  // quitting never starts a server
     Busy(kConnectBound);
-    char* error = nullptr;
+    char* error = nullptr;  // not used: the problem is reported in our own words
     SPDConnection* c = spd_open2("tumblewick", "main", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
     std::free(error);
     if (!c) {

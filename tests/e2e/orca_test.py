@@ -3,7 +3,9 @@
 """End-to-end test beside a real screen reader: Orca runs in the private session and speaks
 through speech-dispatcher (started on demand by Orca's client library), whose audio goes to
 a second null sink of the private sound server. The program must see the screen reader,
-speak through the same speech server, and take turns with Orca instead of talking over it.
+speak through the same speech server, and take turns with Orca instead of talking over it;
+started before Orca, it must move to that server once Orca is up, and back to its own voice
+once Orca quits.
 
   orca_test.py <tumblewick executable> <repo root>
 
@@ -157,6 +159,69 @@ def run_beside_orca(desktop, tmp, env):
                 rec.close()
 
 
+def status_line(pid):
+    app = app_accessible(pid)
+    label = find_accessible(app, lambda a: (a.name or "").startswith("Speech:")) if app else None
+    return label.name if label is not None else ""
+
+
+def run_orca_comes_and_goes(desktop, tmp, env):
+    """The program first, then Orca: the program's next texts go through speech-dispatcher and
+    its own voice is silent while Orca is up; once Orca quits, its own voice is heard again."""
+    own = Recorder(desktop, os.path.join(tmp, "own-later.raw"))
+    server = sink_recorder(desktop, os.path.join(tmp, "server-later.raw"), SERVER_SINK)
+    prog = orca = None
+    try:
+        wait_for(lambda: os.path.getsize(own.path) > 4410 and os.path.getsize(server.path) > 4410, WAIT)
+        prog = start_program(desktop, env)
+        wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), WAIT)
+        check(wid is not None, "the window opens before Orca")
+        if wid is None:
+            return
+        check(wait_for(lambda: own.loud_samples() > 4000, WAIT), "with no screen reader the greeting is in the own voice")
+        check(wait_for(lambda: status_line(prog.pid) == "Speech: Tumblewick's own voice.", WAIT),
+              f"the status line says so: {status_line(prog.pid)!r}")
+
+        debug_file = os.path.join(tmp, "orca-later.debug")
+        orca = subprocess.Popen(["orca", "--debug-file", debug_file], env=dict(env, PULSE_SINK=SERVER_SINK),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        check(wait_for(lambda: "Screen reader on." in orca_said(debug_file), WAIT), "Orca starts after the program")
+        loud_until_quiet(server, WAIT)
+        wait_for(lambda: False, 2)  # Orca registers on the accessibility bus; the program rereads it
+        own_before = own.loud_samples()
+        server_before = server.loud_samples()
+        send_keys(desktop, wid, "F8")
+        check(wait_for(lambda: server.loud_samples() > server_before + 8000, WAIT),
+              "once Orca is up, the roll is heard through speech-dispatcher")
+        loud_until_quiet(server, WAIT)
+        check(own.loud_samples() == own_before,
+              f"and the program's own voice stays silent: the two never sound at once "
+              f"({own.loud_samples() - own_before} own samples)")
+        check(status_line(prog.pid) == "Speech: through the screen reader's speech server.",
+              f"the status line follows: {status_line(prog.pid)!r}")
+
+        stop_program(orca, timeout=10)
+        orca = None
+        wait_for(lambda: False, 3)  # Orca leaves the accessibility bus; the program rereads it
+        own_before = own.loud_samples()
+        send_keys(desktop, wid, "F8")
+        check(wait_for(lambda: own.loud_samples() > own_before + 4000, WAIT),
+              "after Orca quit, the next key is heard in the program's own voice")
+        check(wait_for(lambda: status_line(prog.pid) == "Speech: Tumblewick's own voice.", WAIT),
+              f"the status line follows again: {status_line(prog.pid)!r}")
+        send_keys(desktop, wid, "Escape")
+        try:
+            code = prog.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, f"Esc ends the program (exit code {code})")
+    finally:
+        stop_program(prog)
+        stop_program(orca, timeout=10)
+        own.close()
+        server.close()
+
+
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
 
 
@@ -187,6 +252,7 @@ def run_orca_session(desktop, tmp):
     desktop.env = env
     try:
         run_beside_orca(desktop, tmp, env)
+        run_orca_comes_and_goes(desktop, tmp, env)
     finally:
         check(stop_marked(tmp), "every process the test started is stopped (speech-dispatcher's included)")
 

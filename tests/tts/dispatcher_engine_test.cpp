@@ -8,18 +8,22 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/speechapi/speech.h"
 #include "platform/tts/Dispatcher.h"
+#include "platform/tts/Engine.h"
 #include "platform/tts/Registration.h"
+#include "platform/tts/SpeechStatus.h"
 #include "pulse_recorder.h"
 #include "tests/support/sound_server.h"
 #include "tts_test_support.h"
@@ -201,6 +205,102 @@ TEST_F(DispatcherEngineTest, AServerThatWentAwayIsStartedAgainForTheNextText) {
   // own start-up, so the test stops at the beginning.)
   EXPECT_TRUE(PumpUntil([&] { return notes_->Count("AudioStart") == 2; }, 30s)) << "the server was not started again";
   EXPECT_EQ(notes_->Values("TextDataDone"), std::vector<std::uint64_t>{0});
+}
+
+// The marked processes whose command line holds name (the server, its output module).
+std::vector<pid_t> MarkedNamed(const std::string& name) {
+  std::vector<pid_t> found;
+  for (pid_t pid : MarkedProcesses(SpeechServerEnvironment::Marker())) {
+    std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
+    if (text.find(name) != std::string::npos) found.push_back(pid);
+  }
+  return found;
+}
+
+// Stops (SIGSTOP) processes for the life of the object, then lets them go on.
+class Frozen {
+ public:
+  explicit Frozen(std::vector<pid_t> pids) : pids_(std::move(pids)) {
+    for (pid_t pid : pids_) kill(pid, SIGSTOP);
+  }
+  ~Frozen() {
+    for (pid_t pid : pids_) kill(pid, SIGCONT);
+  }
+  Frozen(const Frozen&) = delete;
+  Frozen& operator=(const Frozen&) = delete;
+
+ private:
+  std::vector<pid_t> pids_;
+};
+
+// A server that hangs: the calls return at once, the texts past the queued-bytes bound are
+// refused, and what the server does not begin is spoken by the own voice, in order.
+TEST_F(DispatcherEngineTest, AHungServerNeverHoldsTheCallerAndTheOwnVoiceSpeaksInstead) {
+  ASSERT_EQ(Speak("Before."), S_OK);  // the server runs
+  ASSERT_TRUE(WaitForDone(1));
+  std::vector<pid_t> servers = MarkedNamed("speech-dispatcher");
+  ASSERT_FALSE(servers.empty());
+  {
+    const Frozen frozen(servers);
+    const std::size_t before = monitor_->NonZero();
+    ASSERT_EQ(Speak("Heard all the same."), S_OK);
+    // Queued behind the first, which the hung server holds (or, once the server counts as not
+    // answering, in the own voice's queue): the same bound refuses the rest.
+    const std::string large(tts::kMaxTextBytes - 1, 'a');  // with its NUL, the most a text may be
+    HRESULT last = S_OK;
+    for (int i = 0; i < 40 && last == S_OK; ++i) last = Speak(large);
+    EXPECT_EQ(last, tts::kQueueFull);
+    ASSERT_EQ(central_->AudioReset(), S_OK);  // the large texts go
+    ASSERT_EQ(Speak("And this one."), S_OK);
+    // Spoken whole (a large text the own voice may have begun ended as aborted).
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+          const std::vector<std::uint64_t> done = notes_->Values("TextDataDone");
+          return std::count(done.begin(), done.end(), 0u) >= 2;
+        },
+        30s));
+    EXPECT_TRUE(monitor_->WaitForNonZero(before + Ms(300), 20s)) << "the own voice was not heard";
+  }
+  StopMarked(SpeechServerEnvironment::Marker());  // the next test gets a fresh server
+}
+
+// The output module stops in the middle of our text (it never ends it): a key's AudioReset and
+// next text are answered by the own voice, and the status says why.
+TEST_F(DispatcherEngineTest, AStalledOutputModuleHandsTheNextTextToTheOwnVoice) {
+  ASSERT_EQ(Speak("One, two, three, four, five, six, seven, eight, nine, ten, eleven, twelve."), S_OK);
+  ASSERT_TRUE(PumpUntil([&] { return notes_->Count("AudioStart") == 1; }, 20s));
+  std::vector<pid_t> modules = MarkedNamed("sd_espeak-ng");
+  ASSERT_FALSE(modules.empty());
+  {
+    const Frozen frozen(modules);
+    const std::size_t before = monitor_->NonZero();
+    ASSERT_EQ(central_->AudioReset(), S_OK);
+    ASSERT_EQ(Speak("The next key."), S_OK);
+    ASSERT_TRUE(WaitForDone(2));
+    EXPECT_EQ(notes_->Values("TextDataDone"), (std::vector<std::uint64_t>{TTSBNS_ABORTED, 0}));
+    EXPECT_GT(monitor_->NonZero() - before, Ms(200)) << "the next text was not heard";
+    const tts::SpeechStatus status = tts::CurrentSpeechStatus();
+    EXPECT_FALSE(status.throughServer);
+    EXPECT_EQ(status.problem, tts::DispatcherProblem::textNotEnded);
+  }
+  StopMarked(SpeechServerEnvironment::Marker());
+}
+
+// No server to start: the own voice speaks at once, and the status says why.
+TEST_F(DispatcherEngineTest, NoServerToStartMeansTheOwnVoice) {
+  StopMarked(SpeechServerEnvironment::Marker());
+  const std::string address = "unix_socket:" + (SoundServerEnvironment::NewDir("no-speechd") / "none.sock").string();
+  setenv("SPEECHD_ADDRESS", address.c_str(), 1);  // nothing there, and nothing is started for it
+  ComPtr<ITTSCentralA> engine = tts_test::SelectMode(tts_test::ListModes()[0], device_.get());
+  ASSERT_TRUE(engine);
+  const std::size_t before = monitor_->NonZero();
+  ASSERT_EQ(tts_test::SpeakText(engine.get(), "Heard.", static_cast<ITTSBufNotifySink*>(notes_.get())), S_OK);
+  EXPECT_TRUE(WaitForDone(1));
+  unsetenv("SPEECHD_ADDRESS");
+  EXPECT_EQ(notes_->Values("TextDataDone"), std::vector<std::uint64_t>{0});
+  EXPECT_GT(monitor_->NonZero() - before, Ms(200));
+  EXPECT_EQ(tts::CurrentSpeechStatus().problem, tts::DispatcherProblem::cannotStart);
 }
 
 }  // namespace

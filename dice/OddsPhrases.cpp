@@ -11,97 +11,16 @@ namespace dice {
 
 namespace {
 
-// The answers' own texts.
+// The answers' own texts. Calls name it dice::Odds: lupdate resolves a qualified name
+// without seeing the header.
 class Odds {
   Q_DECLARE_TR_FUNCTIONS(Odds)
-};
-// The roll phrases the window already speaks ("%1 plus %2"), from its context.
-class WindowText {
-  Q_DECLARE_TR_FUNCTIONS(TMain)
 };
 
 QString Whole(std::int64_t value) {
   QLocale locale;
   locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
   return locale.toString(static_cast<qlonglong>(value));
-}
-
-QString ConditionText(const Condition& condition) {
-  const QString n = Whole(condition.value);
-  switch (condition.compare) {
-    case Compare::Equal:
-      return n;
-    case Compare::Greater:
-      //: A die's faces above a number; %1: the number.
-      return dice::Odds::tr("above %1").arg(n);
-    case Compare::GreaterOrEqual:
-      //: A die's faces of at least a number; %1: the number.
-      return dice::Odds::tr("%1 or more").arg(n);
-    case Compare::Less:
-      //: A die's faces below a number; %1: the number.
-      return dice::Odds::tr("below %1").arg(n);
-    case Compare::LessOrEqual:
-      //: A die's faces of at most a number; %1: the number.
-      return dice::Odds::tr("%1 or less").arg(n);
-  }
-  return n;
-}
-
-// One dice term as spoken, its rules in the order the notation writes them.
-QString TermText(const DiceTerm& term, std::int32_t count) {
-  QString text;
-  switch (term.kind) {
-    case DieKind::Numbered:
-      text = dice::WindowText::tr("%1d%2").arg(Whole(count), Whole(term.sides));
-      break;
-    case DieKind::Percentile:
-      text = RollPhrases::CountedDice(count, 100);
-      break;
-    case DieKind::Fate:
-      //: Fate dice (-1, 0, +1), as spoken; %1: how many.
-      text = dice::Odds::tr("%1 Fate dice").arg(Whole(count));
-      break;
-  }
-  if (term.reroll == Reroll::WhileMatching)
-    //: Dice rerolled while they show certain faces; %1: the dice, %2: the faces ('1', '2 or less').
-    text = dice::Odds::tr("%1 rerolling %2").arg(text, ConditionText(term.rerollOn));
-  if (term.reroll == Reroll::Once)
-    //: Dice rerolled once when they show certain faces; %1: the dice, %2: the faces.
-    text = dice::Odds::tr("%1 rerolling %2 once").arg(text, ConditionText(term.rerollOn));
-  const QString n = Whole(term.selectionCount);
-  switch (term.selection) {
-    case Selection::None:
-      break;
-    case Selection::KeepHighest:
-      //: %1: the dice, %2: how many of them are kept.
-      text = dice::Odds::tr("%1 keeping the highest %2").arg(text, n);
-      break;
-    case Selection::KeepLowest:
-      //: %1: the dice, %2: how many of them are kept.
-      text = dice::Odds::tr("%1 keeping the lowest %2").arg(text, n);
-      break;
-    case Selection::DropHighest:
-      //: %1: the dice, %2: how many of them are dropped.
-      text = dice::Odds::tr("%1 dropping the highest %2").arg(text, n);
-      break;
-    case Selection::DropLowest:
-      //: %1: the dice, %2: how many of them are dropped.
-      text = dice::Odds::tr("%1 dropping the lowest %2").arg(text, n);
-      break;
-  }
-  if (term.success)
-    //: Dice that count successes; %1: the dice, %2: the faces that succeed ('7 or more').
-    text = dice::Odds::tr("%1 counting %2").arg(text, ConditionText(*term.success));
-  if (term.failure)
-    //: After the successes: the faces that take one away; %1: the roll so far, %2: the faces.
-    text = dice::Odds::tr("%1, failures on %2").arg(text, ConditionText(*term.failure));
-  if (term.explode && term.explodeOnMaximum)
-    //: Dice that add a die when they show their highest face; %1: the dice.
-    text = dice::Odds::tr("%1 exploding").arg(text);
-  else if (term.explode)
-    //: Dice that add a die on certain faces; %1: the dice, %2: the faces.
-    text = dice::Odds::tr("%1 exploding on %2").arg(text, ConditionText(*term.explode));
-  return text;
 }
 
 bool ParseWhole(QStringView text, std::int64_t& value) {
@@ -153,30 +72,6 @@ std::optional<AskedLine> SplitQuestion(QStringView line) {
   return asked;
 }
 
-QString SpokenRoll(const RollExpression& roll) {
-  QString text;
-  for (std::size_t i = 0; i < roll.dice.size(); ++i) {
-    const DiceTerm& term = roll.dice[i];
-    // The d20 of advantage is spoken as the one die it stands for.
-    const bool advantage = roll.advantage != RollExpression::Advantage::None && roll.dice.size() == 1;
-    DiceTerm spoken = term;
-    if (advantage) spoken.selection = Selection::None;
-    const QString part = TermText(spoken, advantage ? 1 : term.count);
-    if (i == 0)
-      //: A roll that starts by taking dice away; %1: the dice.
-      text = term.sign > 0 ? part : dice::Odds::tr("minus %1").arg(part);
-    else
-      text = (term.sign > 0 ? dice::WindowText::tr("%1 plus %2") : dice::WindowText::tr("%1 minus %2")).arg(text, part);
-  }
-  if (roll.constant > 0) text = dice::WindowText::tr("%1 plus %2").arg(text, Whole(roll.constant));
-  if (roll.constant < 0) text = dice::WindowText::tr("%1 minus %2").arg(text, Whole(-std::int64_t{roll.constant}));
-  if (roll.advantage == RollExpression::Advantage::Advantage)
-    text = dice::WindowText::tr("%1 with advantage").arg(text);
-  if (roll.advantage == RollExpression::Advantage::Disadvantage)
-    text = dice::WindowText::tr("%1 with disadvantage").arg(text);
-  return text;
-}
-
 QString ChanceText(const Chance& chance, bool simulated) {
   switch (chance.kind) {
     case Chance::Kind::Impossible:
@@ -199,7 +94,7 @@ QString ChanceText(const Chance& chance, bool simulated) {
 }
 
 QString OddsText(const RollExpression& roll, const OddsQuestion& question, const RollOdds& odds) {
-  const QString spoken = SpokenRoll(roll);
+  const QString spoken = RollPhrases::SpokenRoll(roll);
   const bool simulated = !odds.Exact();
   if (question.kind == OddsQuestion::Kind::Summary) {
     const QString mean = Tenths(RoundToTenths(odds.distribution.Mean()));
@@ -254,6 +149,11 @@ OddsAnswer AnswerOdds(const AskedLine& asked) {
   const ParsedRoll parsed = ParseRoll(asked.roll);
   if (!parsed.roll) return {false, parsed.error};
   return {true, OddsText(*parsed.roll, *asked.question, ComputeOdds(*parsed.roll))};
+}
+
+QString CannotAnswer(const QString& why) {
+  //: A question of odds that cannot be answered; %1: why, such as "unexpected 'x' at column 4".
+  return dice::Odds::tr("Cannot answer: %1.").arg(why);
 }
 
 }  // namespace dice

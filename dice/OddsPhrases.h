@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The question of a typed roll line, "1d20+5 adv ?15", and its answer as spoken and shown:
-// '1d20 plus 5 with advantage: 15 or more, 79.8 percent'. Nothing is rolled.
+// 'd20 plus 5 with advantage: 15 or more, 79.8 percent' (the roll as the line speaks it when
+// it rolls, RollPhrases::SpokenRoll). Nothing is rolled.
 //
 //   ROLL ?N     the chance of a total of at least N (of at least N successes when the roll
 //   ROLL ?>=N   counts successes)
@@ -38,16 +39,15 @@ std::optional<AskedLine> SplitQuestion(QStringView line);
 
 struct OddsAnswer {
   bool answered = false;
-  QString text;  // the answer, or (not answered) why not, as the roll line reports a fault
+  QString text;  // the answer, or (not answered) why not: a fragment for CannotAnswer
 };
 
 // The answer to a line that SplitQuestion splits: the roll parsed, its odds computed
 // (ComputeOdds), the answer phrased.
 OddsAnswer AnswerOdds(const AskedLine& asked);
 
-// The roll as the answer speaks it: '1d20 plus 5 with advantage', '4d6 keeping the highest
-// 3', '8d10 counting 7 or more'.
-QString SpokenRoll(const RollExpression& roll);
+// What a line that asks says when it cannot be answered: 'Cannot answer: why.'
+QString CannotAnswer(const QString& why);
 // The chance as spoken: '79.8 percent', 'about 12.4 percent', 'less than 0.1 percent'.
 QString ChanceText(const Chance& chance, bool simulated);
 // The answer for the question on roll with these odds.

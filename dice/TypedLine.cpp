@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dice/TypedLine.h"
 
+#include "dice/OddsPhrases.h"
 #include "dice/RollPhrases.h"
 
 namespace dice {
@@ -32,13 +33,35 @@ void TypedLine::Passed(QChar passed) {
   if (echo_) Say(RollPhrases::Typed(passed, {}));
 }
 
-bool TypedLine::Enter(const QString& text) {
-  if (!keys_.Typed(text)) return false;
+void TypedLine::Remember(const QString& text) {
   const QString line = text.trimmed();
   if (rolled_.empty() || rolled_.back() != line) rolled_.push_back(line);
   position_ = rolled_.size();
   draft_.clear();
-  return true;
+}
+
+TypedLine::Entered TypedLine::Enter(const QString& text) {
+  if (text.trimmed().isEmpty() && !answer_.isEmpty()) {
+    // Said beside a screen reader too: it is the answer, not an echo.
+    Say(answer_);
+    return Entered::Kept;
+  }
+  if (const std::optional<AskedLine> asked = SplitQuestion(text)) {
+    const OddsAnswer answer = AnswerOdds(*asked);
+    if (!answer.answered) {
+      Say(CannotAnswer(answer.text));
+      return Entered::Kept;
+    }
+    answer_ = answer.text;
+    Say(answer_);
+    if (status_) status_(answer_);
+    Remember(text);
+    return Entered::Answered;
+  }
+  if (!keys_.Typed(text)) return Entered::Kept;
+  answer_.clear();
+  Remember(text);
+  return Entered::Rolled;
 }
 
 void TypedLine::Close() {

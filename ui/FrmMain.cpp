@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
@@ -155,7 +156,8 @@ TMain::TMain(QWidget* parent)
     if (!label->text().isEmpty()) captions_.emplace_back(label, label->text());
   FitCaptions();
   ConnectHandlers();
-  ShowStatusText(tr("Speech: not started yet."));
+  FSpeechStatusText = tr("Speech: not started yet.");
+  ShowStatusText(FSpeechStatusText);
   // Posted to this thread; a report that comes after the window is gone finds no window.
   tts::SetSpeechStatusListener([window = QPointer<TMain>(this)](const tts::SpeechStatus& status) {
     if (window) RunGuarded([&] { window->ShowSpeechStatus(status); });
@@ -165,6 +167,8 @@ TMain::TMain(QWidget* parent)
   ui->RollLine->setAccessibleName(dice::RollPhrases::RollLine());
   ui->RollLine->hide();
   ui->RollLine->installEventFilter(this);
+  // The answer to a question of odds is shown in the status line too.
+  typedLine_->SetStatus([this](const QString& text) { ShowAnswer(text); });
 
   ui->History->installEventFilter(this);
   installEventFilter(this);
@@ -367,7 +371,8 @@ void TMain::FormShow(QObject*) {
     // A failed selection is reported by the Speak below; only a selected engine takes a rate.
     if (FRate && Speech->Selected()) OleCheck(Speech->Attributes()->SpeedSet(*FRate));
   } catch (const std::exception& e) {
-    ShowStatusText(tr("Speech: none, since no voice is installed."));
+    FSpeechStatusText = tr("Speech: none, since no voice is installed.");
+    ShowStatusText(FSpeechStatusText);
     //: %s: the reason, an error message of its own.
     throw Exception(
         dice::FormatArg(tr("Could not initialize speech engine, please correct the problem and try again. (%s)"),
@@ -408,6 +413,9 @@ void TMain::ShowSpeechStatus(const tts::SpeechStatus& status) {
         break;
     }
   }
+  // What the speech does matters more than an answer: it takes the line back.
+  FAnswerShown = false;
+  FSpeechStatusText = text;
   ShowStatusText(text);
 }
 
@@ -512,7 +520,16 @@ bool TMain::RollLineEvent(QEvent* event) {
         return;
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        if (typedLine_->Enter(text)) CloseRollLine();
+        switch (typedLine_->Enter(text)) {
+          case dice::TypedLine::Entered::Rolled:
+            CloseRollLine();
+            break;
+          case dice::TypedLine::Entered::Answered:
+            line->clear();
+            break;
+          case dice::TypedLine::Entered::Kept:
+            break;
+        }
         consumed = true;
         return;
       case Qt::Key_Up:
@@ -694,7 +711,14 @@ void TMain::SaveSettings(const std::vector<ui::SettingChange>& changes) {
 
 // ---- Helpers ---------------------------------------------------------------------------
 
+void TMain::ShowAnswer(const QString& text) {
+  FAnswerShown = true;
+  ShowStatusText(text);
+}
+
 void TMain::AddHistory(const QString& Line) {
+  // An answer is about the roll before it: a roll gives the status line back to the speech.
+  if (std::exchange(FAnswerShown, false)) ShowStatusText(FSpeechStatusText);
   QTextDocument* document = ui->History->document();
   const bool caretAtTop = ui->History->textCursor().position() == 0;
   QTextCursor cursor(document);

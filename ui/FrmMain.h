@@ -96,9 +96,13 @@ class TMain : public QWidget {
   bool TableKeyPress(QObject* Sender, const QKeyEvent& Key);
 
   // The typed roll line: / opens it and gives it the focus; Enter rolls what it holds and
-  // closes it, Esc closes it without rolling; the focus then goes back to the history.
+  // closes it, or answers its question of odds and empties it; Esc closes it without
+  // rolling; the focus then goes back to the history.
   void OpenRollLine();
   void CloseRollLine();
+  // The status line shows the answer to a question of odds until the next roll, or until
+  // the speech's status changes.
+  void ShowAnswer(const QString& text);
   // The line's own keys; true when the event is consumed.
   bool RollLineEvent(QEvent* event);
 
@@ -142,6 +146,9 @@ class TMain : public QWidget {
   std::unique_ptr<ui::StoredLayout> layout_;
   // The labels with a text, and their whole texts.
   std::vector<std::pair<QLabel*, QString>> captions_;
+  // The status line's text about the speech, and whether an answer stands in its place.
+  QString FSpeechStatusText;
+  bool FAnswerShown = false;
 
   bool FShown = false;
   // The key press History's filter passed on last: the same event then propagates to the

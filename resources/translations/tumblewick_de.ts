@@ -167,89 +167,9 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
 <context>
     <name>Odds</name>
     <message>
-        <source>above %1</source>
-        <extracomment>A die&apos;s faces above a number; %1: the number.</extracomment>
-        <translation>über %1</translation>
-    </message>
-    <message>
-        <source>%1 or more</source>
-        <extracomment>A die&apos;s faces of at least a number; %1: the number.</extracomment>
-        <translation>%1 oder mehr</translation>
-    </message>
-    <message>
-        <source>below %1</source>
-        <extracomment>A die&apos;s faces below a number; %1: the number.</extracomment>
-        <translation>unter %1</translation>
-    </message>
-    <message>
-        <source>%1 or less</source>
-        <extracomment>A die&apos;s faces of at most a number; %1: the number.</extracomment>
-        <translation>%1 oder weniger</translation>
-    </message>
-    <message>
-        <source>%1 Fate dice</source>
-        <extracomment>Fate dice (-1, 0, +1), as spoken; %1: how many.</extracomment>
-        <translation>%1 Fate-Würfel</translation>
-    </message>
-    <message>
-        <source>%1 rerolling %2</source>
-        <extracomment>Dice rerolled while they show certain faces; %1: the dice, %2: the faces (&apos;1&apos;, &apos;2 or less&apos;).</extracomment>
-        <translation>%1 mit Neuwurf bei %2</translation>
-    </message>
-    <message>
-        <source>%1 rerolling %2 once</source>
-        <extracomment>Dice rerolled once when they show certain faces; %1: the dice, %2: the faces.</extracomment>
-        <translation>%1 mit einem Neuwurf bei %2</translation>
-    </message>
-    <message>
-        <source>%1 keeping the highest %2</source>
-        <extracomment>%1: the dice, %2: how many of them are kept.</extracomment>
-        <translation>%1, die höchsten %2 behalten</translation>
-    </message>
-    <message>
-        <source>%1 keeping the lowest %2</source>
-        <extracomment>%1: the dice, %2: how many of them are kept.</extracomment>
-        <translation>%1, die niedrigsten %2 behalten</translation>
-    </message>
-    <message>
-        <source>%1 dropping the highest %2</source>
-        <extracomment>%1: the dice, %2: how many of them are dropped.</extracomment>
-        <translation>%1 ohne die höchsten %2</translation>
-    </message>
-    <message>
-        <source>%1 dropping the lowest %2</source>
-        <extracomment>%1: the dice, %2: how many of them are dropped.</extracomment>
-        <translation>%1 ohne die niedrigsten %2</translation>
-    </message>
-    <message>
-        <source>%1 counting %2</source>
-        <extracomment>Dice that count successes; %1: the dice, %2: the faces that succeed (&apos;7 or more&apos;).</extracomment>
-        <translation>%1, Erfolge bei %2</translation>
-    </message>
-    <message>
-        <source>%1, failures on %2</source>
-        <extracomment>After the successes: the faces that take one away; %1: the roll so far, %2: the faces.</extracomment>
-        <translation>%1, Patzer bei %2</translation>
-    </message>
-    <message>
-        <source>%1 exploding</source>
-        <extracomment>Dice that add a die when they show their highest face; %1: the dice.</extracomment>
-        <translation>%1 explodierend</translation>
-    </message>
-    <message>
-        <source>%1 exploding on %2</source>
-        <extracomment>Dice that add a die on certain faces; %1: the dice, %2: the faces.</extracomment>
-        <translation>%1, explodierend bei %2</translation>
-    </message>
-    <message>
         <source>after the &apos;?&apos; comes a number, such as ?15 or ?&lt;=3, or nothing</source>
         <extracomment>The text after the roll&apos;s question mark is not a question. Keep ?15 and ?&lt;=3 as they are.</extracomment>
         <translation>nach dem '?' kommt eine Zahl, etwa ?15 oder ?&lt;=3, oder nichts</translation>
-    </message>
-    <message>
-        <source>minus %1</source>
-        <extracomment>A roll that starts by taking dice away; %1: the dice.</extracomment>
-        <translation>minus %1</translation>
     </message>
     <message>
         <source>%1 percent</source>
@@ -317,6 +237,11 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <source>%1: %2 or less, %3</source>
         <extracomment>%1: the roll, %2: a total, %3: the chance of at most that total.</extracomment>
         <translation>%1: %2 oder weniger, %3</translation>
+    </message>
+    <message>
+        <source>Cannot answer: %1.</source>
+        <extracomment>A question of odds that cannot be answered; %1: why, such as &quot;unexpected &apos;x&apos; at column 4&quot;.</extracomment>
+        <translation>Keine Antwort: %1.</translation>
     </message>
 </context>
 <context>

@@ -100,52 +100,52 @@ TEST(OddsTest, QuestionsAgainstAnswersWorkedOutByHand) {
     const char* answer;
   } cases[] = {
       // 11 of 20 faces; with advantage 1 - (9/20)^2 = 79.75 %, with disadvantage (11/20)^2 = 30.25 %.
-      {"1d20+5 ?15", "1d20 plus 5: 15 or more, 55 percent"},
-      {"1d20+5 adv ?15", "1d20 plus 5 with advantage: 15 or more, 79.8 percent"},
-      {"1d20+5 dis ?15", "1d20 plus 5 with disadvantage: 15 or more, 30.3 percent"},
-      {"d20+5 advantage ? 15", "1d20 plus 5 with advantage: 15 or more, 79.8 percent"},
+      {"1d20+5 ?15", "d20 plus 5: 15 or more, 55 percent"},
+      {"1d20+5 adv ?15", "d20 plus 5 with advantage: 15 or more, 79.8 percent"},
+      {"1d20+5 dis ?15", "d20 plus 5 with disadvantage: 15 or more, 30.3 percent"},
+      {"d20+5 advantage ? 15", "d20 plus 5 with advantage: 15 or more, 79.8 percent"},
       // 21 of 36; 3 of 36.
-      {"2d6 ?7", "2d6: 7 or more, 58.3 percent"},
-      {"2d6 ?<=3", "2d6: 3 or less, 8.3 percent"},
-      {"2d6 ?>=12", "2d6: 12 or more, 2.8 percent"},
+      {"2d6 ?7", "2 d6: 7 or more, 58.3 percent"},
+      {"2d6 ?<=3", "2 d6: 3 or less, 8.3 percent"},
+      {"2d6 ?>=12", "2 d6: 12 or more, 2.8 percent"},
       // Three 6s among four dice: (4 * 5 + 1) / 1296 = 1.62 %.
-      {"4d6kh3 ?18", "4d6 keeping the highest 3: 18 or more, 1.6 percent"},
-      {"4d6dl1 ?18", "4d6 dropping the lowest 1: 18 or more, 1.6 percent"},
+      {"4d6kh3 ?18", "4 d6 keep highest 3: 18 or more, 1.6 percent"},
+      {"4d6dl1 ?18", "4 d6 drop lowest 1: 18 or more, 1.6 percent"},
       // Successes on 7 to 10, 0.4 each: 1 - 0.6^8 - 8 * 0.4 * 0.6^7 - 28 * 0.4^2 * 0.6^6 = 68.46 %.
-      {"8d10>=7 ?3", "8d10 counting 7 or more: 3 or more successes, 68.5 percent"},
+      {"8d10>=7 ?3", "8 d10, successes on 7 or more: 3 or more successes, 68.5 percent"},
       // 0.6^8 + 8 * 0.4 * 0.6^7 = 10.64 %.
-      {"8d10>=7 ?<=1", "8d10 counting 7 or more: 1 or fewer successes, 10.6 percent"},
+      {"8d10>=7 ?<=1", "8 d10, successes on 7 or more: 1 or fewer successes, 10.6 percent"},
       // Successes 0.3 each and failures 0.1: at least 2 net of 2 dice needs two successes, 9 %.
-      {"2d10>=8f1 ?2", "2d10 counting 8 or more, failures on 1: 2 or more successes, 9 percent"},
+      {"2d10>=8f1 ?2", "2 d10, successes on 8 or more, failures on 1: 2 or more successes, 9 percent"},
       // 1 + 4 + 10 of 81.
       {"4dF ?2", "4 Fate dice: 2 or more, 18.5 percent"},
       // A 6 explodes: 7 or more needs the first die to be a 6.
-      {"1d6! ?7", "1d6 exploding: 7 or more, 16.7 percent"},
-      {"1d6! ?6", "1d6 exploding: 6 or more, 16.7 percent"},
+      {"1d6! ?7", "d6 exploding: 7 or more, 16.7 percent"},
+      {"1d6! ?6", "d6 exploding: 6 or more, 16.7 percent"},
       // 1s rerolled: 2..6 alike, so 4 or more is 3 of 5.
-      {"1d6r1 ?4", "1d6 rerolling 1: 4 or more, 60 percent"},
+      {"1d6r1 ?4", "d6 rerolling 1: 4 or more, 60 percent"},
       // Rerolled once: 1/6 * 1/2 + 3/6 = 58.3 %.
-      {"1d6ro1 ?4", "1d6 rerolling 1 once: 4 or more, 58.3 percent"},
+      {"1d6ro1 ?4", "d6 rerolling 1 once: 4 or more, 58.3 percent"},
       // The difference of two d6 is at least 1 in 15 of 36.
-      {"1d6-1d6 ?1", "1d6 minus 1d6: 1 or more, 41.7 percent"},
-      {"-1d4+10 ?<=7", "minus 1d4 plus 10: 7 or less, 50 percent"},
-      {"1d% ?100", "1 percentage dice: 100 or more, 1 percent"},
+      {"1d6-1d6 ?1", "d6 minus d6: 1 or more, 41.7 percent"},
+      {"-1d4+10 ?<=7", "minus d4 plus 10: 7 or less, 50 percent"},
+      {"1d% ?100", "percentage dice: 100 or more, 1 percent"},
       // The ends: impossible, certain, and the tails that are neither.
-      {"1d6 ?7", "1d6: 7 or more, 0 percent"},
-      {"1d6 ?1", "1d6: 1 or more, 100 percent"},
-      {"1d6 ?<=0", "1d6: 0 or less, 0 percent"},
-      {"10d6 ?60", "10d6: 60 or more, less than 0.1 percent"},
-      {"20d6 ?21", "20d6: 21 or more, more than 99.9 percent"},
+      {"1d6 ?7", "d6: 7 or more, 0 percent"},
+      {"1d6 ?1", "d6: 1 or more, 100 percent"},
+      {"1d6 ?<=0", "d6: 0 or less, 0 percent"},
+      {"10d6 ?60", "10 d6: 60 or more, less than 0.1 percent"},
+      {"20d6 ?21", "20 d6: 21 or more, more than 99.9 percent"},
       // 6^-1000 underflows a double, yet the total can be rolled.
-      {"1000d6 ?<=1000", "1000d6: 1000 or less, less than 0.1 percent"},
+      {"1000d6 ?<=1000", "1000 d6: 1000 or less, less than 0.1 percent"},
       // The summaries: 4d6kh3 averages 15869 / 1296 = 12.24 and gives 13 most often.
-      {"8d6 ?", "8d6: average 28, from 8 to 48, most often 28"},
-      {"4d6kh3 ?", "4d6 keeping the highest 3: average 12.2, from 3 to 18, most often 13"},
-      {"1d20 ?", "1d20: average 10.5, from 1 to 20, every total as likely"},
-      {"1d6+1d8 ?", "1d6 plus 1d8: average 8, from 2 to 14, most often 7 to 9"},
-      {"8d10>=7 ?", "8d10 counting 7 or more: average 3.2, from 0 to 8, most often 3"},
+      {"8d6 ?", "8 d6: average 28, from 8 to 48, most often 28"},
+      {"4d6kh3 ?", "4 d6 keep highest 3: average 12.2, from 3 to 18, most often 13"},
+      {"1d20 ?", "d20: average 10.5, from 1 to 20, every total as likely"},
+      {"1d6+1d8 ?", "d6 plus d8: average 8, from 2 to 14, most often 7 to 9"},
+      {"8d10>=7 ?", "8 d10, successes on 7 or more: average 3.2, from 0 to 8, most often 3"},
       // The limit of 100 extra dice bounds an exploding roll.
-      {"1d6! ?", "1d6 exploding: average 4.2, from 1 to 606, most often 1 to 5"},
+      {"1d6! ?", "d6 exploding: average 4.2, from 1 to 606, most often 1 to 5"},
       // Faults: the roll's own, and the question's.
       {"2d ?5", "error: a die needs its sides after the 'd' at column 2, such as d6, d% or dF"},
       {"2d6 ?x", "error: after the '?' comes a number, such as ?15 or ?<=3, or nothing"},
@@ -279,9 +279,9 @@ TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
   EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!kh3")), 48'076);
   // The seed fixes the answer (exactly: 50.0 % and 6.2 %). Explosions add dice to the pool, so
   // three kept d6 still give 18 at most.
-  EXPECT_EQ(Answer("1000d1000 ?500501"), "1000d1000: 500501 or more, about 48.8 percent");
-  EXPECT_EQ(Answer("4d6!kh3 ?18"), "4d6 keeping the highest 3 exploding: 18 or more, about 6.2 percent");
-  EXPECT_EQ(Answer("4d6!kh3 ?19"), "4d6 keeping the highest 3 exploding: 19 or more, 0 percent");
+  EXPECT_EQ(Answer("1000d1000 ?500501"), "1000 d1000: 500501 or more, about 48.8 percent");
+  EXPECT_EQ(Answer("4d6!kh3 ?18"), "4 d6 exploding keep highest 3: 18 or more, about 6.2 percent");
+  EXPECT_EQ(Answer("4d6!kh3 ?19"), "4 d6 exploding keep highest 3: 19 or more, 0 percent");
   // Under a budget too small for it, a roll the exact methods can do is not done.
   EXPECT_FALSE(dice::ExactDistribution(Expression("100d6"), 1000));
   EXPECT_TRUE(dice::ExactDistribution(Expression("100d6"), 1e6));

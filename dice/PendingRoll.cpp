@@ -76,6 +76,22 @@ bool PendingRoll::SetAdvantage(Advantage advantage) {
   return true;
 }
 
+PendingRoll::Removed PendingRoll::RemoveLast() {
+  if (digits_ > 0) {
+    const int digit = modifier_ % 10;
+    modifier_ /= 10;
+    --digits_;
+    return {Removed::Kind::Digit, digit};
+  }
+  if (digits_ == 0) {
+    const int sign = sign_;
+    sign_ = 1;
+    digits_ = -1;
+    return {Removed::Kind::Sign, sign};
+  }
+  return {};
+}
+
 void PendingRoll::Clear() { *this = PendingRoll(); }
 
 }  // namespace dice

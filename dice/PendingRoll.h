@@ -20,6 +20,11 @@ inline constexpr int kMaxModifierDigits = DigitsOf(kMaxModifier);
 class PendingRoll {
  public:
   enum class Digit { Added, NoSign, TooMany };
+  // What Backspace took away: the modifier's last digit, or its sign when no digit followed it.
+  struct Removed {
+    enum class Kind { Nothing, Digit, Sign } kind = Kind::Nothing;
+    int value = 0;  // the digit, or the sign (1 or -1)
+  };
 
   // Nothing keyed in (no die yet); the other keys then do nothing.
   bool Empty() const { return count_ <= 0; }
@@ -45,6 +50,9 @@ class PendingRoll {
   // Advantage or disadvantage (not None) for a single d20; false, changing nothing else, for
   // any other dice. Either way the modifier takes no more digits.
   bool SetAdvantage(Advantage advantage);
+  // Backspace: the last digit of the modifier being typed, or its sign when it has no digit yet;
+  // nothing once the modifier takes no more digits.
+  Removed RemoveLast();
   void Clear();
 
  private:

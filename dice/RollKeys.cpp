@@ -32,28 +32,52 @@ QString RollKeys::PendingText() const {
 
 void RollKeys::Die(std::int32_t sides) {
   clock_.Stop();
+  const bool advantage = pending_.Spec().advantage != Advantage::None;
   const std::int32_t count = pending_.Stack(sides);
   if (count == 0) return Answer(RollPhrases::TooManyDice(), lastRoll_);
-  // The running count, even while a modifier waits: the roll completes it.
-  Answer(Number(count), Number(count));
+  // The running count, even while a modifier waits: the roll completes it. A second d20 ends
+  // advantage, which is said.
+  const bool dropped = advantage && count > 1 && pending_.Spec().advantage == Advantage::None;
+  Answer(dropped ? RollPhrases::AdvantageDropped(Number(count)) : Number(count), Number(count));
 }
 
 void RollKeys::AddDie(std::int32_t sides) {
   clock_.Stop();
+  const bool advantage = pending_.Spec().advantage != Advantage::None;
   const std::int32_t count = pending_.AddKind(sides);
   if (count == 0) return Answer(RollPhrases::TooManyDice(), lastRoll_);
-  Answer(RollPhrases::CountedDice(count, sides), PendingText());
+  const QString dice = RollPhrases::CountedDice(count, sides);
+  const bool dropped = advantage && pending_.Spec().advantage == Advantage::None;
+  Answer(dropped ? RollPhrases::AdvantageDropped(dice) : dice, PendingText());
+}
+
+bool RollKeys::Idle() {
+  StopThenSpeak(lastRoll_.isEmpty() ? RollPhrases::DieKeyFirst() : RollPhrases::RollAlreadyMade());
+  return true;
+}
+
+void RollKeys::Backspace() {
+  if (pending_.Empty()) return StopThenSpeak(RollPhrases::NothingToDelete());
+  const PendingRoll::Removed removed = pending_.RemoveLast();
+  switch (removed.kind) {
+    case PendingRoll::Removed::Kind::Digit:
+      return Answer(RollPhrases::Deleted(QString(QChar(u'0' + removed.value))), PendingText());
+    case PendingRoll::Removed::Kind::Sign:
+      return Answer(RollPhrases::Deleted(QString(QLatin1Char(removed.value < 0 ? '-' : '+'))), PendingText());
+    case PendingRoll::Removed::Kind::Nothing:
+      return Answer(RollPhrases::NothingToDelete(), PendingText());
+  }
 }
 
 bool RollKeys::Sign(int sign) {
-  if (pending_.Empty()) return false;
+  if (pending_.Empty()) return Idle();
   pending_.Sign(sign);
   Answer(RollPhrases::Sign(sign), PendingText());
   return true;
 }
 
 bool RollKeys::Digit(int digit) {
-  if (pending_.Empty()) return false;
+  if (pending_.Empty()) return Idle();
   QString spoken;
   switch (pending_.AddDigit(digit)) {
     case PendingRoll::Digit::Added:
@@ -71,7 +95,7 @@ bool RollKeys::Digit(int digit) {
 }
 
 bool RollKeys::SetAdvantage(Advantage advantage) {
-  if (pending_.Empty()) return false;
+  if (pending_.Empty()) return Idle();
   const QString spoken =
       pending_.SetAdvantage(advantage) ? RollPhrases::AdvantageWord(advantage) : RollPhrases::AdvantageForSingleD20();
   Answer(spoken, PendingText());
@@ -79,7 +103,7 @@ bool RollKeys::SetAdvantage(Advantage advantage) {
 }
 
 void RollKeys::ReadLastDice() {
-  if (lastDice_.isEmpty()) return;
+  if (lastDice_.isEmpty()) return StopThenSpeak(RollPhrases::NoRollYet());
   StopThenSpeak(lastDice_);
 }
 
@@ -93,7 +117,8 @@ void RollKeys::Saved(int slot) {
   pending_.Clear();
   output_.StopSpeech();
   const SavedRoll roll = *saved;  // the output may change the saved rolls while it speaks
-  RollWritten(roll.roll, roll.label.isEmpty() ? roll.name : roll.name + QLatin1Char(' ') + roll.label);
+  // Enter repeats it as it was heard, not as the history writes it.
+  lastRoll_ = RollWritten(roll.roll, roll.label.isEmpty() ? roll.name : roll.name + QLatin1Char(' ') + roll.label);
 }
 
 bool RollKeys::Typed(const QString& line) {
@@ -111,7 +136,7 @@ bool RollKeys::Typed(const QString& line) {
 }
 
 void RollKeys::Repeat() {
-  if (lastRoll_.isEmpty()) return;
+  if (lastRoll_.isEmpty()) return StopThenSpeak(RollPhrases::NoRollYet());
   StopThenSpeak(RollPhrases::Repeating(lastRoll_));
 }
 
@@ -153,14 +178,17 @@ void RollKeys::RollSpec(const DiceSpec& spec, const QString& name) {
   output_.Speak(brief_ ? text.brief : text.result);
 }
 
-void RollKeys::RollWritten(const RollExpression& roll, const QString& label) {
-  if (!brief_) output_.Speak(RollPhrases::NotationDice(roll, label));
+QString RollKeys::RollWritten(const RollExpression& roll, const QString& label) {
+  const QString dice = RollPhrases::NotationDice(roll, label);
+  if (!brief_) output_.Speak(dice);
   const RollResult result = Roll(roll);
   const RolledText text = RollPhrases::NotationResult(roll, result, label);
   lastDice_ = RollPhrases::NotationDiceList(roll, result);
   lastRoll_ = text.line;
   Finished(text.line, roll, label);
   output_.Speak(brief_ ? text.brief : text.result);
+  // ' rolled 9' follows the dice as it is; 'rolled a natural 20...' after a space.
+  return text.result.startsWith(QLatin1Char(' ')) ? dice + text.result : dice + QLatin1Char(' ') + text.result;
 }
 
 void RollKeys::Finished(const QString& line, const RollExpression& roll, const QString& name) {

@@ -60,12 +60,15 @@ class RollKeys {
   void Die(std::int32_t sides);
   // Shift with F2 ... F9: a die of that kind added to the pending roll.
   void AddDie(std::int32_t sides);
-  // + or -, a digit, a or d (advantage, disadvantage): true when the key changed or answered
-  // a pending roll; false while nothing is pending (the key is then not the roll's).
+  // + or -, a digit, a or d (advantage, disadvantage): the pending roll changed, or why not.
+  // With nothing pending the key is answered all the same: a die key comes first, or the roll
+  // has already been made. Always true (the key is the roll's).
   bool Sign(int sign);
   bool Digit(int digit);
   bool SetAdvantage(Advantage advantage);
-  // Space: the single dice of the last roll, if any.
+  // Backspace: the last digit (or the sign) of the modifier being typed taken away, said.
+  void Backspace();
+  // Space: the single dice of the last roll, or that there is none yet.
   void ReadLastDice();
   // Ctrl+1 ... Ctrl+9: the saved roll at once, dropping a pending roll; or that there is none.
   void Saved(int slot);
@@ -73,7 +76,8 @@ class RollKeys {
   // or, for a line that is no roll, why not, and false (nothing rolled, the pending roll goes
   // on).
   bool Typed(const QString& line);
-  // Enter: the last history line, or the roll being keyed in, again.
+  // Enter: the last history line (a saved roll: as it was spoken), or the roll being keyed
+  // in, again; or that there is none yet.
   void Repeat();
   // F1 and Shift+F1.
   void Help();
@@ -115,7 +119,10 @@ class RollKeys {
   void RollPlain();
   void RollSpec(const DiceSpec& spec, const QString& name);
   // A roll in the dice notation; label is its label or saved roll's name, or empty.
-  void RollWritten(const RollExpression& roll, const QString& label);
+  // Returns the roll as spoken in full, its dice and its result.
+  QString RollWritten(const RollExpression& roll, const QString& label);
+  // A key of the pending roll with nothing pending: says why it does nothing.
+  bool Idle();
   // A finished roll: its line at the top of the history, and the roll kept for saving.
   void Finished(const QString& line, const RollExpression& roll, const QString& name);
 

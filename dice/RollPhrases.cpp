@@ -219,6 +219,20 @@ QString RollPhrases::SavedOn(int slot) {
   return dice::Text::tr("saved on Control %1").arg(Number(slot));
 }
 
+QString RollPhrases::DieKeyFirst() { return dice::Text::tr("Press a die key first."); }
+
+QString RollPhrases::RollAlreadyMade() {
+  //: A key for a pending roll after the roll has happened.
+  return dice::Text::tr("The roll has been made; press a die key to start a new one.");
+}
+
+QString RollPhrases::AdvantageDropped(const QString& answer) {
+  //: %1: what the die key says, its count or its dice.
+  return dice::Text::tr("%1, advantage dropped").arg(answer);
+}
+
+QString RollPhrases::NothingToDelete() { return dice::Text::tr("Nothing to delete."); }
+
 QString RollPhrases::SlotsOneToNine() { return dice::Text::tr("Rolls are saved on Control 1 to 9."); }
 
 QString RollPhrases::SlotHolds(int slot, const QString& name) {

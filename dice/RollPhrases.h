@@ -67,6 +67,13 @@ class RollPhrases {
   static QString AdvantageWord(Advantage advantage);  // 'advantage', 'disadvantage'
   static QString AdvantageForSingleD20();
   static QString NoSavedRoll(int slot);
+  // The keys of a pending roll with nothing pending: before any roll, and after one.
+  static QString DieKeyFirst();
+  static QString RollAlreadyMade();
+  // A die key's answer when it ends advantage: '2, advantage dropped'.
+  static QString AdvantageDropped(const QString& answer);
+  // Backspace with nothing to take away.
+  static QString NothingToDelete();
 
   // Rolls in the dice notation (typed and saved). The roll in words: '4 d6 keep highest 3',
   // 'd20 plus 5 with advantage', '8 d10, successes on 7 or more'.

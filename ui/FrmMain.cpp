@@ -444,6 +444,10 @@ void TMain::FormKeyPress(QObject*, QChar& Key) {
 
 bool TMain::TableKeyPress(QObject*, const QKeyEvent& Key) {
   if (Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (Key.key() == Qt::Key_Backspace) {
+    rollKeys_->Backspace();
+    return true;
+  }
   if (Key.text().size() != 1) return false;
   const QChar c = Key.text().front();
   if (c == QLatin1Char(' ')) {
@@ -626,10 +630,14 @@ bool TMain::ControlKeyPress(const QKeyEvent& key) {
   }
   const int digit = ui::DigitRowKey(key, ui::ScanCodesAreKeycodes());
   if (digit < 0) return false;
-  if (shift)
+  if (digit == 0) {
+    Speech->Stop();
+    SpeakLine(dice::RollPhrases::SlotsOneToNine());
+  } else if (shift) {
     SaveRollKey(digit);
-  else
+  } else {
     rollKeys_->Saved(digit);
+  }
   return true;
 }
 
@@ -694,10 +702,6 @@ void TMain::StepVoiceKey(bool next) {
 }
 
 void TMain::SaveRollKey(int slot) {
-  if (slot < 1) {
-    Speech->Stop();
-    return SpeakLine(dice::RollPhrases::SlotsOneToNine());
-  }
   if (const std::optional<dice::SavedRoll> roll = rollKeys_->SaveLast(slot, std::chrono::steady_clock::now()))
     SaveSettings({{QStringLiteral("rolls"), QString::number(slot), dice::SavedRollValue(*roll)}});
 }

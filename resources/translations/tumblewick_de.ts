@@ -1072,6 +1072,24 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <source>Speech: not started yet.</source>
         <translation>Sprache: noch nicht gestartet.</translation>
     </message>
+    <message>
+        <source>Press a die key first.</source>
+        <translation>Zuerst eine Würfeltaste drücken.</translation>
+    </message>
+    <message>
+        <source>The roll has been made; press a die key to start a new one.</source>
+        <extracomment>A key for a pending roll after the roll has happened.</extracomment>
+        <translation>Der Wurf ist schon gemacht; eine Würfeltaste beginnt einen neuen.</translation>
+    </message>
+    <message>
+        <source>%1, advantage dropped</source>
+        <extracomment>%1: what the die key says, its count or its dice.</extracomment>
+        <translation>%1, Vorteil entfällt</translation>
+    </message>
+    <message>
+        <source>Nothing to delete.</source>
+        <translation>Nichts zu löschen.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

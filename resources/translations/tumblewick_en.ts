@@ -1072,6 +1072,24 @@ The command line overrides the file.</translation>
         <source>Speech: not started yet.</source>
         <translation>Speech: not started yet.</translation>
     </message>
+    <message>
+        <source>Press a die key first.</source>
+        <translation>Press a die key first.</translation>
+    </message>
+    <message>
+        <source>The roll has been made; press a die key to start a new one.</source>
+        <extracomment>A key for a pending roll after the roll has happened.</extracomment>
+        <translation>The roll has been made; press a die key to start a new one.</translation>
+    </message>
+    <message>
+        <source>%1, advantage dropped</source>
+        <extracomment>%1: what the die key says, its count or its dice.</extracomment>
+        <translation>%1, advantage dropped</translation>
+    </message>
+    <message>
+        <source>Nothing to delete.</source>
+        <translation>Nothing to delete.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

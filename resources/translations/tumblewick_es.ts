@@ -1072,6 +1072,24 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <source>Speech: not started yet.</source>
         <translation>Voz: todavía sin iniciar.</translation>
     </message>
+    <message>
+        <source>Press a die key first.</source>
+        <translation>Pulsa primero una tecla de dado.</translation>
+    </message>
+    <message>
+        <source>The roll has been made; press a die key to start a new one.</source>
+        <extracomment>A key for a pending roll after the roll has happened.</extracomment>
+        <translation>La tirada ya se ha hecho; pulsa una tecla de dado para empezar otra.</translation>
+    </message>
+    <message>
+        <source>%1, advantage dropped</source>
+        <extracomment>%1: what the die key says, its count or its dice.</extracomment>
+        <translation>%1, sin ventaja</translation>
+    </message>
+    <message>
+        <source>Nothing to delete.</source>
+        <translation>No hay nada que borrar.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -1072,6 +1072,24 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>Speech: not started yet.</source>
         <translation>Parole : pas encore démarrée.</translation>
     </message>
+    <message>
+        <source>Press a die key first.</source>
+        <translation>Appuyez d&apos;abord sur une touche de dé.</translation>
+    </message>
+    <message>
+        <source>The roll has been made; press a die key to start a new one.</source>
+        <extracomment>A key for a pending roll after the roll has happened.</extracomment>
+        <translation>Le lancer a déjà eu lieu&#xa0;; une touche de dé en commence un nouveau.</translation>
+    </message>
+    <message>
+        <source>%1, advantage dropped</source>
+        <extracomment>%1: what the die key says, its count or its dice.</extracomment>
+        <translation>%1, avantage retiré</translation>
+    </message>
+    <message>
+        <source>Nothing to delete.</source>
+        <translation>Rien à effacer.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

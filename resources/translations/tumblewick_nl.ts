@@ -1072,6 +1072,24 @@ De opdrachtregel gaat voor het bestand.</translation>
         <source>Speech: not started yet.</source>
         <translation>Spraak: nog niet gestart.</translation>
     </message>
+    <message>
+        <source>Press a die key first.</source>
+        <translation>Druk eerst op een dobbelsteentoets.</translation>
+    </message>
+    <message>
+        <source>The roll has been made; press a die key to start a new one.</source>
+        <extracomment>A key for a pending roll after the roll has happened.</extracomment>
+        <translation>De worp is al gedaan; druk op een dobbelsteentoets voor een nieuwe.</translation>
+    </message>
+    <message>
+        <source>%1, advantage dropped</source>
+        <extracomment>%1: what the die key says, its count or its dice.</extracomment>
+        <translation>%1, voordeel vervalt</translation>
+    </message>
+    <message>
+        <source>Nothing to delete.</source>
+        <translation>Niets te wissen.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -91,7 +91,7 @@ void SeedForFaces(const std::vector<std::pair<int, int>>& draws) {
 struct Row {
   const char* name;
   // "F2" ... "F9", "S-F5" (Shift), "C-1" (Ctrl), "+", "-", "0" ... "9", "a", "d", "Space",
-  // "Enter", "F1", "S-F1"; "wait" lets the pending roll happen.
+  // "Enter", "BS" (Backspace), "F1", "S-F1"; "wait" lets the pending roll happen.
   std::vector<const char*> keys;
   std::vector<std::pair<int, int>> faces;  // the draws the rolls make, in order
   std::vector<const char*> speech;
@@ -142,6 +142,8 @@ class RollKeysTest : public ::testing::Test {
       keys.ReadLastDice();
     else if (key == "Enter")
       keys.Repeat();
+    else if (key == "BS")
+      keys.Backspace();
     else
       ADD_FAILURE() << "no key " << key;
     return true;
@@ -235,7 +237,44 @@ const Row kRows[] = {
     {"two d20 of 20", {"F8", "F8"}, {{20, 10}, {20, 10}}, {R, "1", R, "2", "d20", " rolled 20"}, {"2d20 rolled 20"}},
     {"two d20 of 2", {"F8", "F8"}, {{20, 1}, {20, 1}}, {R, "1", R, "2", "d20", " rolled 2"}, {"2d20 rolled 2"}},
     // Repeat, help, and keys while idle.
-    {"Enter before any die does nothing", {"Enter", "+", "5", "a", "d", "Space"}, {}, {}, {}},
+    {"before any die every key says why it does nothing",
+     {"Enter", "+", "5", "a", "d", "Space", "BS"},
+     {},
+     {R, "no roll yet", R, "Press a die key first.", R, "Press a die key first.", R, "Press a die key first.", R,
+      "Press a die key first.", R, "no roll yet", R, "Nothing to delete."},
+     {}},
+    {"a modifier too late: the roll has been made, and says so",
+     {"F8", "wait", "+", "5"},
+     {{20, 12}},
+     {R, "1", "d20", " rolled 12", R, "The roll has been made; press a die key to start a new one.", R,
+      "The roll has been made; press a die key to start a new one."},
+     {"1d20 rolled 12"}},
+    {"Backspace takes the modifier's digits and then its sign away",
+     {"F8", "+", "1", "2", "BS", "BS", "BS", "BS", "-", "3"},
+     {{20, 12}},
+     {R,
+      "1",
+      R,
+      "plus",
+      R,
+      "1",
+      R,
+      "2",
+      R,
+      "2 deleted",
+      R,
+      "1 deleted",
+      R,
+      "plus deleted",
+      R,
+      "Nothing to delete.",
+      R,
+      "minus",
+      R,
+      "3",
+      "d20 minus 3",
+      " rolled 9"},
+     {"1d20-3 rolled 9"}},
     {"Enter while stacking repeats the count and the roll follows",
      {"F4", "F4", "F4", "Enter"},
      {{6, 1}, {6, 2}, {6, 3}},
@@ -260,7 +299,7 @@ const Row kRows[] = {
     {"Enter after a saved roll",
      {"C-1", "Enter"},
      {{8, 6}},
-     {R, "Longsword: d8 plus 3", " rolled 9", R, "repeating: Longsword 1d8+3 rolled 9 [6]"},
+     {R, "Longsword: d8 plus 3", " rolled 9", R, "repeating: Longsword: d8 plus 3 rolled 9"},
      {"Longsword 1d8+3 rolled 9 [6]"}},
     {"help while stacking, and the roll follows it",
      {"F4", "F4", "F1"},
@@ -368,7 +407,7 @@ const Row kRows[] = {
     {"a second d20 ends advantage",
      {"F8", "a", "F8"},
      {{20, 7}, {20, 15}},
-     {R, "1", R, "advantage", R, "2", "d20", " rolled 22"},
+     {R, "1", R, "advantage", R, "2, advantage dropped", "d20", " rolled 22"},
      {"2d20 rolled 22"}},
     // Mixed pools.
     {"two d6 and a d8",
@@ -395,7 +434,7 @@ const Row kRows[] = {
     {"a die added ends advantage",
      {"F8", "a", "S-F4"},
      {{20, 7}, {6, 2}},
-     {R, "1", R, "advantage", R, "1 d6", "d20 plus d6", " rolled 9"},
+     {R, "1", R, "advantage", R, "1 d6, advantage dropped", "d20 plus d6", " rolled 9"},
      {"1d20+1d6 rolled 9"}},
     {"Enter repeats a pool as written",
      {"F4", "S-F5", "Enter"},
@@ -467,12 +506,11 @@ TEST_F(RollKeysTest, EveryKeySequenceIsSpokenStepByStepAndWritten) {
   for (const Row& row : kRows) Check(row);
 }
 
-TEST_F(RollKeysTest, TheKeysOfAPendingRollAreNotTakenWhileIdle) {
-  for (const char* key : {"+", "-", "5", "a", "d"}) EXPECT_FALSE(Press(key)) << key;
-  EXPECT_TRUE(output_.said.empty());
+TEST_F(RollKeysTest, TheKeysOfAPendingRollAreAnsweredButArmNothingWhileIdle) {
+  for (const char* key : {"+", "-", "5", "a", "d"}) EXPECT_TRUE(Press(key)) << key;
+  EXPECT_EQ(output_.said.size(), 10u);
   EXPECT_FALSE(clock_->Armed());
-  Press("F8");
-  for (const char* key : {"+", "5", "a"}) EXPECT_TRUE(Press(key)) << key;
+  EXPECT_TRUE(keys_->Pending().Empty());
 }
 
 // A failing output ends the key at the failing call, as an exception through the window's

@@ -147,9 +147,23 @@ TEST_F(KeysTest, ControlWithADigitRollsASavedRollAtOnceAndSpaceReadsItsDice) {
   EXPECT_EQ(history_->textCursor().position(), 0) << "the caret stays on the newest line";
 }
 
-TEST_F(KeysTest, TheKeysOfAPendingRollDoNothingWhileIdle) {
-  for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_5, Qt::Key_A, Qt::Key_D, Qt::Key_Space}) Press(key);
-  EXPECT_TRUE(Speech().empty()) << "no roll yet: nothing to change or read";
+TEST_F(KeysTest, WithNothingToActOnEveryKeySaysWhy) {
+  for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_5, Qt::Key_A, Qt::Key_D, Qt::Key_Space, Qt::Key_Backspace})
+    Press(key);
+  Press(Qt::Key_Plus, Qt::KeypadModifier);
+  Press(Qt::Key_7, Qt::KeypadModifier);
+  Press(Qt::Key_0, Qt::ControlModifier);
+  const char* const first = "Press a die key first.";
+  EXPECT_EQ(Speech(), Expected({R, first,
+                                R, first,
+                                R, first,
+                                R, first,
+                                R, first,
+                                R, "no roll yet",
+                                R, "Nothing to delete.",
+                                R, first,
+                                R, first,
+                                R, "Rolls are saved on Control 1 to 9."}));
   EXPECT_FALSE(timer_->isActive());
   EXPECT_TRUE(HistoryLines().isEmpty());
 }
@@ -177,9 +191,9 @@ class RepeatTest : public KeysTest, public ::testing::WithParamInterface<bool> {
   void Enter() { QTest::keyClick(GetParam() ? static_cast<QWidget*>(window_.get()) : history_.data(), Qt::Key_Return); }
 };
 
-TEST_P(RepeatTest, EnterBeforeAnyDieDoesNothing) {
+TEST_P(RepeatTest, EnterBeforeAnyDieSaysSoOnce) {
   Enter();
-  EXPECT_TRUE(Speech().empty());
+  EXPECT_EQ(Speech(), Expected({R, "no roll yet"}));
   EXPECT_TRUE(shown_.Shown().isEmpty());
 }
 
@@ -190,7 +204,8 @@ TEST_P(RepeatTest, EnterRepeatsTheLastLineOnceAndLeavesHistoryAlone) {
   runtime_.ClearLog();
   Enter();
   Enter();
-  const std::string repeat = Said(QStringLiteral("repeating: Longsword 1d8+3 rolled 9 [6]"));
+  // As it was heard, not as the history writes it.
+  const std::string repeat = Said(QStringLiteral("repeating: Longsword: d8 plus 3 rolled 9"));
   EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, repeat, kReset, repeat}));
   EXPECT_EQ(history_->toPlainText(), text) << "Enter is not inserted";
 }

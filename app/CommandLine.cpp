@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "platform/Settings.h"
+#include "platform/tts/Engine.h"
 
 namespace app {
 namespace {
@@ -29,7 +30,11 @@ struct Options {
   QCommandLineOption voice{QStringLiteral("voice"),
                            Tr(QT_TRANSLATE_NOOP("CommandLine", "Speak with the voice named <name>, as listed.")),
                            Tr(QT_TRANSLATE_NOOP("CommandLine", "name"))};
-  QCommandLineOption rate{QStringLiteral("rate"), Tr(QT_TRANSLATE_NOOP("CommandLine", "Speak <wpm> words a minute.")),
+  // Every voice's range, the program's own and speech-dispatcher's.
+  QCommandLineOption rate{QStringLiteral("rate"),
+                          Tr(QT_TRANSLATE_NOOP("CommandLine", "Speak <wpm> words a minute, %1 to %2."))
+                              .arg(tts::kMinSpeed)
+                              .arg(tts::kMaxSpeed),
                           Tr(QT_TRANSLATE_NOOP("CommandLine", "wpm"))};
 
   void AddTo(QCommandLineParser& parser) const {
@@ -99,7 +104,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 QString HelpText() {
   QCommandLineParser parser;
   Options().AddTo(parser);
-  return parser.helpText();
+  // The usage line names the program as it is typed, not by the path it was started from.
+  QString text = parser.helpText();
+  const QString self = QCoreApplication::arguments().value(0);
+  const qsizetype at = self.isEmpty() ? -1 : text.indexOf(self);
+  if (at >= 0 && at < text.indexOf(QLatin1Char('\n'))) text.replace(at, self.size(), QStringLiteral("tumblewick"));
+  return text;
 }
 
 }  // namespace app

@@ -40,8 +40,8 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // allowed; empty when it is not one.
 std::optional<std::int64_t> WholeNumber(const QString& text);
 
-// The options' description for --help. Needs the application object (the usage line names the
-// executable from its arguments).
+// The options' description for --help, the usage line naming the program `tumblewick`. Needs
+// the application object.
 QString HelpText();
 
 }  // namespace app

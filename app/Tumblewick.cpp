@@ -3,16 +3,27 @@
 // object, registers the speech runtime's classes for CoCreateInstance, loads the string table and
 // opens the window. --help, --version and --list-voices are answered without a window (and so
 // without a display); otherwise the voice and the rate are chosen from the command line and the
-// settings file before the window opens.
+// settings file before the window opens. Whatever cannot be done (no display, standard output
+// not written) is said in one line on standard error, with exit status 1.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QTranslator>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/SettingsFile.h"
@@ -38,10 +49,113 @@ QStringList Arguments(int argc, char** argv) {
   return arguments;
 }
 
+// The error of the first write to standard output that failed; 0 while none has.
+int g_stdoutError = 0;
+// Whether standard output was closed when the program started (it is /dev/null since).
+bool g_stdoutClosed = false;
+
 void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
-  if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', stream);
+  const bool written = std::fputs(text.toLocal8Bit().constData(), stream) != EOF &&
+                       (text.endsWith(QLatin1Char('\n')) || std::fputc('\n', stream) != EOF);
+  if (stream != stdout || g_stdoutError != 0) return;
+  if (!written) g_stdoutError = errno;
+  if (g_stdoutClosed) g_stdoutError = EBADF;
 }
+
+// Descriptors 0, 1 and 2 stay taken, so that no file the program opens later becomes its
+// standard output (what a library prints would land in it); a closed standard output (`>&-`)
+// counts as a failed write.
+void KeepStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == 1) g_stdoutClosed = true;
+    const int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (null >= 0 && null != fd) {
+      dup2(null, fd);
+      close(null);
+    }
+  }
+}
+
+// Standard output written out; when any of it was lost (a full disk, a closed descriptor)
+// that is said on standard error and the status is 1.
+int FlushStdout(int rc) {
+  if (std::fflush(stdout) != 0 && g_stdoutError == 0) g_stdoutError = errno;
+  if (g_stdoutError == 0 && !std::ferror(stdout)) return rc;
+  //: %1: the system's reason, such as "No space left on device".
+  Print(stderr, QStringLiteral("tumblewick: ") +
+                    QCoreApplication::translate("CommandLine", "Could not write to standard output: %1.")
+                        .arg(QString::fromLocal8Bit(std::strerror(g_stdoutError != 0 ? g_stdoutError : EIO))));
+  return 1;
+}
+
+// Qt's messages while the GUI platform starts. With no display to open, Qt ends that start
+// with a fatal message and abort(): that is answered instead with one line and status 1.
+// Until the platform is up the messages are held back (the fatal one's reason is among them),
+// then handed on as they came.
+class PlatformStart {
+ public:
+  PlatformStart() {
+    // The line, in the user's language, before there is an application object to translate it.
+    QTranslator table;
+    const bool loaded = resources::LoadStringTable(table);
+    //: %1: why, as the windowing system's library said it.
+    const char* text = QT_TRANSLATE_NOOP(
+        "CommandLine", "No display could be opened (%1): the window needs a desktop session, X11 or Wayland.");
+    const QString translated = loaded ? table.translate("CommandLine", text) : QString();
+    noDisplay_ = translated.isEmpty() ? QString::fromLatin1(text) : translated;
+    instance_ = this;
+    previous_ = qInstallMessageHandler(&PlatformStart::Handle);
+  }
+  ~PlatformStart() {
+    qInstallMessageHandler(previous_);
+    instance_ = nullptr;
+    for (const Held& m : held_) {
+      const QMessageLogContext context(nullptr, 0, nullptr, m.category.c_str());
+      if (previous_) {
+        previous_(m.type, context, m.message);
+      } else {
+        qt_message_output(m.type, context, m.message);
+      }
+    }
+  }
+  PlatformStart(const PlatformStart&) = delete;
+  PlatformStart& operator=(const PlatformStart&) = delete;
+
+ private:
+  struct Held {
+    QtMsgType type;
+    std::string category;
+    QString message;
+  };
+
+  static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    PlatformStart& self = *instance_;
+    const std::lock_guard lock(self.mutex_);  // a message may come from another thread
+    if (type != QtFatalMsg) {
+      self.held_.push_back({type, context.category ? context.category : "", message});
+      return;
+    }
+    // The windowing system's own reason comes first ("could not connect to display :0").
+    QString reason = message;
+    for (const Held& m : self.held_)
+      if (QLatin1String(m.category.c_str()).startsWith(QLatin1String("qt.qpa"))) {
+        reason = m.message;
+        break;
+      }
+    reason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
+    Print(stderr, QStringLiteral("tumblewick: ") + self.noDisplay_.arg(reason));
+    std::fflush(stderr);
+    // Nothing is open yet that must be closed: no file was read or written.
+    std::_Exit(1);
+  }
+
+  static inline PlatformStart* instance_ = nullptr;
+  QtMessageHandler previous_ = nullptr;
+  QString noDisplay_;
+  std::mutex mutex_;
+  std::vector<Held> held_;
+};
 
 // Installs the string table for the user's language (English where there is none) and tells
 // the speech runtime the language of its texts, so that voices for it are listed first; before
@@ -93,6 +207,7 @@ int AnswerWithoutWindow(int argc, char** argv) {
       rc = app::kUsageError;
       break;
   }
+  rc = FlushStdout(rc);
   QCoreApplication::removeTranslator(&qtTable);
   QCoreApplication::removeTranslator(&stringTable);
   return rc;
@@ -101,6 +216,7 @@ int AnswerWithoutWindow(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepStandardDescriptors();
   const app::CommandLine commandLine = app::ParseCommandLine(Arguments(argc, argv));
   if (commandLine.action != app::CommandLine::Action::run) return AnswerWithoutWindow(argc, argv);
 
@@ -114,7 +230,9 @@ int main(int argc, char** argv) {
 
   // The GUI platform and the main thread's COM apartment; destroyed last, which leaves the
   // apartment after everything else is gone.
+  std::optional<PlatformStart> platformStart(std::in_place);
   Application app(argc, argv);
+  platformStart.reset();
   tts::RegisterClasses();
 
   QTranslator stringTable;

@@ -31,10 +31,6 @@
         <translation>Name</translation>
     </message>
     <message>
-        <source>Speak &lt;wpm&gt; words a minute.</source>
-        <translation>&lt;wpm&gt; Wörter pro Minute sprechen.</translation>
-    </message>
-    <message>
         <source>wpm</source>
         <translation>wpm</translation>
     </message>
@@ -135,6 +131,20 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     <message>
         <source>The settings file %1 is larger than %2 MB; only its first %2 MB are read.</source>
         <translation>Die Einstellungsdatei %1 ist größer als %2 MB; nur die ersten %2 MB werden gelesen.</translation>
+    </message>
+    <message>
+        <source>Speak &lt;wpm&gt; words a minute, %1 to %2.</source>
+        <translation>&lt;wpm&gt; Wörter pro Minute sprechen, %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output: %1.</source>
+        <extracomment>%1: the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Die Standardausgabe konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>No display could be opened (%1): the window needs a desktop session, X11 or Wayland.</source>
+        <extracomment>%1: why, as the windowing system&apos;s library said it.</extracomment>
+        <translation>Es konnte keine Anzeige geöffnet werden (%1): Das Fenster braucht eine Desktop-Sitzung, X11 oder Wayland.</translation>
     </message>
 </context>
 <context>

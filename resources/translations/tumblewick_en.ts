@@ -31,10 +31,6 @@
         <translation>name</translation>
     </message>
     <message>
-        <source>Speak &lt;wpm&gt; words a minute.</source>
-        <translation>Speak &lt;wpm&gt; words a minute.</translation>
-    </message>
-    <message>
         <source>wpm</source>
         <translation>wpm</translation>
     </message>
@@ -135,6 +131,20 @@ The command line overrides the file.</translation>
     <message>
         <source>The settings file %1 is larger than %2 MB; only its first %2 MB are read.</source>
         <translation>The settings file %1 is larger than %2 MB; only its first %2 MB are read.</translation>
+    </message>
+    <message>
+        <source>Speak &lt;wpm&gt; words a minute, %1 to %2.</source>
+        <translation>Speak &lt;wpm&gt; words a minute, %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output: %1.</source>
+        <extracomment>%1: the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Could not write to standard output: %1.</translation>
+    </message>
+    <message>
+        <source>No display could be opened (%1): the window needs a desktop session, X11 or Wayland.</source>
+        <extracomment>%1: why, as the windowing system&apos;s library said it.</extracomment>
+        <translation>No display could be opened (%1): the window needs a desktop session, X11 or Wayland.</translation>
     </message>
 </context>
 <context>

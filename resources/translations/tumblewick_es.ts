@@ -31,10 +31,6 @@
         <translation>nombre</translation>
     </message>
     <message>
-        <source>Speak &lt;wpm&gt; words a minute.</source>
-        <translation>Decir &lt;wpm&gt; palabras por minuto.</translation>
-    </message>
-    <message>
         <source>wpm</source>
         <translation>wpm</translation>
     </message>
@@ -135,6 +131,20 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     <message>
         <source>The settings file %1 is larger than %2 MB; only its first %2 MB are read.</source>
         <translation>El archivo de configuración %1 ocupa más de %2 MB; solo se leen sus primeros %2 MB.</translation>
+    </message>
+    <message>
+        <source>Speak &lt;wpm&gt; words a minute, %1 to %2.</source>
+        <translation>Decir &lt;wpm&gt; palabras por minuto, de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output: %1.</source>
+        <extracomment>%1: the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>No se pudo escribir en la salida estándar: %1.</translation>
+    </message>
+    <message>
+        <source>No display could be opened (%1): the window needs a desktop session, X11 or Wayland.</source>
+        <extracomment>%1: why, as the windowing system&apos;s library said it.</extracomment>
+        <translation>No se pudo abrir ninguna pantalla (%1): la ventana necesita una sesión de escritorio, X11 o Wayland.</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation>nom</translation>
     </message>
     <message>
-        <source>Speak &lt;wpm&gt; words a minute.</source>
-        <translation>Dire &lt;wpm&gt; mots par minute.</translation>
-    </message>
-    <message>
         <source>wpm</source>
         <translation>wpm</translation>
     </message>
@@ -135,6 +131,20 @@ La ligne de commande l'emporte sur le fichier.</translation>
     <message>
         <source>The settings file %1 is larger than %2 MB; only its first %2 MB are read.</source>
         <translation>Le fichier de réglages %1 dépasse %2 Mo&#xa0;; seuls ses %2 premiers Mo sont lus.</translation>
+    </message>
+    <message>
+        <source>Speak &lt;wpm&gt; words a minute, %1 to %2.</source>
+        <translation>Dire &lt;wpm&gt; mots par minute, de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output: %1.</source>
+        <extracomment>%1: the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Impossible d'écrire sur la sortie standard : %1.</translation>
+    </message>
+    <message>
+        <source>No display could be opened (%1): the window needs a desktop session, X11 or Wayland.</source>
+        <extracomment>%1: why, as the windowing system&apos;s library said it.</extracomment>
+        <translation>Aucun affichage n'a pu être ouvert (%1) : la fenêtre a besoin d'une session de bureau, X11 ou Wayland.</translation>
     </message>
 </context>
 <context>

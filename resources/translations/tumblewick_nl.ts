@@ -31,10 +31,6 @@
         <translation>naam</translation>
     </message>
     <message>
-        <source>Speak &lt;wpm&gt; words a minute.</source>
-        <translation>&lt;wpm&gt; woorden per minuut spreken.</translation>
-    </message>
-    <message>
         <source>wpm</source>
         <translation>wpm</translation>
     </message>
@@ -135,6 +131,20 @@ De opdrachtregel gaat voor het bestand.</translation>
     <message>
         <source>The settings file %1 is larger than %2 MB; only its first %2 MB are read.</source>
         <translation>Het instellingenbestand %1 is groter dan %2 MB; alleen de eerste %2 MB worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Speak &lt;wpm&gt; words a minute, %1 to %2.</source>
+        <translation>&lt;wpm&gt; woorden per minuut spreken, %1 tot %2.</translation>
+    </message>
+    <message>
+        <source>Could not write to standard output: %1.</source>
+        <extracomment>%1: the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Kon niet naar de standaarduitvoer schrijven: %1.</translation>
+    </message>
+    <message>
+        <source>No display could be opened (%1): the window needs a desktop session, X11 or Wayland.</source>
+        <extracomment>%1: why, as the windowing system&apos;s library said it.</extracomment>
+        <translation>Er kon geen beeldscherm worden geopend (%1): het venster heeft een bureaubladsessie nodig, X11 of Wayland.</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The real program's command line: what each option prints, and the exit status and the one
-line on standard error for each bad value. --help, --version and --list-voices run with no
-display at all; the voice and rate checks on Qt's offscreen platform, before any window.
+line on standard error for each bad value, a lost write to standard output and a display that
+cannot be opened. --help, --version and --list-voices run with no display at all; the voice and
+rate checks on Qt's offscreen platform, before any window.
 
   program_options_test.py <tumblewick executable> <major.minor version>
 """
@@ -21,7 +22,9 @@ def check(condition, what):
         FAILURES.append(what)
 
 
-def run(tmp, *args, lang="en_US.UTF-8", gui=False, extra=None):
+def run(tmp, *args, lang="en_US.UTF-8", gui=False, extra=None, stdout=None):
+    """The program's status, standard output and standard error. stdout: None to read it,
+    "full" for /dev/full (every write fails), "closed" to start the program without one."""
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE")}
     env.update({"LANG": lang, "XDG_CONFIG_HOME": os.path.join(tmp, "config"),
@@ -29,8 +32,13 @@ def run(tmp, *args, lang="en_US.UTF-8", gui=False, extra=None):
     if gui:
         env["QT_QPA_PLATFORM"] = "offscreen"
     env.update(extra or {})
-    p = subprocess.run([EXE, *args], env=env, capture_output=True, text=True, timeout=60)
-    return p.returncode, p.stdout, p.stderr
+    if stdout is None:
+        p = subprocess.run([EXE, *args], env=env, capture_output=True, text=True, timeout=60)
+        return p.returncode, p.stdout, p.stderr
+    with open("/dev/full", "w") as full:
+        p = subprocess.run([EXE, *args], env=env, stdout=full, stderr=subprocess.PIPE, text=True, timeout=60,
+                           preexec_fn=(lambda: os.close(1)) if stdout == "closed" else None)
+    return p.returncode, None, p.stderr
 
 
 def main():
@@ -43,6 +51,12 @@ def main():
         check(all(o in out for o in ("--version", "--list-voices", "--voice <name>", "--rate <wpm>")),
               "--help lists every option")
         check(os.path.join(tmp, "config", "tumblewick", "tumblewick.conf") in out, "--help names the settings file")
+        # Started by its full path, the program still calls itself by the name one types.
+        check(out.startswith("Usage: tumblewick [options]\n") and os.path.dirname(EXE) not in out,
+              f"--help names the program 'tumblewick': {out.splitlines()[:1]}")
+        rate = [line for line in out.splitlines() if "--rate" in line]
+        check(rate and rate[0].rstrip().endswith("words a minute, 80 to 450."),
+              f"--help gives the rate's range: {rate}")
 
         rc, out, err = run(tmp, "--version")
         check((rc, out, err) == (0, f"Tumblewick {VERSION}\n", ""), f"--version prints the caption: {out!r}")
@@ -88,6 +102,26 @@ def main():
             rc, out, err = run(tmp, *args, gui=gui)
             check((rc, out, err) == (2, "", message + "\n"),
                   f"{' '.join(args)}: status 2 and one line ({rc}, {err!r})")
+
+        # A lost write to standard output is an error: one line on standard error, status 1.
+        for args, how in ((("--list-voices",), "full"), (("--version",), "full"), (("--help",), "closed")):
+            rc, _, err = run(tmp, *args, stdout=how)
+            reason = "No space left on device" if how == "full" else "Bad file descriptor"
+            check((rc, err) == (1, f"tumblewick: Could not write to standard output: {reason}.\n"),
+                  f"{args[0]} with standard output {how}: status 1 and one line ({rc}, {err!r})")
+
+        # With no display to open (none named, or one that is not there) the window cannot
+        # open: one line, status 1, and nothing from Qt.
+        for display in (None, ":4711"):
+            rc, out, err = run(tmp, extra={"DISPLAY": display} if display else None)
+            lines = err.splitlines()
+            check(rc == 1 and out == "" and len(lines) == 1 and
+                  lines[0].startswith("tumblewick: No display could be opened (") and
+                  lines[0].endswith("): the window needs a desktop session, X11 or Wayland."),
+                  f"DISPLAY={display}: no display, one line and status 1 ({rc}, {err!r})")
+        rc, _, err = run(tmp, lang="de_DE.UTF-8")
+        check(rc == 1 and err.startswith("tumblewick: Es konnte keine Anzeige geöffnet werden"),
+              f"the line is in the user's language: {err!r}")
 
         check(os.listdir(os.path.join(tmp, "config")) == [], "no settings file or folder was created")
 

@@ -37,6 +37,7 @@
 #include "dice/TypedLine.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
+#include "platform/tts/Dispatcher.h"
 #include "platform/tts/SpeechStatus.h"
 #include "resources/Resources.h"
 #include "speech/VorpethSpeech.h"
@@ -661,8 +662,23 @@ void TMain::StepRateKey(bool faster) {
   SaveSettings({{QString(), QStringLiteral("rate"), QString::number(*next)}});
 }
 
+QStringList TMain::VoiceChoices() const {
+  const QStringList all = Speech->Engines();
+  // Beside a screen reader the program speaks through the screen reader's speech server: the
+  // keys step through the server's voices, never to one of the program's own that would talk
+  // over the screen reader.
+  if (FScreenReaderRunning && FScreenReaderRunning()) {
+    const QString server = QString::fromLatin1(tts::kDispatcherManufacturer) + QStringLiteral(": ");
+    QStringList voices;
+    for (const QString& name : all)
+      if (name.startsWith(server)) voices.append(name);
+    if (!voices.isEmpty()) return voices;
+  }
+  return all;
+}
+
 void TMain::StepVoiceKey(bool next) {
-  const QStringList engines = Speech->Engines();
+  const QStringList engines = VoiceChoices();
   if (engines.isEmpty()) return SpeakLine(QString());  // raises why nothing speaks, as any key does
   const QString previous = Speech->Selected() ? Speech->EngineInfo().ModeName : QString();
   int current = -1;

@@ -62,7 +62,8 @@ class TMain : public QWidget {
   void SetSettingsSaver(ui::SettingsSaver saver);
   // Whether a screen reader runs now, asked whenever the typed roll line opens: beside one,
   // the screen reader echoes what is typed and the program does not. Without it, the
-  // program's own voice echoes.
+  // program's own voice echoes. Asked at each voice key too: beside one, Ctrl+Shift+Up and
+  // Down step through its speech server's voices only.
   void SetScreenReaderQuery(std::function<bool()> screenReaderRunning);
 
  public slots:
@@ -112,6 +113,8 @@ class TMain : public QWidget {
   bool ControlKeyPress(const QKeyEvent& key);
   void StepRateKey(bool faster);
   void StepVoiceKey(bool next);
+  // The voices Ctrl+Shift+Up and Down step through, in the order --list-voices prints them.
+  QStringList VoiceChoices() const;
   void SaveRollKey(int slot);
   // Keeps changes through the saver, saying after what the key said when they could not be.
   void SaveSettings(const std::vector<ui::SettingChange>& changes);

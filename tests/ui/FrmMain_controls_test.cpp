@@ -135,6 +135,36 @@ TEST_F(ControlsTest, CtrlShiftUpAndDownStepTheVoiceAndSayItsName) {
   EXPECT_TRUE(shown_.Shown().isEmpty());
 }
 
+// Beside a screen reader the voice keys step through the screen reader's speech server's
+// voices only, so that the program's own voice never talks over it.
+class ServerVoicesTest : public ControlsTest {
+ protected:
+  ServerVoicesTest() {
+    runtime_.AddMode("Speech Dispatcher: the server's default voice");
+    runtime_.AddMode("Speech Dispatcher: the default output module's voice for en");
+  }
+  void SetUp() override {
+    ControlsTest::SetUp();
+    window_->SetScreenReaderQuery([this] { return screenReader_; });
+  }
+  bool screenReader_ = true;
+};
+
+TEST_F(ServerVoicesTest, BesideAScreenReaderTheKeysStepThroughTheServersVoices) {
+  std::vector<std::string> heard;
+  for (int i = 0; i < 3; ++i) {
+    Press(Qt::Key_Up, kCtrlShift);
+    heard.push_back(Speech().back());
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{
+                       Said(QStringLiteral("Speech Dispatcher: the server's default voice")),
+                       Said(QStringLiteral("Speech Dispatcher: the default output module's voice for en")),
+                       Said(QStringLiteral("Speech Dispatcher: the server's default voice"))}));
+  screenReader_ = false;
+  Press(Qt::Key_Down, kCtrlShift);
+  EXPECT_EQ(Speech().back(), Said(QStringLiteral("Mode C"))) << "without one, every voice again";
+}
+
 TEST_F(ControlsTest, CtrlBSwitchesBriefSpeech) {
   Press(Qt::Key_B, kCtrl);
   EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("brief"))}));

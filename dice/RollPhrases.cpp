@@ -257,6 +257,7 @@ QString RollPhrases::TableHelp(const std::vector<SavedRoll>& saved) {
               "at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control "
               "Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the "
               "voice, and Control B switches brief speech, the result alone, on or off.");
+  text += QLatin1Char(' ') + dice::Text::tr("Backspace takes back the last digit of a modifier being typed.");
   text += QLatin1Char(' ') + RollLineHelp();
   for (const SavedRoll& roll : saved)
     text += QLatin1Char(' ') +

@@ -1100,6 +1100,10 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <source>Nothing to delete.</source>
         <translation>Nichts zu löschen.</translation>
     </message>
+    <message>
+        <source>Backspace takes back the last digit of a modifier being typed.</source>
+        <translation>Die Rücktaste nimmt die letzte Ziffer eines Modifikators zurück, der gerade eingegeben wird.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

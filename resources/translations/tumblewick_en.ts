@@ -1100,6 +1100,10 @@ The command line overrides the file.</translation>
         <source>Nothing to delete.</source>
         <translation>Nothing to delete.</translation>
     </message>
+    <message>
+        <source>Backspace takes back the last digit of a modifier being typed.</source>
+        <translation>Backspace takes back the last digit of a modifier being typed.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -1100,6 +1100,10 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <source>Nothing to delete.</source>
         <translation>No hay nada que borrar.</translation>
     </message>
+    <message>
+        <source>Backspace takes back the last digit of a modifier being typed.</source>
+        <translation>Retroceso borra la última cifra del modificador que se está escribiendo.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -1100,6 +1100,10 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>Nothing to delete.</source>
         <translation>Rien à effacer.</translation>
     </message>
+    <message>
+        <source>Backspace takes back the last digit of a modifier being typed.</source>
+        <translation>Retour arrière efface le dernier chiffre du modificateur en cours de saisie.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

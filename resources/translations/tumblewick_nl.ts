@@ -1100,6 +1100,10 @@ De opdrachtregel gaat voor het bestand.</translation>
         <source>Nothing to delete.</source>
         <translation>Niets te wissen.</translation>
     </message>
+    <message>
+        <source>Backspace takes back the last digit of a modifier being typed.</source>
+        <translation>Backspace haalt het laatste cijfer weg van een modifier die wordt getypt.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

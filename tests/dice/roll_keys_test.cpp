@@ -495,7 +495,8 @@ const Row kRows[] = {
       "with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and "
       "End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make "
       "the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B "
-      "switches brief speech, the result alone, on or off. Slash opens a line to type any roll, such as 4d6kh3, "
+      "switches brief speech, the result alone, on or off. Backspace takes back the last digit of a modifier being "
+      "typed. Slash opens a line to type any roll, such as 4d6kh3, "
       "3d6! or 8d10>=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed "
       "before. Control 1: Longsword, d8 plus 3. Control 2: Attack, "
       "d20 plus 5 with advantage. Control 9: Fireball, 2d6, 2 d6 plus d4 minus 1."},

@@ -22,6 +22,10 @@ class Budget {
     left_ -= ops;
     if (left_ < 0) throw OverBudget{};
   }
+  // Stops before a long piece of work whose cost is known ahead, rather than part way into it.
+  void Expect(double ops) const {
+    if (ops > left_) throw OverBudget{};
+  }
 
  private:
   double left_;
@@ -125,6 +129,9 @@ class TermFaces {
 // Σ_{j=0}^{m} C(cap-1+j, j) B^j F^(m-j), by R_m = F * R_(m-1) + C(cap-1+m, m) B^m.
 Distribution CappedTail(const Distribution& B, const Distribution& F, std::int32_t m, std::int32_t cap,
                         Budget& budget) {
+  // Each step convolves the sums so far (about j * F.Width() wide) with F and with B.
+  const double mm = m;
+  budget.Expect(mm * mm / 2 * (static_cast<double>(F.Width()) + static_cast<double>(B.Width())) * 3);
   Distribution r;  // R_0 = the certain 0
   Distribution bPower;
   double coefficient = 1;
@@ -163,6 +170,14 @@ Distribution DrawSequenceSum(const Distribution& G, const Distribution& B, const
                              std::int32_t cap, Budget& budget) {
   const double g = G.Mass();
   const double b = B.Mass();
+  const bool reachesCap = CapReached(g, b, n, cap) >= 1e-18;
+  if (reachesCap) {
+    // The sum at the cap is the larger piece of work: known ahead, it stops a roll over the
+    // bound before the sum below the cap is done.
+    const double nn = n;
+    budget.Expect(nn * nn / 2 * (static_cast<double>(F.Width()) + static_cast<double>(B.Width())) * 3 +
+                  1.5 * nn * nn * static_cast<double>(B.Width()));
+  }
   Distribution below;
   if (b > 0) {
     Distribution sum;  // Σ C(n-1+m, m) G^m
@@ -182,7 +197,7 @@ Distribution DrawSequenceSum(const Distribution& G, const Distribution& B, const
   } else {
     below = Nothing();
   }
-  if (CapReached(g, b, n, cap) < 1e-18) return below;
+  if (!reachesCap) return below;
   Distribution at = Conv(Pow(G, cap, budget), Conv(CappedTail(B, F, n - 1, cap, budget), F, budget), budget);
   AddScaled(below, at, 1.0, budget);
   return below;
@@ -255,6 +270,11 @@ double OnceExplodeCapChance(double nA, double nB, double xA, double xB, std::int
 // dice still to place land on this face binomially, given that they are no better.
 Distribution KeepSum(const std::vector<std::int32_t>& values, const std::vector<double>& chance, std::int32_t n,
                      std::int32_t keep, Budget& budget) {
+  // For each face, each number placed so far adds up to keep shifted copies of its
+  // distribution (up to keep * the values' spread wide).
+  const double spread = static_cast<double>(*std::max_element(values.begin(), values.end()) -
+                                            *std::min_element(values.begin(), values.end()) + 1);
+  budget.Expect(static_cast<double>(values.size()) * keep * keep / 2 * (4.0 * keep * spread / 2 + 60.0 * n));
   std::vector<Distribution> placed(static_cast<std::size_t>(keep), Nothing());
   placed[0] = Distribution();
   Distribution done = Nothing();

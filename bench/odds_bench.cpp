@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The odds' cost: a question typed in the roll line answered as the window answers it (the
+// line split at its '?', the roll parsed, its odds computed, the answer phrased), each many
+// times, against the bound of 50 ms. The questions a player asks, then the worst the
+// notation allows: rolls whose exact work is over the bound, answered by the simulation.
+// Run by scripts/run-bench.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "dice/OddsPhrases.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Quantile(std::vector<double> v, double q) {
+  std::sort(v.begin(), v.end());
+  const double pos = q * static_cast<double>(v.size() - 1);
+  const auto lo = static_cast<std::size_t>(pos);
+  const std::size_t hi = std::min(lo + 1, v.size() - 1);
+  return v[lo] + (v[hi] - v[lo]) * (pos - static_cast<double>(lo));
+}
+
+}  // namespace
+
+int main() {
+  constexpr int kRuns = 101;
+  const char* lines[] = {"1d20+5 adv ?15", "8d6 ?30",          "4d6kh3 ?",          "10d10>=7 ?5",
+                         "100d6! ?",       "100d6! ?500",      "20d6r<=5 ?100",     "200d6ro<=3 ?800",
+                         "1000d6 ?3600",   "100d1000 ?50000",  "900d6! ?3500",      "1000d1000 ?500000",
+                         "1000d6kh500 ?",  "100d1000r<=999 ?", "10d20kh5!>=19 ?90", "500d100-500d100 ?"};
+  std::printf("%-44s %5s %9s %9s %9s %9s  %-6s %s\n", "question answered [ms]", "n", "min", "median", "p99", "max",
+              "target", "how");
+  std::size_t sink = 0;
+  for (const char* line : lines) {
+    const QString text = QString::fromUtf8(line);
+    std::vector<double> ms;
+    ms.reserve(kRuns);
+    QString answer;
+    for (int i = 0; i < kRuns; ++i) {
+      const auto start = Clock::now();
+      const std::optional<dice::AskedLine> asked = dice::SplitQuestion(text);
+      const dice::OddsAnswer odds = dice::AnswerOdds(*asked);
+      ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      if (!odds.answered) {
+        std::fprintf(stderr, "odds_bench: '%s': %s\n", line, qPrintable(odds.text));
+        return 1;
+      }
+      answer = odds.text;
+    }
+    sink += static_cast<std::size_t>(answer.size());
+    const std::string what = std::string("'") + line + "'";
+    const bool simulated = answer.contains(QStringLiteral("about"));
+    std::printf("%-44s %5d %9.3f %9.3f %9.3f %9.3f  %-6s %s\n", what.c_str(), kRuns, Quantile(ms, 0), Quantile(ms, 0.5),
+                Quantile(ms, 0.99), Quantile(ms, 1), "< 50", simulated ? "simulated" : "exact");
+    std::printf("    %s\n", qPrintable(answer));
+  }
+  std::printf("(answers' length: %zu)\n", sink);
+  return 0;
+}

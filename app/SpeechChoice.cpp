@@ -27,10 +27,12 @@ Resolution ResolveSpeechChoice(const CommandLine& commandLine, const SettingsFil
   if (commandLine.voice.isEmpty() && !commandLine.rate && file.voice.isEmpty() && file.rate.isEmpty()) return r;
   const QString path = platform::SettingsPath();
 
-  // The component enumerates the modes; selecting one with a wave-file destination reads its
-  // engine's speed range without touching the sound server.
+  // The component enumerates the modes; selecting one for the sound device, as the window
+  // will, reads the speed range of the engine it will speak with (a speech-dispatcher mode's
+  // too, which cannot write a wave file). Selecting speaks nothing and starts no server: the
+  // engines connect at their first text.
   TVorpethSpeech probe;
-  probe.SetOutput(soFile);
+  probe.SetOutput(soGeneral);
   const auto select = [&probe](const QString& name) {
     try {
       probe.Select(name);

@@ -45,7 +45,14 @@ def base_env(tmp):
     return env
 
 
-def with_desktop(tmp, status, apps):
+def rate_check(env):
+    """The program's answer to a rate out of range (no window: a usage error)."""
+    run = subprocess.run([LIST_VOICES[0], "--rate", "9999"], env=dict(env, QT_QPA_PLATFORM="offscreen"),
+                         capture_output=True, text=True, timeout=30)
+    return run.returncode, run.stderr
+
+
+def with_desktop(tmp, status, apps, ask=None):
     procs = []
     try:
         session, session_address = start_bus(tmp, "session")
@@ -60,7 +67,7 @@ def with_desktop(tmp, status, apps):
             time.sleep(0.02)
         env = base_env(tmp)
         env["DBUS_SESSION_BUS_ADDRESS"] = session_address
-        return first_mode(env)
+        return (ask or first_mode)(env)
     finally:
         for p in reversed(procs):
             p.terminate()
@@ -84,6 +91,12 @@ def main():
             line = with_desktop(tmp, status, apps)
             check(("Speech Dispatcher" in line) == dispatcher_first and line != "",
                   f"{what}: first mode {line.strip()!r}")
+        if LIST_VOICES[1:] == ["--list-voices"]:
+            # A rate is checked against the mode the program will speak with, beside a screen
+            # reader too (a speech-dispatcher mode, which cannot write a wave file).
+            code, err = with_desktop(tmp, "true", "", rate_check)
+            check(code == 2 and "from 80 to 450" in err and "not selected" not in err,
+                  f"beside a screen reader a rate out of range is reported with the voice's range: {err.strip()!r}")
         env = base_env(tmp)
         line = first_mode(env)
         check("eSpeak NG" in line, f"no session bus at all: first mode {line.strip()!r}")

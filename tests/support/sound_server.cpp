@@ -114,12 +114,13 @@ bool SoundServer::Crash() {
 // ---- SoundServerEnvironment --------------------------------------------------------------
 
 void SoundServerEnvironment::SetUp() {
+  // The folder first: other environments ask for folders in it even when no server starts.
   root_ = std::make_unique<TempDir>();
+  g_environment = this;
   server_ = std::make_unique<SoundServer>(*root_ / "server");
   std::string error;
-  ASSERT_TRUE(server_->Start(&error)) << error;
+  ASSERT_TRUE(server_->Start(&error)) << error;  // the program's tests then do not run
   setenv("PULSE_SERVER", server_->Server().c_str(), 1);
-  g_environment = this;
   g_server = server_.get();
 }
 
@@ -134,6 +135,13 @@ SoundServer* SoundServerEnvironment::Get() { return g_server; }
 
 std::filesystem::path SoundServerEnvironment::NewDir(const std::string& name) {
   static int counter = 0;
+  if (!g_environment || !g_environment->root_) {
+    // Asked before the environment was set up (it is not registered, or ran after the caller):
+    // a failure that says so, and a folder that is no one's.
+    ADD_FAILURE() << "SoundServerEnvironment::NewDir(" << name << ") before the environment was set up";
+    return std::filesystem::temp_directory_path() /
+           ("tumblewick-" + name + "-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+  }
   return *g_environment->root_ / (name + "-" + std::to_string(++counter));
 }
 

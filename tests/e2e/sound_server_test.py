@@ -48,6 +48,13 @@ def run_late_hung_crashed(desktop, tmp):
         send_keys(desktop, wid, "F8")
         check(wait_for(lambda: lines() == 1, WAIT), "with no sound server a key still rolls")
 
+        def status():
+            label = find_accessible(app, lambda a: (a.name or "").startswith("Speech:"))
+            return label.name if label is not None else ""
+
+        check(wait_for(lambda: status().startswith("Speech: silent, since no sound server answers."), WAIT),
+              f"and the status line says why it is silent: {status()!r}")
+
         def heard_after_key(rec, key, what):
             before = rec.loud_samples()
             send_keys(desktop, wid, key)
@@ -58,6 +65,8 @@ def run_late_hung_crashed(desktop, tmp):
         recorders.append(rec)
         wait_for(lambda: os.path.getsize(rec.path) > 4410, WAIT)
         heard_after_key(rec, "F8", "the first key after the server came up is heard")
+        check(wait_for(lambda: status() == "Speech: Tumblewick's own voice.", WAIT),
+              f"and the status line says so: {status()!r}")
 
         # The server hangs in the middle of a roll: keys still roll, and speech comes back.
         send_keys(desktop, wid, "F8")

@@ -167,8 +167,9 @@ TEST(EditSettingsText, RefusesWhatItCannotEditFaithfully) {
 }
 
 QByteArray Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+  // Through QFile: GCC 12's optimiser warns of a null dereference inside istreambuf_iterator.
+  QFile in(QString::fromStdString(file.string()));
+  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
 void Write(const fs::path& file, const QByteArray& bytes) {

@@ -359,6 +359,7 @@ int MeasureWindow(const char* program, const std::string& label, const char* ser
   constexpr int kWindowRuns = 15;
   Row first{label + " via window: key -> first sample", "ms", {}, ""};
   Row stop{label + " via window: next key -> last old sample", "ms", {}, ""};
+  Row echo{label + " via window: typed '1' -> first sample of its echo", "ms", {}, "as a die key"};
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "speech_bench: no X display (DISPLAY)\n");
@@ -407,6 +408,24 @@ int MeasureWindow(const char* program, const std::string& label, const char* ser
       if (!end) continue;
       if (const auto last = monitor.TimeAt(*end)) stop.values.push_back(MsBetween(t0, *last));
     }
+    // The typed roll line: / opens it, then each '1' typed is echoed (by the program's own
+    // voice only: beside a screen reader the screen reader echoes, and the row stays empty).
+    // '1', the die key's count: espeak-ng's rendering of it begins at its first sample, where
+    // that of '4' begins with 12 ms of silence and 'k' with 49 ms, which would hide the path.
+    if (answered && monitor.WaitSilence(1500ms)) {
+      PressKey(display, XK_slash);
+      monitor.WaitSilence(1500ms);
+      for (int i = 0; i < kWindowRuns; ++i) {
+        if (!monitor.WaitSilence(1500ms)) break;
+        const std::size_t from = monitor.Now();
+        const auto t0 = PressKey(display, XK_1);
+        const auto heard = monitor.FirstSound(from, 1s);
+        if (!heard) break;
+        echo.values.push_back(MsBetween(t0, *heard));
+      }
+      PressKey(display, XK_Escape);  // leaves the line
+      monitor.WaitSilence(1500ms);
+    }
     PressKey(display, XK_Escape);
   }
   if (pid > 0) {
@@ -416,7 +435,7 @@ int MeasureWindow(const char* program, const std::string& label, const char* ser
     waitpid(pid, nullptr, WNOHANG);
   }
   XCloseDisplay(display);
-  PrintTable({first, stop});
+  PrintTable({first, stop, echo});
   return rc;
 }
 

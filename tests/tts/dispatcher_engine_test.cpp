@@ -212,8 +212,12 @@ std::vector<pid_t> MarkedNamed(const std::string& name) {
   std::vector<pid_t> found;
   for (pid_t pid : MarkedProcesses(SpeechServerEnvironment::Marker())) {
     std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(cmdline)), std::istreambuf_iterator<char>());
-    if (text.find(name) != std::string::npos) found.push_back(pid);
+    // Read in parts: GCC 12 at -O2 warns of a null dereference inside istreambuf_iterator.
+    for (std::string part; std::getline(cmdline, part, '\0');)
+      if (part.find(name) != std::string::npos) {
+        found.push_back(pid);
+        break;
+      }
   }
   return found;
 }

@@ -3,7 +3,7 @@
 // line split at its '?', the roll parsed, its odds computed, the answer phrased), each many
 // times, against the bound of 50 ms. The questions a player asks, then the worst the
 // notation allows: rolls whose exact work is over the bound, answered by the simulation.
-// Run by scripts/run-bench.
+// Run by scripts/run-bench; with questions as arguments, answers those instead.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,7 +12,9 @@
 
 #include <QString>
 
+#include "dice/Odds.h"
 #include "dice/OddsPhrases.h"
+#include "dice/RollParser.h"
 
 namespace {
 
@@ -28,12 +30,14 @@ double Quantile(std::vector<double> v, double q) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   constexpr int kRuns = 101;
-  const char* lines[] = {"1d20+5 adv ?15", "8d6 ?30",          "4d6kh3 ?",          "10d10>=7 ?5",
-                         "100d6! ?",       "100d6! ?500",      "20d6r<=5 ?100",     "200d6ro<=3 ?800",
-                         "1000d6 ?3600",   "100d1000 ?50000",  "900d6! ?3500",      "1000d1000 ?500000",
-                         "1000d6kh500 ?",  "100d1000r<=999 ?", "10d20kh5!>=19 ?90", "500d100-500d100 ?"};
+  std::vector<const char*> lines = {"1d20+5 adv ?15", "8d6 ?30",          "4d6kh3 ?",          "10d10>=7 ?5",
+                                    "100d6! ?",       "100d6! ?500",      "20d6r<=5 ?100",     "200d6ro<=3 ?800",
+                                    "1000d6 ?3600",   "100d1000 ?50000",  "900d6! ?3500",      "1000d1000 ?500000",
+                                    "1000d6kh500 ?",  "100d1000r<=999 ?", "10d20kh5!>=19 ?90", "500d100-500d100 ?"};
+  // Questions of one's own instead: odds_bench '2d6 ?7' ...
+  if (argc > 1) lines.assign(argv + 1, argv + argc);
   std::printf("%-44s %5s %9s %9s %9s %9s  %-6s %s\n", "question answered [ms]", "n", "min", "median", "p99", "max",
               "target", "how");
   std::size_t sink = 0;
@@ -55,7 +59,9 @@ int main() {
     }
     sink += static_cast<std::size_t>(answer.size());
     const std::string what = std::string("'") + line + "'";
-    const bool simulated = answer.contains(QStringLiteral("about"));
+    // How the answer came, asked once more outside the timing.
+    const dice::ParsedRoll parsed = dice::ParseRoll(dice::SplitQuestion(text)->roll);
+    const bool simulated = !dice::ExactDistribution(*parsed.roll);
     std::printf("%-44s %5d %9.3f %9.3f %9.3f %9.3f  %-6s %s\n", what.c_str(), kRuns, Quantile(ms, 0), Quantile(ms, 0.5),
                 Quantile(ms, 0.99), Quantile(ms, 1), "< 50", simulated ? "simulated" : "exact");
     std::printf("    %s\n", qPrintable(answer));

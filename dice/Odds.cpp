@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -455,7 +456,9 @@ class SimulatedTerm {
       rerolls_.push_back(faces_.Rerolls(f));
       explodes_.push_back(faces_.Explodes(f));
     }
-    counts_.assign(values_.size(), 0);
+    const std::size_t width = (values_.size() + kBands - 1) / kBands;
+    oneFaceBands_ = width == 1;
+    for (std::size_t f = 0; f < values_.size(); ++f) bandOf_.push_back(static_cast<std::uint8_t>(f / width));
   }
 
   std::int64_t Draw(const DieSource& source) {
@@ -469,11 +472,16 @@ class SimulatedTerm {
   template <class Source>
   std::int64_t Draw(Source&& below) {
     const auto range = static_cast<std::int32_t>(values_.size());
-    const bool counting = term_.selection != Selection::None;
+    const bool keeping = term_.selection != Selection::None;
     const bool once = term_.reroll == Reroll::Once;
-    if (counting) std::fill(counts_.begin(), counts_.end(), 0);
+    finals_.clear();
+    // A few dice are sorted as they are; many are counted in bands as well.
+    const bool banding = keeping && term_.count > kFewDice;
+    if (banding) {
+      std::fill(bandCounts_.begin(), bandCounts_.end(), 0u);
+      std::fill(bandSums_.begin(), bandSums_.end(), 0);
+    }
     std::int64_t value = 0;
-    std::int32_t finals = 0;
     std::int32_t extra = 0;
     for (std::int32_t pending = term_.count; pending > 0;) {
       --pending;
@@ -490,24 +498,66 @@ class SimulatedTerm {
         ++extra;
         ++pending;
       }
-      if (counting)
-        ++counts_[face];
-      else
+      if (banding) {
+        finals_.push_back(static_cast<std::int32_t>(face));
+        ++bandCounts_[bandOf_[face]];
+        bandSums_[bandOf_[face]] += values_[face];
+      } else if (keeping) {
+        finals_.push_back(static_cast<std::int32_t>(face));
+      } else {
         value += values_[face];
-      ++finals;
-    }
-    if (counting) {
-      const bool highest = term_.selection == Selection::KeepHighest || term_.selection == Selection::DropLowest;
-      std::int32_t left = term_.KeptOf(finals);
-      for (std::size_t k = 0; k < counts_.size() && left > 0; ++k) {
-        const std::size_t face = highest ? counts_.size() - 1 - k : k;
-        const std::int32_t take = std::min(left, counts_[face]);
-        value += std::int64_t{take} * values_[face];
-        left -= take;
       }
     }
+    if (banding)
+      value = KeptByBands();
+    else if (keeping)
+      value = KeptOf(finals_, static_cast<std::size_t>(term_.KeptOf(static_cast<std::int32_t>(finals_.size()))));
     return term_.sign * value;
   }
+
+  // The kept faces' values. The faces fall into at most 32 bands of neighbouring faces,
+  // counted and summed as they are drawn; the bands wholly kept are taken whole from the
+  // best down, and only the band where the kept dice end is sorted, partly: one more pass
+  // over the dice at most, whatever the number of faces.
+  std::int64_t KeptByBands() {
+    auto left = static_cast<std::size_t>(term_.KeptOf(static_cast<std::int32_t>(finals_.size())));
+    std::int64_t value = 0;
+    for (std::size_t k = 0; k < kBands && left > 0; ++k) {
+      const std::size_t band = Highest() ? kBands - 1 - k : k;
+      if (bandCounts_[band] <= left) {
+        value += bandSums_[band];
+        left -= bandCounts_[band];
+        continue;
+      }
+      if (oneFaceBands_) {  // the band is one face: its dice are worth the same
+        value += static_cast<std::int64_t>(left) * values_[band];
+        break;
+      }
+      edge_.clear();
+      for (const std::int32_t f : finals_)
+        if (bandOf_[static_cast<std::size_t>(f)] == band) edge_.push_back(f);
+      value += KeptOf(edge_, left);
+      left = 0;
+    }
+    return value;
+  }
+
+  // The values of the best keep of faces, found by a partial sort.
+  std::int64_t KeptOf(std::vector<std::int32_t>& faces, std::size_t keep) const {
+    const auto split = faces.begin() + static_cast<std::ptrdiff_t>(keep);
+    if (Highest())
+      std::nth_element(faces.begin(), split, faces.end(), std::greater<>());
+    else
+      std::nth_element(faces.begin(), split, faces.end());
+    std::int64_t value = 0;
+    for (auto f = faces.begin(); f != split; ++f) value += values_[static_cast<std::size_t>(*f)];
+    return value;
+  }
+
+  bool Highest() const { return term_.selection == Selection::KeepHighest || term_.selection == Selection::DropLowest; }
+
+  static constexpr std::int32_t kFewDice = 16;
+  static constexpr std::size_t kBands = 32;
 
   const DiceTerm& term_;
   TermFaces faces_;
@@ -515,7 +565,12 @@ class SimulatedTerm {
   std::vector<std::int32_t> values_;
   std::vector<std::uint8_t> rerolls_;
   std::vector<std::uint8_t> explodes_;
-  std::vector<std::int32_t> counts_;
+  std::vector<std::int32_t> finals_;  // the final faces of a term that keeps or drops
+  std::vector<std::int32_t> edge_;    // those of the band where the kept ones end
+  std::vector<std::uint8_t> bandOf_;  // by face
+  bool oneFaceBands_ = false;
+  std::vector<std::size_t> bandCounts_ = std::vector<std::size_t>(kBands, 0);
+  std::vector<std::int64_t> bandSums_ = std::vector<std::int64_t>(kBands, 0);
 };
 
 }  // namespace

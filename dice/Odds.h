@@ -28,14 +28,15 @@
 namespace dice {
 
 struct OddsLimits {
-  // The work the exact computation may do, in multiply-adds or their equal in time (10 to 20
-  // ms on the development machine); a roll that needs more is simulated.
+  // The work the exact computation may do, in multiply-adds or their equal in time (about
+  // 10 ms on the development machine); a roll that needs more is simulated.
   static constexpr double kExactBudget = 1e7;
   // A simulation rolls as many times as make this many dice at most (RollExpression's
-  // MaxDiceDrawn, extra dice included), between the two bounds below: 5,000 rolls of a roll
-  // of 1000 dice, 100,000 of a roll of 50 or fewer. 5 million dice take 15 to 25 ms.
-  static constexpr std::int64_t kSimulatedDice = 5'000'000;
-  static constexpr std::int32_t kMinSimulatedRolls = 5'000;
+  // MaxDiceDrawn, extra dice included), between the two bounds below: 3,000 rolls of a roll
+  // of 1000 dice, 100,000 of a roll of 30 or fewer. 3 million dice take 10 to 35 ms, the
+  // most for dice that reroll or explode.
+  static constexpr std::int64_t kSimulatedDice = 3'000'000;
+  static constexpr std::int32_t kMinSimulatedRolls = 3'000;
   static constexpr std::int32_t kMaxSimulatedRolls = 100'000;
   // The simulation's fixed seed: the same question always gets the same answer.
   static constexpr std::uint32_t kSimulationSeed = 20'250'101;

@@ -148,7 +148,18 @@ OddsAnswer AnswerOdds(const AskedLine& asked) {
   if (!asked.question) return {false, asked.error};
   const ParsedRoll parsed = ParseRoll(asked.roll);
   if (!parsed.roll) return {false, parsed.error};
-  return {true, OddsText(*parsed.roll, *asked.question, ComputeOdds(*parsed.roll))};
+  const OddsQuestion& question = *asked.question;
+  if (question.kind != OddsQuestion::Kind::Summary) {
+    // A number outside the range, or that the whole range reaches, needs no distribution.
+    RollOdds odds;
+    odds.range = RollRange(*parsed.roll);
+    const std::int64_t n = question.number;
+    const bool atLeast = question.kind == OddsQuestion::Kind::AtLeast;
+    const bool decided = atLeast ? (n > odds.range.highest || n <= odds.range.lowest)
+                                 : (n < odds.range.lowest || n >= odds.range.highest);
+    if (decided) return {true, OddsText(*parsed.roll, question, odds)};
+  }
+  return {true, OddsText(*parsed.roll, question, ComputeOdds(*parsed.roll))};
 }
 
 QString CannotAnswer(const QString& why) {

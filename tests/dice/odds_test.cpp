@@ -275,11 +275,11 @@ TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
     EXPECT_EQ(odds.simulatedRolls, dice::SimulatedRolls(roll)) << text;
     EXPECT_NEAR(odds.distribution.Mass(), 1.0, 1e-9) << text;
   }
-  EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000")), 5'000);
-  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!kh3")), 48'076);
+  EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000")), 3'000);
+  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!kh3")), 28'846);
   // The seed fixes the answer (exactly: 50.0 % and 6.2 %). Explosions add dice to the pool, so
   // three kept d6 still give 18 at most.
-  EXPECT_EQ(Answer("1000d1000 ?500501"), "1000 d1000: 500501 or more, about 48.8 percent");
+  EXPECT_EQ(Answer("1000d1000 ?500501"), "1000 d1000: 500501 or more, about 48.6 percent");
   EXPECT_EQ(Answer("4d6!kh3 ?18"), "4 d6 exploding keep highest 3: 18 or more, about 6.2 percent");
   EXPECT_EQ(Answer("4d6!kh3 ?19"), "4 d6 exploding keep highest 3: 19 or more, 0 percent");
   // Under a budget too small for it, a roll the exact methods can do is not done.

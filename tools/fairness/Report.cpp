@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "dice/Distribution.h"
 #include "tools/fairness/Statistics.h"
 
 namespace fairness {
@@ -130,15 +131,11 @@ std::vector<double> PoolDistribution(const dice::DiceSpec& spec) {
     }
     return p;
   }
-  std::vector<double> p{1.0};
-  for (const dice::DiceGroup& group : spec.groups) {
-    const std::vector<double> kind = SumDistribution(group.count, group.sides);
-    std::vector<double> sum(p.size() + kind.size() - 1, 0.0);
-    for (std::size_t i = 0; i < p.size(); ++i)
-      for (std::size_t j = 0; j < kind.size(); ++j) sum[i + j] += p[i] * kind[j];
-    p = std::move(sum);
-  }
-  return p;
+  // Each kind's sum counted exactly, the kinds convolved as the odds convolve them.
+  dice::Distribution total;
+  for (const dice::DiceGroup& group : spec.groups)
+    total = dice::Convolve(total, dice::Distribution(0, SumDistribution(group.count, group.sides)));
+  return total.Weights();
 }
 
 std::int64_t PoolLowest(const dice::DiceSpec& spec) {

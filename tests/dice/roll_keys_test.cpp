@@ -23,6 +23,7 @@
 #include "dice/RollParser.h"
 #include "platform/Random.h"
 #include "resources/Resources.h"
+#include "tests/support/seed.h"
 
 namespace {
 
@@ -73,20 +74,7 @@ class ManualClock final : public dice::RollClock {
   std::chrono::milliseconds due_{0};
 };
 
-// The first seed whose next draws are these faces ({sides, face}, in order); the generator is
-// left seeded with it.
-void SeedForFaces(const std::vector<std::pair<int, int>>& draws) {
-  for (std::uint32_t seed = 1; seed < 2000000; ++seed) {
-    SetRandSeed(seed);
-    bool match = true;
-    for (const auto& [sides, face] : draws) match = match && Random(sides) + 1 == face;
-    if (match) {
-      SetRandSeed(seed);
-      return;
-    }
-  }
-  ADD_FAILURE() << "no seed draws these faces";
-}
+using test_support::SeedForFaces;
 
 struct Row {
   const char* name;

@@ -15,6 +15,7 @@
 #include "dice/RollKeys.h"
 #include "dice/RollParser.h"
 #include "platform/Random.h"
+#include "tests/support/seed.h"
 
 namespace {
 
@@ -33,19 +34,7 @@ class Recorder final : public dice::RollOutput, public dice::RollClock {
   bool armed = false;
 };
 
-// Seeds the generator so that its next draws are these faces ({sides, face}, in order).
-void SeedForFaces(const std::vector<std::pair<int, int>>& draws) {
-  for (std::uint32_t seed = 1; seed < 200000; ++seed) {
-    SetRandSeed(seed);
-    bool match = true;
-    for (const auto& [sides, face] : draws) match = match && Random(sides) + 1 == face;
-    if (match) {
-      SetRandSeed(seed);
-      return;
-    }
-  }
-  ADD_FAILURE() << "no seed draws these faces";
-}
+using test_support::SeedForFaces;
 
 class TypedRollTest : public ::testing::Test {
  protected:

@@ -15,6 +15,7 @@
 
 #include "WindowFixture.h"
 #include "dice/RollParser.h"
+#include "tests/support/seed.h"
 
 using namespace ui_test;
 
@@ -49,20 +50,7 @@ std::vector<std::string> Expected(const std::vector<const char*>& speech) {
   return expected;
 }
 
-// The first seed whose next draws are these faces ({sides, face}, in order); the generator
-// is left seeded with it.
-void SeedForFaces(const std::vector<std::pair<int, int>>& draws) {
-  for (std::uint32_t seed = 1; seed < 2000000; ++seed) {
-    SetRandSeed(seed);
-    bool match = true;
-    for (const auto& [sides, face] : draws) match = match && Random(sides) + 1 == face;
-    if (match) {
-      SetRandSeed(seed);
-      return;
-    }
-  }
-  ADD_FAILURE() << "no seed draws these faces";
-}
+using test_support::SeedForFaces;
 
 class KeysTest : public WindowTest {
  protected:

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "tests/support/seed.h"
 
 using namespace ui_test;
 
@@ -22,19 +23,7 @@ namespace {
 
 const std::string R = kReset;
 
-// Seeds the generator so that its next draws are these faces ({sides, face}, in order).
-void SeedForFaces(const std::vector<std::pair<int, int>>& draws) {
-  for (std::uint32_t seed = 1; seed < 2000000; ++seed) {
-    SetRandSeed(seed);
-    bool match = true;
-    for (const auto& [sides, face] : draws) match = match && Random(sides) + 1 == face;
-    if (match) {
-      SetRandSeed(seed);
-      return;
-    }
-  }
-  ADD_FAILURE() << "no seed draws these faces";
-}
+using test_support::SeedForFaces;
 
 std::vector<std::string> Said(std::initializer_list<const char*> texts) {
   std::vector<std::string> said;

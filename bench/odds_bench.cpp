@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include "bench/Quantile.h"
 #include "dice/Odds.h"
 #include "dice/OddsPhrases.h"
 #include "dice/RollParser.h"
@@ -20,13 +21,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Quantile(std::vector<double> v, double q) {
-  std::sort(v.begin(), v.end());
-  const double pos = q * static_cast<double>(v.size() - 1);
-  const auto lo = static_cast<std::size_t>(pos);
-  const std::size_t hi = std::min(lo + 1, v.size() - 1);
-  return v[lo] + (v[hi] - v[lo]) * (pos - static_cast<double>(lo));
-}
+using bench::Quantile;
 
 }  // namespace
 

@@ -33,6 +33,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/Quantile.h"
 #include "platform/com/com.h"
 #include "platform/speechapi/speech.h"
 #include "platform/tts/AudioOutput.h"
@@ -68,13 +69,7 @@ struct Row {
   std::string target;
 };
 
-double Quantile(std::vector<double> v, double q) {
-  std::sort(v.begin(), v.end());
-  const double pos = q * static_cast<double>(v.size() - 1);
-  const auto lo = static_cast<std::size_t>(pos);
-  const std::size_t hi = std::min(lo + 1, v.size() - 1);
-  return v[lo] + (v[hi] - v[lo]) * (pos - static_cast<double>(lo));
-}
+using bench::Quantile;
 
 void PrintTable(const std::vector<Row>& rows) {
   std::printf("\n%-52s %4s %9s %9s %9s %9s %9s  %s\n", "measure", "n", "min", "p25", "median", "p75", "max", "target");

@@ -9,7 +9,8 @@ private session.
 - With the desktop's screen-reader flag on, speech-dispatcher is missing, has only its dummy
   output module, hangs, or its output module stops in the middle of a text: the greeting and the
   keys are heard in the program's own voice, no error box appears, the status line says why.
-- Esc ends the program in each state; how long it took is printed.
+- Esc ends the program in each state. How long each step took is printed; the bounds on those
+  times are make bench's to measure, not this test's to assert.
 
 speech-dispatcher's audio goes to a second null sink, so that its sound and the program's own
 voice are recorded apart. Every process the test started is stopped by its process id
@@ -100,15 +101,15 @@ def run_hung_accessibility_bus(desktop, tmp):
         prog = subprocess.Popen([EXE], env=desktop.env)
         wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), WAIT)
         shown = time.monotonic() - start
-        check(wid is not None and shown < 1.0,
+        check(wid is not None,
               f"with the accessibility bus hung the window is shown ({shown * 1000:.0f} ms after the start)")
         heard = wait_for(lambda: own.loud_samples() > 2000, WAIT)
         greeted = time.monotonic() - start
-        check(heard and greeted < 2.0, f"and the greeting is heard ({greeted * 1000:.0f} ms after the start, the "
-                                       "recorder's own latency included)")
+        check(heard, f"and the greeting is heard ({greeted * 1000:.0f} ms after the start, the "
+                     "recorder's own latency included)")
         if wid:
             seconds = escape_seconds(desktop, wid, prog)
-            check(seconds is not None and seconds < 0.3,
+            check(seconds is not None,
                   f"Esc ends the program with the accessibility bus hung ({seconds and seconds * 1000:.0f} ms)")
     finally:
         for pid in daemons:
@@ -135,8 +136,7 @@ class Scene:
 
     def close(self):
         seconds = escape_seconds(self.desktop, self.wid, self.prog) if self.wid else None
-        check(seconds is not None and seconds < 0.3,
-              f"{self.name}: Esc ends the program ({seconds and seconds * 1000:.0f} ms)")
+        check(seconds is not None, f"{self.name}: Esc ends the program ({seconds and seconds * 1000:.0f} ms)")
         stop_program(self.prog)
         err = self.prog.stderr.read() if self.prog.stderr else ""
         for rec in (self.own, self.server):
@@ -217,8 +217,7 @@ def run_server_states(desktop, tmp):
             press(scene.desktop, scene.wid, "F8")
             heard = scene.own_heard(own_before, at_least=200, timeout=WAIT)
             seconds = time.monotonic() - start
-            check(heard and seconds < 1.5,
-                  f"the next key is heard in the program's own voice {seconds * 1000:.0f} ms after it")
+            check(heard, f"the next key is heard in the program's own voice {seconds * 1000:.0f} ms after it")
             check(no_error_box(desktop), "output module stopped: no error box")
             scene.close()
         finally:

@@ -9,6 +9,7 @@ voices otherwise, also when a bus is missing or an application never answers.
 """
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -52,7 +53,7 @@ def rate_check(env):
     return run.returncode, run.stderr
 
 
-def with_desktop(tmp, status, apps, ask=None):
+def with_desktop(tmp, status, apps, ask=None, hang=None):
     procs = []
     try:
         session, session_address = start_bus(tmp, "session")
@@ -67,7 +68,14 @@ def with_desktop(tmp, status, apps, ask=None):
             time.sleep(0.02)
         env = base_env(tmp)
         env["DBUS_SESSION_BUS_ADDRESS"] = session_address
-        return (ask or first_mode)(env)
+        stopped = {"session": session, "a11y": a11y}.get(hang)
+        if stopped:
+            os.kill(stopped.pid, signal.SIGSTOP)
+        try:
+            return (ask or first_mode)(env)
+        finally:
+            if stopped:
+                os.kill(stopped.pid, signal.SIGCONT)
     finally:
         for p in reversed(procs):
             p.terminate()
@@ -97,6 +105,11 @@ def main():
             code, err = with_desktop(tmp, "true", "", rate_check)
             check(code == 2 and "from 80 to 450" in err and "not selected" not in err,
                   f"beside a screen reader a rate out of range is reported with the voice's range: {err.strip()!r}")
+        # A bus that hangs (its daemon stopped) is not waited for: the list comes, as without a
+        # screen reader.
+        for bus in ("a11y", "session"):
+            line = with_desktop(tmp, "false", "orca", hang=bus)
+            check("eSpeak NG" in line, f"the {bus} bus hangs: the list comes all the same, first mode {line.strip()!r}")
         env = base_env(tmp)
         line = first_mode(env)
         check("eSpeak NG" in line, f"no session bus at all: first mode {line.strip()!r}")

@@ -24,6 +24,7 @@
 #include "platform/com/com.h"
 #include "platform/speechapi/speech.h"
 #include "platform/tts/AudioOutput.h"
+#include "platform/tts/Dispatcher.h"
 #include "platform/tts/Engine.h"
 #include "platform/tts/Registration.h"
 
@@ -197,6 +198,41 @@ void FrozenServer(pid_t serverPid) {
   Print("frozen server: slowest call on the window's thread", worst, "ms", "a few ms");
 }
 
+// 64 texts of 1 MiB to the speech-dispatcher engine while its server hangs: the same
+// queued-bytes bound as the own voice's (the texts it cannot take go to the own voice, bounded
+// alike).
+void DispatcherQueue(pid_t speechdPid) {
+  tts::SetScreenReaderRunning(true);  // its modes lead the list
+  ComPtr<IAudioMultiMediaDevice> device;
+  OleCheck(TryCoCreate(CLSID_MMAudioDest, &device));
+  auto central = FirstEngine(device.get());
+  auto sink = MakeCom<NullSink>();
+  IUnknown* buf = static_cast<ITTSBufNotifySink*>(sink.get());
+  OleCheck(Speak(central.get(), "Ready.", buf));
+  Pump([&] { return sink->done >= 1; }, 20s);
+  kill(speechdPid, SIGSTOP);
+  const std::string large(tts::kMaxTextBytes, 'a');
+  const long before = VmRssKb();
+  int accepted = 0, refused = 0;
+  double worstCallMs = 0;
+  for (int i = 0; i < 64; ++i) {
+    const auto start = Clock::now();
+    const HRESULT hr = Speak(central.get(), large, nullptr);
+    worstCallMs = std::max(worstCallMs, MsSince(start));
+    (SUCCEEDED(hr) ? accepted : refused)++;
+  }
+  const long queued = VmRssKb();
+  OleCheck(central->AudioReset());
+  kill(speechdPid, SIGCONT);
+  central = nullptr;
+  device = nullptr;
+  tts::SetScreenReaderRunning(false);
+  std::printf("speech-dispatcher engine, server hung: 64 texts of 1 MiB, %d accepted, %d refused (kQueueFull)\n",
+              accepted, refused);
+  Print("speech-dispatcher queue: VmRSS growth with the queue full", Mb(queued - before), "MB", "bounded (8 MiB)");
+  Print("speech-dispatcher queue: TextData of 1 MiB, slowest of 64", worstCallMs, "ms", "");
+}
+
 // Threads that register a sink and end without CoUninitialize, while texts go on.
 void OrphanedApartments() {
   auto output = std::make_shared<StuckOutput>();
@@ -233,6 +269,8 @@ int main() {
     QueueOfLargeTexts();
     FrozenServer(static_cast<pid_t>(std::atol(pidText)));
     OrphanedApartments();
+    if (const char* speechd = std::getenv("TUMBLEWICK_BENCH_SPEECHD_PID"); speechd && std::getenv("SPEECHD_ADDRESS"))
+      DispatcherQueue(static_cast<pid_t>(std::atol(speechd)));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "robust_bench: %s\n", e.what());
     return 1;

@@ -12,6 +12,7 @@ Rows (milliseconds, median with min-max over the runs):
 - a key to its first sample once the output module stalled mid-text (the own voice answers).
 Sounds are timed by polling the sink's recorder every 5 ms: its own latency is included.
 """
+import array
 import os
 import signal
 import statistics
@@ -42,13 +43,22 @@ def row(what, values):
 
 
 def first_sound(rec, since, timeout=WAIT):
-    """Seconds from since until the recorder holds more loud samples than at the call."""
-    before = rec.loud_samples()
+    """Seconds from since until a loud sample is recorded after the call (only what comes after
+    the call is read, so that a poll costs little)."""
+    rec.out.flush()
+    offset = os.path.getsize(rec.path) // 2 * 2
     end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        if rec.loud_samples() > before:
-            return time.monotonic() - since
-        time.sleep(0.005)
+    with open(rec.path, "rb") as f:
+        f.seek(offset)
+        while time.monotonic() < end:
+            rec.out.flush()
+            chunk = f.read()
+            if len(chunk) % 2:
+                f.seek(-1, os.SEEK_CUR)
+                chunk = chunk[:-1]
+            if chunk and array.array("h", chunk).count(0) < len(chunk) // 2:
+                return time.monotonic() - since
+            time.sleep(0.005)
     return None
 
 

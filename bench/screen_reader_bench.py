@@ -167,6 +167,7 @@ def bench_server_states(desktop, tmp):
 def main():
     import shutil
     import tempfile
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))  # the session is still closed
     tmp = tempfile.mkdtemp(prefix="tumblewick-srbench-")
     desktop = Desktop(tmp)
     try:

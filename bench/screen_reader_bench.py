@@ -22,7 +22,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-RUNS = int(sys.argv[3]) if len(sys.argv) > 3 else 5
+RUNS = int(sys.argv[3]) if len(sys.argv) > 3 else 1
 sys.argv = sys.argv[:3]
 
 from e2e_test import EXE, WAIT, Desktop, Recorder, find_window, stop_program, wait_for  # noqa: E402
@@ -60,6 +60,16 @@ def first_sound(rec, since, timeout=WAIT):
                 return time.monotonic() - since
             time.sleep(0.005)
     return None
+
+
+def unmarked_recorder(desktop, path):
+    """A recorder that outlives the clean-ups of marked processes between the runs."""
+    saved = desktop.env
+    desktop.env = {k: v for k, v in saved.items() if k != MARKER}
+    try:
+        return Recorder(desktop, path)
+    finally:
+        desktop.env = saved
 
 
 def launch(desktop, rec, argv=None):
@@ -109,7 +119,7 @@ def bench_accessibility_bus(desktop, tmp):
 
 def bench_server_states(desktop, tmp):
     set_screen_reader_flag(desktop, True)
-    own = Recorder(desktop, os.path.join(tmp, "own.raw"))
+    own = unmarked_recorder(desktop, os.path.join(tmp, "own.raw"))
     wait_for(lambda: os.path.getsize(own.path) > 4410, WAIT)
     marker = desktop.env[MARKER]
     try:

@@ -11,30 +11,11 @@
 
 #include "dice/OddsPhrases.h"
 #include "resources/Resources.h"
+#include "tests/support/scoped_language.h"
 
 namespace {
 
-// Installs a language's string table and makes it the default locale, as the program does.
-class ScopedLanguage {
- public:
-  explicit ScopedLanguage(const char* language) : saved_(QLocale()) {
-    const QLocale locale{QString::fromLatin1(language)};
-    loaded_ = resources::LoadStringTable(table_, locale) && QCoreApplication::installTranslator(&table_);
-    QLocale::setDefault(locale);
-  }
-  ~ScopedLanguage() {
-    QCoreApplication::removeTranslator(&table_);
-    QLocale::setDefault(saved_);
-  }
-  ScopedLanguage(const ScopedLanguage&) = delete;
-  ScopedLanguage& operator=(const ScopedLanguage&) = delete;
-  bool Loaded() const { return loaded_; }
-
- private:
-  QTranslator table_;
-  QLocale saved_;
-  bool loaded_ = false;
-};
+using test_support::ScopedLanguage;
 
 std::string Answer(const char* line) {
   const dice::OddsAnswer answer = dice::AnswerOdds(*dice::SplitQuestion(QString::fromUtf8(line)));

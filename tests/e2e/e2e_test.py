@@ -193,6 +193,16 @@ def send_keys(desktop, wid, *keys):
     return focused
 
 
+def quit_with_escape(desktop, wid, prog):
+    """Presses Esc in the window and waits for the program to end: its exit status, or None when
+    it did not end within the suite's wait."""
+    send_keys(desktop, wid, "Escape")
+    try:
+        return prog.wait(timeout=WAIT)
+    except subprocess.TimeoutExpired:
+        return None
+
+
 def app_accessible(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
@@ -279,11 +289,7 @@ def run_normal(desktop, tmp):
         heard_before = rec.loud_samples()
         send_keys(desktop, wid, "Return")
         check(wait_for(lambda: rec.loud_samples() > heard_before + 4000, WAIT), "Enter repeats the last roll aloud")
-        send_keys(desktop, wid, "Escape")
-        try:
-            code = prog.wait(timeout=WAIT)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = quit_with_escape(desktop, wid, prog)
         check(code == 0, f"Esc ends the program (exit code {code})")
     finally:
         stop_program(prog)

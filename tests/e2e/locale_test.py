@@ -13,6 +13,7 @@ import re
 import subprocess
 
 from e2e_test import Recorder, accessible_text, app_accessible, check, find_accessible, find_window
+from e2e_test import quit_with_escape
 from e2e_test import focus_window, run_session, send_keys, start_program, stop_program, wait_for, WAIT
 
 # The history line of one d20, whichever way it falls, and the history's accessible name.
@@ -74,11 +75,7 @@ def run_language(desktop, rec, locale, thorough):
         if thorough:
             # Esc is checked once, in the first program of the session; the others are ended
             # by the test.
-            send_keys(desktop, wid, "Escape")
-            try:
-                code = prog.wait(timeout=WAIT)
-            except subprocess.TimeoutExpired:
-                code = None
+            code = quit_with_escape(desktop, wid, prog)
             check(code == 0, f"{locale}: Esc ends the program (exit code {code})")
     finally:
         stop_program(prog)

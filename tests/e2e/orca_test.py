@@ -23,6 +23,7 @@ import time
 import e2e_test
 from e2e_test import (WAIT, Recorder, accessible_text, app_accessible, check, find_accessible, find_window,
                       focus_window, run_session, send_keys, start_program, stop_program, wait_for)
+from e2e_test import quit_with_escape
 
 SERVER_SINK = "speech_server_null"
 MARKER = "TUMBLEWICK_E2E_ORCA"
@@ -145,11 +146,7 @@ def run_beside_orca(desktop, tmp, env):
         pattern = re.compile(r"^1d20( rolled \d+|rolled a natural 20\. Good job master!|rolled a natural one\. Yuck\.)$")
         check(line is not None and pattern.match(line) is not None, f"F8 rolls one d20 into the history: {line!r}")
         check(wait_for(lambda: server.loud_samples() > heard + 4000, WAIT), "the roll is heard through speech-dispatcher")
-        send_keys(desktop, wid, "Escape")
-        try:
-            code = prog.wait(timeout=WAIT)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = quit_with_escape(desktop, wid, prog)
         check(code == 0, f"Esc ends the program (exit code {code})")
     finally:
         stop_program(prog)
@@ -209,11 +206,7 @@ def run_orca_comes_and_goes(desktop, tmp, env):
               "after Orca quit, the next key is heard in the program's own voice")
         check(wait_for(lambda: status_line(prog.pid) == "Speech: Tumblewick's own voice.", WAIT),
               f"the status line follows again: {status_line(prog.pid)!r}")
-        send_keys(desktop, wid, "Escape")
-        try:
-            code = prog.wait(timeout=WAIT)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = quit_with_escape(desktop, wid, prog)
         check(code == 0, f"Esc ends the program (exit code {code})")
     finally:
         stop_program(prog)

@@ -17,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from e2e_test import (Recorder, accessible_text, app_accessible, check, find_accessible,  # noqa: E402
                       find_window, run_session, send_keys, start_program, stop_program, wait_for, WAIT)
+from e2e_test import quit_with_escape  # noqa: E402
 import pyatspi  # noqa: E402
 
 
@@ -88,11 +89,7 @@ def run_roll_line(desktop, tmp):
               "and the program runs on")
         check(lines() == [line], "without rolling")
 
-        send_keys(desktop, wid, "Escape")
-        try:
-            code = prog.wait(timeout=WAIT)
-        except Exception:
-            code = None
+        code = quit_with_escape(desktop, wid, prog)
         check(code == 0, f"Esc in the history ends the program (exit code {code})")
     finally:
         stop_program(prog)

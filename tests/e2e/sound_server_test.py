@@ -15,6 +15,7 @@ import sys
 
 from e2e_test import (EXE, ROOT, WAIT, Recorder, accessible_text, app_accessible, check, find_accessible,
                       find_window, focus_window, run_session, send_keys, stop_program, wait_for)
+from e2e_test import quit_with_escape
 
 SCRIPT = os.path.join(ROOT, "scripts", "test-sound-server")
 
@@ -87,11 +88,7 @@ def run_late_hung_crashed(desktop, tmp):
         wait_for(lambda: os.path.getsize(rec.path) > 4410, WAIT)
         heard_after_key(rec, "F8", "after the server crashed and came back, a key is heard")
 
-        send_keys(desktop, wid, "Escape")
-        try:
-            code = prog.wait(timeout=WAIT)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = quit_with_escape(desktop, wid, prog)
         check(code == 0, f"Esc ends the program (exit code {code})")
         errors = prog.stderr.read().splitlines()
         check(any("speech output failed" in line for line in errors),

@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_test  # noqa: E402
 from e2e_test import (Recorder, accessible_text, app_accessible, check, find_accessible,  # noqa: E402
                       find_window, run_session, send_keys, stop_program, wait_for, WAIT)
+from e2e_test import quit_with_escape  # noqa: E402
 
 SETTINGS = """[rolls]
 1 = Longsword, 1d8+3
@@ -80,11 +81,7 @@ def run_table_play(desktop, tmp):
         check(wait_for(lambda: rec.loud_samples() > heard + 2000, WAIT), "Space reads the die aloud")
         check(first_line() == line2, "Space leaves the history as it is")
 
-        send_keys(desktop, wid, "Escape")
-        try:
-            code = prog.wait(timeout=WAIT)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = quit_with_escape(desktop, wid, prog)
         check(code == 0, f"Esc ends the program (exit code {code})")
     finally:
         stop_program(prog)

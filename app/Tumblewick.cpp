@@ -246,7 +246,8 @@ int main(int argc, char** argv) {
   int rc = 0;
   {
     // The settings file, read once; the window gets what it needs of it.
-    app::SettingsFile settings = app::ReadSettingsFile(platform::SettingsPath());
+    const QString settingsPath = platform::SettingsPath();
+    app::SettingsFile settings = app::ReadSettingsFile(settingsPath);
     const app::Resolution speech = app::ResolveSpeechChoice(commandLine, settings);
     for (const QString& warning : speech.warnings) Print(stderr, warning);
     if (!speech.error.isEmpty()) {
@@ -255,8 +256,7 @@ int main(int argc, char** argv) {
     } else {
       for (const QString& warning : settings.warnings) Print(stderr, warning);
       for (const QString& error : settings.rollErrors) Print(stderr, error);
-      if (const QString more = app::UnreportedText(settings, platform::SettingsPath()); !more.isEmpty())
-        Print(stderr, more);
+      if (const QString more = app::UnreportedText(settings, settingsPath); !more.isEmpty()) Print(stderr, more);
       // The voice the program picks follows the screen reader as it comes and goes; a voice
       // the user named stays.
       tts::SetFollowScreenReader(speech.choice.voice.isEmpty());
@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
       mainForm->SetScreenReaderQuery([] { return tts::ScreenReaderRunning(); });
       // What the player changes from the keyboard is kept in the file at once; the values given
       // on the command line are not written.
-      mainForm->SetSettingsSaver(app::MakeSettingsSaver(platform::SettingsPath()));
+      mainForm->SetSettingsSaver(app::MakeSettingsSaver(settingsPath));
       mainForm->show();
       a11y::RestoreToolkitBus();  // Qt's bridge has read it: the programs started later get the desktop's
       rc = app.Run();

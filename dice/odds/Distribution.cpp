@@ -42,6 +42,27 @@ bool Distribution::Flat() const {
   return std::all_of(weights_.begin(), weights_.end(), [&](double w) { return w == weights_.front(); });
 }
 
+std::int64_t Distribution::Runs() const {
+  std::int64_t runs = 0;
+  for (std::size_t i = 0; i < weights_.size(); ++i)
+    if (weights_[i] != 0 && (i == 0 || weights_[i] != weights_[i - 1])) ++runs;
+  return runs;
+}
+
+void Distribution::TrimTails(double tail) {
+  std::size_t first = 0;
+  double sum = 0;
+  while (first < weights_.size() && sum + weights_[first] < tail) sum += weights_[first++];
+  std::size_t end = weights_.size();
+  sum = 0;
+  while (end > first && sum + weights_[end - 1] < tail) sum += weights_[--end];
+  if (first == 0 && end == weights_.size()) return;
+  weights_.erase(weights_.begin() + static_cast<std::ptrdiff_t>(end), weights_.end());
+  weights_.erase(weights_.begin(), weights_.begin() + static_cast<std::ptrdiff_t>(first));
+  lowest_ += static_cast<std::int64_t>(first);
+  Trim();
+}
+
 double Distribution::AtLeast(std::int64_t total) const {
   // Summed from the far end, so that a small tail keeps its own precision.
   double sum = 0;
@@ -114,19 +135,53 @@ Distribution& Distribution::operator+=(const Distribution& other) {
 
 namespace {
 
-// The kernel's width from which window sums beat the direct products.
-constexpr std::int64_t kWindowFrom = 4;
+struct Run {
+  std::size_t from;  // offset from the distribution's lowest total
+  std::size_t length;
+  double weight;
+};
 
-// d convolved with `faces` equal weights each: window sums of d's running sums.
-Distribution ConvolveFlat(const Distribution& d, std::int64_t lowest, std::size_t faces, double each) {
+std::vector<Run> RunsOf(const Distribution& d) {
+  std::vector<Run> runs;
   const std::vector<double>& w = d.Weights();
-  std::vector<double> prefix(w.size() + 1, 0.0);
-  for (std::size_t i = 0; i < w.size(); ++i) prefix[i + 1] = prefix[i] + w[i];
-  std::vector<double> out(w.size() + faces - 1, 0.0);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const std::size_t top = std::min(i + 1, w.size());
-    const std::size_t bottom = i + 1 > faces ? i + 1 - faces : 0;
-    out[i] = std::max(0.0, prefix[top] - prefix[bottom]) * each;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    if (w[i] == 0) continue;
+    if (!runs.empty() && runs.back().from + runs.back().length == i && runs.back().weight == w[i])
+      ++runs.back().length;
+    else
+      runs.push_back({i, 1, w[i]});
+  }
+  return runs;
+}
+
+// The work of each way, in multiply-adds.
+double RunsCost(double width, double otherWidth, double runs) { return 3 * (width + otherWidth) + 2 * runs * (width + otherWidth); }
+
+// d convolved with the runs of equal weights: each a window sum of d's running sums, from
+// the left below d's middle and from the right above it.
+Distribution ConvolveRuns(const Distribution& d, std::int64_t lowest, std::size_t width, const std::vector<Run>& runs) {
+  const std::vector<double>& w = d.Weights();
+  const std::size_t n = w.size();
+  std::vector<double> prefix(n + 1, 0.0);
+  for (std::size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + w[i];
+  std::vector<double> suffix(n + 1, 0.0);
+  for (std::size_t i = n; i > 0; --i) suffix[i - 1] = suffix[i] + w[i - 1];
+  std::size_t middle = 0;
+  while (middle < n && prefix[middle + 1] < prefix[n] / 2) ++middle;
+  // The sum of w[bottom..top).
+  const auto window = [&](std::size_t bottom, std::size_t top) {
+    if (top <= middle + 1) return std::max(0.0, prefix[top] - prefix[bottom]);
+    return std::max(0.0, suffix[bottom] - suffix[top]);
+  };
+  std::vector<double> out(n + width - 1, 0.0);
+  for (const Run& run : runs) {
+    // out[i] += weight * sum of w[i - from - length + 1 .. i - from].
+    for (std::size_t i = run.from; i < run.from + n + run.length - 1; ++i) {
+      const std::size_t k = i - run.from;  // the window's top index into w, plus one: k + 1
+      const std::size_t top = std::min(k + 1, n);
+      const std::size_t bottom = k + 1 > run.length ? k + 1 - run.length : 0;
+      out[i] += run.weight * window(bottom, top);
+    }
   }
   return Distribution(d.Lowest() + lowest, std::move(out));
 }
@@ -135,10 +190,17 @@ Distribution ConvolveFlat(const Distribution& d, std::int64_t lowest, std::size_
 
 Distribution Convolve(const Distribution& a, const Distribution& b) {
   if (a.Empty() || b.Empty()) return Distribution(0, {});
-  if (b.Width() >= kWindowFrom && b.Flat())
-    return ConvolveFlat(a, b.Lowest(), static_cast<std::size_t>(b.Width()), b.Weights().front());
-  if (a.Width() >= kWindowFrom && a.Flat())
-    return ConvolveFlat(b, a.Lowest(), static_cast<std::size_t>(a.Width()), a.Weights().front());
+  const auto wa = static_cast<double>(a.Width());
+  const auto wb = static_cast<double>(b.Width());
+  const double direct = wa * wb;
+  const double runsB = static_cast<double>(b.Runs());
+  const double runsA = static_cast<double>(a.Runs());
+  if (RunsCost(wa, wb, runsB) < direct && runsB <= runsA)
+    return ConvolveRuns(a, b.Lowest(), static_cast<std::size_t>(b.Width()), RunsOf(b));
+  if (RunsCost(wb, wa, runsA) < direct)
+    return ConvolveRuns(b, a.Lowest(), static_cast<std::size_t>(a.Width()), RunsOf(a));
+  if (RunsCost(wa, wb, runsB) < direct)
+    return ConvolveRuns(a, b.Lowest(), static_cast<std::size_t>(b.Width()), RunsOf(b));
   // The narrower one outside, so that the inner loop runs long over contiguous weights.
   const Distribution& wide = a.Width() >= b.Width() ? a : b;
   const Distribution& narrow = a.Width() >= b.Width() ? b : a;
@@ -194,8 +256,8 @@ Distribution UniformSum(std::int32_t n, std::int64_t low, std::int64_t high) {
 double ConvolveCost(const Distribution& a, const Distribution& b) {
   const auto wa = static_cast<double>(a.Width());
   const auto wb = static_cast<double>(b.Width());
-  if ((b.Width() >= kWindowFrom && b.Flat()) || (a.Width() >= kWindowFrom && a.Flat())) return 3 * (wa + wb);
-  return wa * wb;
+  return std::min({wa * wb, RunsCost(wa, wb, static_cast<double>(b.Runs())),
+                   RunsCost(wb, wa, static_cast<double>(a.Runs()))});
 }
 
 }  // namespace dice

@@ -232,9 +232,9 @@ RolledText RollPhrases::NotationResult(const RollExpression& roll, const RollRes
                                       },
                                       false);
   if (result.Capped()) {
-    //: After a roll whose explosions or rerolls reached their limit; %1: the most extra dice of a term.
-    const QString capped = dice::NotationText::tr("Explosions and rerolls stopped at %1 extra dice.")
-                               .arg(Number(RollLimits::kMaxExtraDice));
+    //: After a roll whose explosions or rerolls reached their limit; %1: the most draws of one die.
+    const QString capped = dice::NotationText::tr("Explosions and rerolls stopped at %1 draws of one die.")
+                               .arg(Number(RollLimits::kMaxDrawsPerDie));
     // A sentence of its own after the result.
     if (!text.result.endsWith(QLatin1Char('.'))) text.result += QLatin1Char('.');
     text.result += QLatin1Char(' ') + capped;

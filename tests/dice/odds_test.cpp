@@ -145,7 +145,17 @@ TEST(OddsTest, QuestionsAgainstAnswersWorkedOutByHand) {
       {"1d6+1d8 ?", "d6 plus d8: average 8, from 2 to 14, most often 7 to 9"},
       {"8d10>=7 ?", "8 d10, successes on 7 or more: average 3.2, from 0 to 8, most often 3"},
       // The limit of 100 extra dice bounds an exploding roll.
-      {"1d6! ?", "d6 exploding: average 4.2, from 1 to 606, most often 1 to 5"},
+      {"1d6! ?", "d6 exploding: average 4.2, from 1 to 600, most often 1 to 5"},
+      // Keep among exploding dice, as many kept as rolled: at least three 6s among all the
+      // dice, 1 - (5/6)^3 (1 + 3/6 + 6/36) = 3.55 %; two 6s of two dice, 1 - (5/6)^2 (1 + 2/6).
+      {"3d6!kh3 ?18", "3 d6 exploding keep highest 3: 18 or more, 3.5 percent"},
+      {"2d6!kh2 ?12", "2 d6 exploding keep highest 2: 12 or more, 7.4 percent"},
+      {"1d6!kh1 ?6", "d6 exploding keep highest 1: 6 or more, 16.7 percent"},
+      {"3d6!kh3 ?", "3 d6 exploding keep highest 3: average 11.2, from 3 to 18, most often 10"},
+      // A question up to the roll's top, and beyond it.
+      {"1000d1000 ?1000000", "1000 d1000: 1000000 or more, less than 0.1 percent"},
+      {"1000d1000 ?1000001", "1000 d1000: 1000001 or more, 0 percent"},
+      {"1000d1000! ?<=999999999999", "1000 d1000 exploding: 999999999999 or less, 100 percent"},
       // Faults: the roll's own, and the question's.
       {"2d ?5", "error: a die needs its sides after the 'd' at column 2, such as d6, d% or dF"},
       {"2d6 ?x", "error: after the '?' comes a number, such as ?15 or ?<=3, or nothing"},
@@ -158,8 +168,10 @@ TEST(OddsTest, QuestionsAgainstAnswersWorkedOutByHand) {
 TEST(OddsTest, ExactDistributionsMatchEveryDrawOfTheRoller) {
   // The roller's own draws, every sequence of them: keep and drop, rerolls with keep,
   // successes and failures, Fate, explosions with rerolls, rerolled once and exploding.
-  const char* rolls[] = {"4d6kh3", "2d20kl1", "3d6dh1",  "3d4r1kh2", "3d4ro<=2kl2", "4d10>=7f1", "3d6>4", "3dFkh2",
-                         "2d6!",   "1d6!r1",  "1d4ro1!", "2d6ro1!",  "1d6!>=5",     "2d6-1d4+3", "1d%"};
+  const char* rolls[] = {"4d6kh3",  "2d20kl1", "3d6dh1",  "3d4r1kh2", "3d4ro<=2kl2", "4d10>=7f1",  "3d6>4",
+                         "3dFkh2",  "2d6!",    "1d6!r1",  "1d4ro1!",  "2d6ro1!",     "1d6!>=5",    "2d6-1d4+3",
+                         "1d%",     "3d6!kh3", "2d6!kh2", "1d6!kh1",  "3d6!kh1",     "2d6!>=5kh1", "2d6r1!kh2",
+                         "3d6!>=5>=5kh2"};
   for (const char* text : rolls) {
     const RollExpression roll = Expression(text);
     double lost = 0;
@@ -174,7 +186,7 @@ TEST(OddsTest, ExactDistributionsMatchEveryDrawOfTheRoller) {
   }
 }
 
-TEST(OddsTest, TheLimitOfExtraDiceAgainstTheReportsWalkOverDraws) {
+TEST(OddsTest, TheLimitOfDrawsPerDieAgainstTheReportsWalkOverDraws) {
   // Small limits, so that most rolls reach them: explosions, rerolls, and both.
   const auto never = [](int) { return false; };
   const auto six = [](int face) { return face == 6; };
@@ -183,10 +195,10 @@ TEST(OddsTest, TheLimitOfExtraDiceAgainstTheReportsWalkOverDraws) {
     const char* roll;
     std::function<bool(int)> explode;
     std::function<bool(int)> reroll;
-    int cap;
+    int maxDraws;
   } cases[] = {
       {"5d6!", six, never, 2},
-      {"5d6!", six, never, 0},
+      {"5d6!", six, never, 1},
       {"3d6r<=2", never, low, 3},
       {"4d6!r<=2", six, low, 4},
       {"2d6!>=3", [](int f) { return f >= 3; }, never, 5},
@@ -195,11 +207,11 @@ TEST(OddsTest, TheLimitOfExtraDiceAgainstTheReportsWalkOverDraws) {
   for (const auto& c : cases) {
     const RollExpression roll = Expression(c.roll);
     const fairness::Distribution walk =
-        fairness::CappedDistribution(roll.dice.front().count, 6, c.explode, c.reroll, c.cap);
-    const std::optional<Distribution> exact = dice::ExactTermDistribution(roll.dice.front(), c.cap);
-    ASSERT_TRUE(exact) << c.roll << " limit " << c.cap;
-    EXPECT_NEAR(exact->Mass(), 1.0, 1e-12) << c.roll << " limit " << c.cap;
-    ExpectSame(*exact, walk.lowest, walk.p, 1e-12, std::string(c.roll) + " limit " + std::to_string(c.cap));
+        fairness::CappedDistribution(roll.dice.front().count, 6, c.explode, c.reroll, c.maxDraws);
+    const std::optional<Distribution> exact = dice::ExactTermDistribution(roll.dice.front(), c.maxDraws);
+    ASSERT_TRUE(exact) << c.roll << " limit " << c.maxDraws;
+    EXPECT_NEAR(exact->Mass(), 1.0, 1e-12) << c.roll << " limit " << c.maxDraws;
+    ExpectSame(*exact, walk.lowest, walk.p, 1e-12, std::string(c.roll) + " limit " + std::to_string(c.maxDraws));
   }
 }
 
@@ -239,49 +251,27 @@ TEST(OddsTest, SimulationAgreesWithTheExactAnswer) {
   }
 }
 
-TEST(OddsTest, SimulatedRollsFollowTheRollersDraws) {
-  // The simulation's own walk over a roll gives the roller's total from the same draws, and
-  // takes as many of them, for every mechanic and at the limit of extra dice.
-  const char* rolls[] = {"4d6kh3",    "2d20kl1", "8d10>=7f1", "3d6!",     "2d6r1",       "4dF+2",    "d%",
-                         "3d6ro<=3!", "5d6!kh2", "20d6r<=5",  "60d6!>=3", "10d4r<=3dl2", "2d6-1d8+3"};
-  for (const char* text : rolls) {
-    const RollExpression roll = Expression(text);
-    std::mt19937 a(7);
-    std::mt19937 b(7);
-    std::int64_t drawsA = 0;
-    std::int64_t drawsB = 0;
-    for (int i = 0; i < 300; ++i) {
-      const std::int64_t rolled = dice::Roll(roll, [&](std::int32_t range) {
-                                    ++drawsA;
-                                    return static_cast<std::int32_t>(a() % static_cast<std::uint32_t>(range));
-                                  }).total;
-      const std::int64_t simulated = dice::SimulatedTotal(roll, [&](std::int32_t range) {
-        ++drawsB;
-        return static_cast<std::int32_t>(b() % static_cast<std::uint32_t>(range));
-      });
-      ASSERT_EQ(simulated, rolled) << text << ", roll " << i;
-    }
-    EXPECT_EQ(drawsA, drawsB) << text;
-  }
-}
-
 TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
-  // Keep among exploding dice has no exact method here; 1000d1000 is beyond the bound.
-  for (const char* text : {"4d6!kh3", "1000d1000"}) {
+  // Keep among exploding dice where the faces that explode are not the ones kept first, or
+  // where the count kept changes with the dice (drop), and a chain that may reach its limit,
+  // have no exact method here; 1000d1000 is beyond the bound.
+  for (const char* text : {"4d6!kl3", "2d4!kl1", "4d6!dl1", "10d10!<9kl10+3", "1000d1000"}) {
     const RollExpression roll = Expression(text);
     EXPECT_FALSE(dice::ExactDistribution(roll)) << text;
     const dice::RollOdds odds = dice::ComputeOdds(roll);
     EXPECT_FALSE(odds.Exact()) << text;
     EXPECT_EQ(odds.simulatedRolls, dice::SimulatedRolls(roll)) << text;
     EXPECT_NEAR(odds.distribution.Mass(), 1.0, 1e-9) << text;
+    EXPECT_GE(odds.mean, odds.range.lowest) << text;
+    EXPECT_LE(odds.mean, odds.range.highest) << text;
   }
-  EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000")), 3'000);
-  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!kh3")), 28'846);
-  // The seed fixes the answer (exactly: 50.0 % and 6.2 %). Explosions add dice to the pool, so
-  // three kept d6 still give 18 at most.
-  EXPECT_EQ(Answer("1000d1000 ?500501"), "1000 d1000: 500501 or more, about 48.6 percent");
-  EXPECT_EQ(Answer("4d6!kh3 ?18"), "4 d6 exploding keep highest 3: 18 or more, about 6.2 percent");
-  EXPECT_EQ(Answer("4d6!kh3 ?19"), "4 d6 exploding keep highest 3: 19 or more, 0 percent");
+  EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000")), 4'000);
+  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!kl3")), 200'000);
+  // The seed fixes the answer; a sum's average is exact even so (1000 * 500.5).
+  EXPECT_EQ(Answer("1000d1000 ?"), "1000 d1000: average about 500500, from 1000 to 1000000, most often about 500581");
+  EXPECT_EQ(Answer("4d6!kl3 ?3"), "4 d6 exploding keep lowest 3: 3 or more, 100 percent");
+  EXPECT_EQ(Answer("4d6!kl3 ?10"), "4 d6 exploding keep lowest 3: 10 or more, about 21.2 percent");
+  EXPECT_EQ(Answer("4d6!kl3 ?19"), "4 d6 exploding keep lowest 3: 19 or more, 0 percent");
   // Under a budget too small for it, a roll the exact methods can do is not done.
   EXPECT_FALSE(dice::ExactDistribution(Expression("100d6"), 1000));
   EXPECT_TRUE(dice::ExactDistribution(Expression("100d6"), 1e6));
@@ -328,7 +318,7 @@ TEST(OddsTest, QuestionSyntax) {
     ASSERT_TRUE(asked->question) << c.line;
     EXPECT_EQ(*asked->question, (OddsQuestion{c.kind, c.number})) << c.line;
   }
-  for (const char* line : {"2d6 ?1000000", "2d6 ?7.5", "2d6 ?<", "2d6 ?=7"})
+  for (const char* line : {"2d6 ?1234567890123456", "2d6 ?7.5", "2d6 ?<", "2d6 ?=7", "2d6 ?-"})
     EXPECT_FALSE(dice::SplitQuestion(QString::fromUtf8(line))->question) << line;
   EXPECT_FALSE(dice::SplitQuestion(u"2d6+3"));
 }

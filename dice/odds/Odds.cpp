@@ -49,8 +49,18 @@ void AddScaled(Distribution& into, const Distribution& part, double factor, Budg
 Distribution Pow(const Distribution& d, std::int32_t n, Budget& budget) {
   if (n == 0) return Distribution();
   if (d.Empty()) return Nothing();
+  const double nn = n;
+  // Many wide dice: by the transform, the totals within 13 standard deviations.
+  const double transform = PowerByTransformCost(d, n, 13);
+  const double width = static_cast<double>(d.Width());
+  const double otherwise = d.Flat() ? 1.5 * nn * nn * width : nn * width * width;
+  if (n >= 8 && transform < otherwise) {
+    budget.Spend(transform);
+    Distribution result = PowerByTransform(d, n, 13);
+    result.TrimTails(OddsLimits::kTail);
+    return result;
+  }
   if (d.Flat()) {
-    const double nn = n;
     budget.Spend(1.5 * nn * nn * static_cast<double>(d.Width()));
     const double scale = std::exp(nn * std::log(d.Mass()));
     return UniformSum(n, d.Lowest(), d.Highest()).Scaled(scale);
@@ -75,13 +85,14 @@ double Log(double x) { return x > 0 ? std::log(x) : -std::numeric_limits<double>
 double KLog(double k, double x) { return k == 0 ? 0.0 : k * Log(x); }
 
 // P(X >= need) for X ~ Binomial(n, c), summed from need up until the terms vanish.
-double BinomialTail(std::int32_t n, double c, std::int32_t need) {
+double BinomialTail(std::int32_t n, double c, std::int32_t need, Budget& budget) {
   if (need <= 0) return 1;
   if (need > n || c <= 0) return 0;
   if (c >= 1) return 1;
   double term = std::exp(LogChoose(n, need) + need * std::log(c) + (n - need) * std::log1p(-c));
   double sum = 0;
   for (std::int32_t b = need; b <= n; ++b) {
+    budget.Spend(8);
     sum += term;
     if (b == n) break;
     const double ratio = static_cast<double>(n - b) / (b + 1) * c / (1 - c);
@@ -93,9 +104,10 @@ double BinomialTail(std::int32_t n, double c, std::int32_t need) {
 
 // P(Y >= need) for Y the failures before the r-th success of chance 1 - t (a negative
 // binomial: C(r-1+b, b) t^b (1-t)^r), as 1 less the terms below need.
-double NegativeBinomialTail(std::int32_t r, double t, std::int32_t need) {
+double NegativeBinomialTail(std::int32_t r, double t, std::int32_t need, Budget& budget) {
   if (need <= 0) return 1;
   if (t <= 0) return 0;
+  budget.Spend(8.0 * need);
   double below = 0;
   double term = std::exp(r * std::log1p(-t));
   for (std::int32_t b = 0; b < need; ++b) {
@@ -263,17 +275,23 @@ class Accumulator {
   std::vector<double> weights_;
 };
 
-// The powers d^0, d^1, ... of one distribution, made as they are first asked for.
+// The powers d^a of one distribution, asked for in rising a: the first one asked for is
+// made whole (Pow), each next one from the one before.
 class Powers {
  public:
-  explicit Powers(Distribution d) : d_(std::move(d)), powers_{Distribution()} {}
+  explicit Powers(Distribution d) : d_(std::move(d)) {}
   const Distribution& operator()(std::int32_t a, Budget& budget) {
-    while (static_cast<std::int32_t>(powers_.size()) <= a) powers_.push_back(Conv(powers_.back(), d_, budget));
-    return powers_[static_cast<std::size_t>(a)];
+    if (powers_.empty() || a < base_ || a > base_ + static_cast<std::int32_t>(powers_.size()) + 8) {
+      base_ = a;
+      powers_.assign(1, Pow(d_, a, budget));
+    }
+    while (base_ + static_cast<std::int32_t>(powers_.size()) <= a) powers_.push_back(Conv(powers_.back(), d_, budget));
+    return powers_[static_cast<std::size_t>(a - base_)];
   }
 
  private:
   Distribution d_;
+  std::int32_t base_ = 0;
   std::vector<Distribution> powers_;
 };
 
@@ -321,8 +339,8 @@ Distribution KeepSum(const std::vector<std::int32_t>& value, const std::vector<d
       const Window as = Significant(n * s / (1 - s), std::sqrt(n * s) / (1 - s), keep);
       for (std::int32_t a = as.from; a < as.to; ++a) {
         const double w = std::exp(LogChoose(n - 1 + a, a) + KLog(a, s) + n * std::log1p(-s)) *
-                         NegativeBinomialTail(n + a, t, keep - a);
-        budget.Spend(keep - a);
+                         NegativeBinomialTail(n + a, t, keep - a, budget);
+        budget.Spend(100);
         if (w < OddsLimits::kTail) continue;
         sum.Add(powers(a, budget), (keep - a) * v, w, budget);
       }
@@ -342,10 +360,11 @@ Distribution KeepSum(const std::vector<std::int32_t>& value, const std::vector<d
           exploding == 0 ? 1.0 : std::exp(LogChoose(n - 1 + x, x) + KLog(x, exploded) + n * std::log(ends));
       if (wx < OddsLimits::kTail) continue;
       for (std::int32_t h = hs.from; h < hs.to && x + h < keep; ++h) {
+        budget.Spend(100);
         const double wh = std::exp(LogChoose(n, h) + KLog(h, g) + KLog(n - h, 1 - g));
         if (wx * wh < OddsLimits::kTail) continue;
-        const double w = wx * wh * BinomialTail(n - h, g < 1 ? std::min(1.0, atI / (1 - g)) : 1.0, keep - x - h);
-        budget.Spend(20);
+        const double w =
+            wx * wh * BinomialTail(n - h, g < 1 ? std::min(1.0, atI / (1 - g)) : 1.0, keep - x - h, budget);
         if (w < OddsLimits::kTail) continue;
         const Distribution& ending = endPowers(h, budget);
         if (x == 0)

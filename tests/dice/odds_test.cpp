@@ -156,6 +156,11 @@ TEST(OddsTest, QuestionsAgainstAnswersWorkedOutByHand) {
       {"1000d1000 ?1000000", "1000 d1000: 1000000 or more, less than 0.1 percent"},
       {"1000d1000 ?1000001", "1000 d1000: 1000001 or more, 0 percent"},
       {"1000d1000! ?<=999999999999", "1000 d1000 exploding: 999999999999 or less, 100 percent"},
+      // Exact at any size: 999d6kh500 by the face where the kept dice end, 1000d1000 by its
+      // transform.
+      {"999d6kh500 ?2450", "999 d6 keep highest 500: 2450 or more, 91.3 percent"},
+      {"1000d1000 ?", "1000 d1000: average 500500, from 1000 to 1000000, most often 500500"},
+      {"1000d1000 ?500501", "1000 d1000: 500501 or more, 50 percent"},
       // Faults: the roll's own, and the question's.
       {"2d ?5", "error: a die needs its sides after the 'd' at column 2, such as d6, d% or dF"},
       {"2d6 ?x", "error: after the '?' comes a number, such as ?15 or ?<=3, or nothing"},
@@ -254,8 +259,8 @@ TEST(OddsTest, SimulationAgreesWithTheExactAnswer) {
 TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
   // Keep among exploding dice where the faces that explode are not the ones kept first, or
   // where the count kept changes with the dice (drop), and a chain that may reach its limit,
-  // have no exact method here; 1000d1000 is beyond the bound.
-  for (const char* text : {"4d6!kl3", "2d4!kl1", "4d6!dl1", "10d10!<9kl10+3", "1000d1000"}) {
+  // have no exact method here; 1000d1000kh500 is beyond the bound.
+  for (const char* text : {"4d6!kl3", "2d4!kl1", "4d6!dl1", "10d10!<9kl10+3", "1000d1000kh500"}) {
     const RollExpression roll = Expression(text);
     EXPECT_FALSE(dice::ExactDistribution(roll)) << text;
     const dice::RollOdds odds = dice::ComputeOdds(roll);
@@ -265,10 +270,16 @@ TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
     EXPECT_GE(odds.mean, odds.range.lowest) << text;
     EXPECT_LE(odds.mean, odds.range.highest) << text;
   }
-  EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000")), 4'000);
+  EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000kh500")), 1'000);
   EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!kl3")), 200'000);
-  // The seed fixes the answer; a sum's average is exact even so (1000 * 500.5).
-  EXPECT_EQ(Answer("1000d1000 ?"), "1000 d1000: average about 500500, from 1000 to 1000000, most often about 500581");
+  // The seed fixes the answer.
+  EXPECT_EQ(Answer("1000d1000kh500 ?"),
+            "1000 d1000 keep highest 500: average about 374999.3, from 500 to 500000, most often about 376722");
+  // A term that sums its dice adds its exact average to a simulated roll: 900 * 500.5.
+  const dice::RollOdds mixed = dice::ComputeOdds(Expression("4d6!dl1+900d1000"));
+  const dice::RollOdds alone = dice::ComputeOdds(Expression("4d6!dl1"));
+  EXPECT_FALSE(mixed.Exact());
+  EXPECT_NEAR(mixed.mean - alone.mean, 900 * 500.5, 0.5);
   EXPECT_EQ(Answer("4d6!kl3 ?3"), "4 d6 exploding keep lowest 3: 3 or more, 100 percent");
   EXPECT_EQ(Answer("4d6!kl3 ?10"), "4 d6 exploding keep lowest 3: 10 or more, about 21.2 percent");
   EXPECT_EQ(Answer("4d6!kl3 ?19"), "4 d6 exploding keep lowest 3: 19 or more, 0 percent");

@@ -20,6 +20,7 @@
 
 #include "dice/notation/RollParser.h"
 #include "dice/notation/Roller.h"
+#include "platform/Random.h"
 #include "dice/odds/Distribution.h"
 #include "dice/odds/Odds.h"
 #include "dice/phrases/OddsPhrases.h"
@@ -286,6 +287,112 @@ TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
   // Under a budget too small for it, a roll the exact methods can do is not done.
   EXPECT_FALSE(dice::ExactDistribution(Expression("100d6"), 1000));
   EXPECT_TRUE(dice::ExactDistribution(Expression("100d6"), 1e6));
+}
+
+// The limits never change an ordinary roll: a reroll once needs none, and a die's chain of
+// 100 draws is out of reach of these. Each die: 4.25 (a low die drawn once more), 5 (drawn
+// until 4 or more), 3.5 / (1 - 1/6) = 4.2 (exploding).
+TEST(OddsTest, LargeRollsThatRerollOrExplodeKeepTheirExactMeans) {
+  const struct {
+    const char* roll;
+    double mean;
+  } cases[] = {{"300d6ro<=3", 1275}, {"300d6r<=3", 1500}, {"600d6!", 2520}};
+  SetRandSeed(31);
+  for (const auto& c : cases) {
+    const RollExpression roll = Expression(c.roll);
+    const dice::RollOdds odds = dice::ComputeOdds(roll);
+    ASSERT_TRUE(odds.Exact()) << c.roll;
+    EXPECT_NEAR(odds.mean, c.mean, 1e-6 * c.mean) << c.roll;
+    double variance = 0;
+    const std::vector<double>& w = odds.distribution.Weights();
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      const double d = static_cast<double>(odds.distribution.Lowest() + static_cast<std::int64_t>(i)) - c.mean;
+      variance += w[i] * d * d;
+    }
+    // The program's roller, through its own generator.
+    constexpr int kRolls = 2000;
+    double sum = 0;
+    for (int i = 0; i < kRolls; ++i) {
+      const dice::RollResult result = dice::Roll(roll);
+      EXPECT_FALSE(result.Capped()) << c.roll;
+      sum += result.total;
+    }
+    EXPECT_NEAR(sum / kRolls, c.mean, 4 * std::sqrt(variance / kRolls)) << c.roll;
+  }
+}
+
+// Rolls made from the notation's mechanics, seeded: every answer keeps its own invariants (the
+// average inside the range, chances between 0 and 1, at least a number falling as the number
+// rises), and every exact answer agrees with the roller's own sample within 4 standard errors.
+TEST(OddsTest, GeneratedRollsKeepTheInvariantsAndMatchTheRoller) {
+  const std::vector<std::string> sides = {"2", "3", "4", "6", "8", "10", "12", "20", "100", "F", "%"};
+  const std::vector<std::string> rules = {"",     "!",    "!>=5", "!<=2",   "r1",     "r<=2",    "ro<=3", "kh1",
+                                          "kh2",  "kl2",  "dh1",  "dl1",    ">=5",    ">=4f1",   "!kh1",  "!kh2",
+                                          "!kl1", "r1!",  "ro1!", "ro1!kh2", "r<=2kl1", "!>=5dl1", "!<3kl2", ">=6!"};
+  std::mt19937 random(3131);
+  int exactRolls = 0;
+  int checked = 0;
+  for (int n = 0; n < 400 && checked < 150; ++n) {
+    std::string text;
+    const int terms = 1 + static_cast<int>(random() % 2);
+    for (int t = 0; t < terms; ++t) {
+      if (t > 0) text += random() % 2 ? "+" : "-";
+      text += std::to_string(1 + random() % 6) + "d" + sides[random() % sides.size()] + rules[random() % rules.size()];
+    }
+    if (random() % 2) text += "+" + std::to_string(random() % 10);
+    const dice::ParsedRoll parsed = dice::ParseRoll(QString::fromStdString(text));
+    if (!parsed.roll) continue;
+    ++checked;
+    SCOPED_TRACE(text);
+    const RollExpression& roll = *parsed.roll;
+    const dice::OddsReply summary = dice::AnswerQuestion(roll, {OddsQuestion::Kind::Summary, 0});
+    EXPECT_GE(summary.meanTenths, summary.range.lowest * 10);
+    EXPECT_LE(summary.meanTenths, summary.range.highest * 10);
+    // At least and at most from below the range to beyond it, in five steps.
+    const std::int64_t low = summary.range.lowest;
+    const std::int64_t span = std::min<std::int64_t>(summary.range.highest - low, 80);
+    std::int32_t previous = 1001;
+    for (const std::int64_t x : {low - 1, low + span / 4, low + span / 2, low + 3 * span / 4, low + span + 1}) {
+      const dice::OddsReply atLeast = dice::AnswerQuestion(roll, {OddsQuestion::Kind::AtLeast, x});
+      const dice::OddsReply atMost = dice::AnswerQuestion(roll, {OddsQuestion::Kind::AtMost, x});
+      for (const dice::OddsReply* r : {&atLeast, &atMost}) {
+        EXPECT_GE(r->chance.tenths, 0) << x;
+        EXPECT_LE(r->chance.tenths, 1000) << x;
+      }
+      EXPECT_LE(atLeast.chance.tenths, previous) << x;
+      previous = atLeast.chance.tenths;
+    }
+    const dice::RollOdds odds = dice::ComputeOdds(roll);
+    if (!odds.Exact()) continue;
+    ++exactRolls;
+    // The roller's sample, from its own rules with a generator of the test's.
+    constexpr int kRolls = 3000;
+    std::mt19937 draws(static_cast<std::uint32_t>(n));
+    std::vector<std::int64_t> totals;
+    for (int i = 0; i < kRolls; ++i)
+      totals.push_back(dice::Roll(roll, [&](std::int32_t range) {
+                         return static_cast<std::int32_t>(draws() % static_cast<std::uint32_t>(range));
+                       }).total);
+    double variance = 0;
+    const std::vector<double>& w = odds.distribution.Weights();
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      const double d = static_cast<double>(odds.distribution.Lowest() + static_cast<std::int64_t>(i)) - odds.mean;
+      variance += w[i] * d * d;
+    }
+    double sum = 0;
+    for (const std::int64_t t : totals) sum += static_cast<double>(t);
+    EXPECT_NEAR(sum / kRolls, odds.mean, 4 * std::sqrt(variance / kRolls) + 1e-9);
+    // The chance of at least the middle total, and of at most it.
+    const std::int64_t middle = std::llround(odds.mean);
+    for (const bool atLeast : {true, false}) {
+      const double p = std::clamp(atLeast ? odds.distribution.AtLeast(middle) : odds.distribution.AtMost(middle), 0.0, 1.0);
+      double share = 0;
+      for (const std::int64_t t : totals) share += (atLeast ? t >= middle : t <= middle) ? 1 : 0;
+      EXPECT_NEAR(share / kRolls, p, 4 * std::sqrt(p * (1 - p) / kRolls) + 1e-9) << (atLeast ? ">=" : "<=") << middle;
+    }
+  }
+  EXPECT_GT(checked, 100);
+  EXPECT_GT(exactRolls, 60);
 }
 
 TEST(OddsTest, ChancesRoundToTenthsHalvesAwayFromZero) {

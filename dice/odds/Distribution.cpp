@@ -263,7 +263,7 @@ std::size_t TransformSize(double width) {
 
 double TransformCost(double width) {
   const auto n = static_cast<double>(TransformSize(width));
-  return 3 * 1.2 * n * std::log2(std::max(2.0, n));
+  return 3 * 5.0 * n * std::log2(std::max(2.0, n));
 }
 
 // The transform's rounding leaves noise of about 1e-16 of the largest weight everywhere:
@@ -415,7 +415,9 @@ double PowerByTransformCost(const Distribution& d, std::int32_t n, double deviat
   }
   const double reach = deviations * std::sqrt(n * variance) + static_cast<double>(d.Width());
   const double full = n * static_cast<double>(d.Width() - 1) + 1;
-  return TransformCost(std::min(full, 2 * reach + 1)) * 2.0 / 3.0 + 10 * static_cast<double>(TransformSize(std::min(full, 2 * reach + 1)));
+  // Two transforms, then the n-th power of each of its values by squaring, and the memory.
+  const auto size = static_cast<double>(TransformSize(std::min(full, 2 * reach + 1)));
+  return TransformCost(std::min(full, 2 * reach + 1)) * 2.0 / 3.0 + (8 * std::log2(std::max(2, n)) + 30) * size;
 }
 
 }  // namespace dice

@@ -276,23 +276,51 @@ class Accumulator {
 };
 
 // The powers d^a of one distribution, asked for in rising a: the first one asked for is
-// made whole (Pow), each next one from the one before.
+// made whole (Pow), each next one from the one before. Estimating, nothing is made: the work
+// it would take is charged instead, from the width each power would have.
 class Powers {
  public:
-  explicit Powers(Distribution d) : d_(std::move(d)) {}
+  Powers(Distribution d, bool estimate) : d_(std::move(d)), estimate_(estimate) {
+    const double mass = d_.Mass();
+    const double mean = d_.Mean();
+    for (std::size_t i = 0; i < d_.Weights().size(); ++i) {
+      const double dev = static_cast<double>(d_.Lowest()) + static_cast<double>(i) - mean;
+      variance_ += d_.Weights()[i] / mass * dev * dev;
+    }
+  }
   const Distribution& operator()(std::int32_t a, Budget& budget) {
-    if (powers_.empty() || a < base_ || a > base_ + static_cast<std::int32_t>(powers_.size()) + 8) {
+    const bool jump = count_ == 0 || a < base_ || a > base_ + count_ + 8;
+    if (estimate_) {
+      if (jump) {
+        budget.Spend(std::min(PowerByTransformCost(d_, std::max(a, 1), 13), 1.5 * a * a * Width(1)));
+        base_ = a;
+        count_ = 1;
+      }
+      for (; base_ + count_ <= a; ++count_) budget.Spend(7 * Width(base_ + count_) * static_cast<double>(d_.Runs()));
+      return none_;
+    }
+    if (jump) {
       base_ = a;
       powers_.assign(1, Pow(d_, a, budget));
     }
     while (base_ + static_cast<std::int32_t>(powers_.size()) <= a) powers_.push_back(Conv(powers_.back(), d_, budget));
+    count_ = static_cast<std::int32_t>(powers_.size());
     return powers_[static_cast<std::size_t>(a - base_)];
+  }
+  // The width of d^a, as far as its tails are kept.
+  double Width(std::int32_t a) const {
+    const double full = a * static_cast<double>(d_.Width() - 1) + 1;
+    return std::min(full, 26 * std::sqrt(a * variance_) + static_cast<double>(d_.Width()));
   }
 
  private:
   Distribution d_;
+  bool estimate_;
+  double variance_ = 0;
   std::int32_t base_ = 0;
+  std::int32_t count_ = 0;
   std::vector<Distribution> powers_;
+  Distribution none_ = Distribution(0, {});
 };
 
 // Keep the best keep of the final faces of n dice. The faces are in order, best first, a
@@ -301,9 +329,9 @@ class Powers {
 // than it (a < keep) and at least keep - a at it; the a better ones are independent draws of
 // the better faces, so their sum is a power of those faces' distribution.
 Distribution KeepSum(const std::vector<std::int32_t>& value, const std::vector<double>& chance, std::size_t exploding,
-                     std::int32_t n, std::int32_t keep, TotalRange range, Budget& budget) {
+                     std::int32_t n, std::int32_t keep, TotalRange range, Budget& budget, bool estimate) {
   const std::size_t faces = value.size();
-  Accumulator sum(range.lowest, range.highest);
+  Accumulator sum(estimate ? 0 : range.lowest, estimate ? -1 : range.highest);
   const auto distributionOf = [&](std::size_t from, std::size_t to) {
     // The values of faces from..to-1, by their chances, as one die's distribution.
     double mass = 0;
@@ -324,7 +352,7 @@ Distribution KeepSum(const std::vector<std::int32_t>& value, const std::vector<d
   double exploded = 0;
   for (std::size_t j = 0; j < exploding; ++j) exploded += chance[j];
   const double ends = 1 - exploded;
-  Powers explodingPowers(distributionOf(0, exploding));
+  Powers explodingPowers(distributionOf(0, exploding), estimate);
   double better = 0;  // the chance of a face better than i
   for (std::size_t i = 0; i < faces; better += chance[i], ++i) {
     if (chance[i] <= 0) continue;
@@ -335,22 +363,30 @@ Distribution KeepSum(const std::vector<std::int32_t>& value, const std::vector<d
       // i before the (n + a)-th better or end another.
       const double s = better / (better + ends);
       const double t = chance[i] / (chance[i] + better + ends);
-      Powers powers(distributionOf(0, i));
+      Powers powers(distributionOf(0, i), estimate);
       const Window as = Significant(n * s / (1 - s), std::sqrt(n * s) / (1 - s), keep);
       for (std::int32_t a = as.from; a < as.to; ++a) {
         const double w = std::exp(LogChoose(n - 1 + a, a) + KLog(a, s) + n * std::log1p(-s)) *
                          NegativeBinomialTail(n + a, t, keep - a, budget);
         budget.Spend(100);
         if (w < OddsLimits::kTail) continue;
-        sum.Add(powers(a, budget), (keep - a) * v, w, budget);
+        const Distribution& part = powers(a, budget);
+        budget.Spend(estimate ? powers.Width(a) : 0.0);
+        sum.Add(part, (keep - a) * v, w, budget);
       }
       continue;
+    }
+    // Without explosions: where the dice at i or better fall short of keep but for a chance
+    // below 1e-18 (13 deviations), the kept dice end lower.
+    if (exploding == 0) {
+      const double atOrAbove = std::min(1.0, better + chance[i]);
+      if (n * atOrAbove + 13 * std::sqrt(n * atOrAbove * (1 - atOrAbove)) + 13 < keep) continue;
     }
     // Every exploding face is better than i: x of them in all, with h of the n ending faces
     // better than i.
     const double g = ends > 0 ? (better - exploded) / ends : 0;
     const double atI = ends > 0 ? chance[i] / ends : 0;
-    Powers endPowers(distributionOf(exploding, i));
+    Powers endPowers(distributionOf(exploding, i), estimate);
     const Window xs = exploding == 0
                           ? Window{0, 1}
                           : Significant(n * exploded / ends, std::sqrt(n * exploded) / ends, keep);
@@ -367,6 +403,13 @@ Distribution KeepSum(const std::vector<std::int32_t>& value, const std::vector<d
             wx * wh * BinomialTail(n - h, g < 1 ? std::min(1.0, atI / (1 - g)) : 1.0, keep - x - h, budget);
         if (w < OddsLimits::kTail) continue;
         const Distribution& ending = endPowers(h, budget);
+        if (estimate) {
+          const double wx2 = explodingPowers.Width(x);
+          const double wh2 = endPowers.Width(h);
+          if (x > 0) explodingPowers(x, budget);
+          budget.Spend(wh2 + (x > 0 ? std::min(wx2 * wh2, 15 * (wx2 + wh2) * std::log2(wx2 + wh2 + 2)) : 0.0));
+          continue;
+        }
         if (x == 0)
           sum.Add(ending, (keep - h) * v, w, budget);
         else
@@ -444,7 +487,10 @@ Distribution TermDistribution(const DiceTerm& term, std::int32_t maxDraws, Budge
   while (exploding < explodesAt.size() && (explodesAt[exploding] || chance[exploding] <= 0)) ++exploding;
   for (std::size_t j = exploding; j < explodesAt.size(); ++j)
     if (explodesAt[j] && chance[j] > 0) throw NoExactMethod{};
-  return KeepSum(value, chance, exploding, n, keep, TermRange(term, maxDraws), budget);
+  // The work is estimated first, so that a roll over the bound stops before it is done.
+  Budget estimate = budget;
+  KeepSum(value, chance, exploding, n, keep, TermRange(term, maxDraws), estimate, true);
+  return KeepSum(value, chance, exploding, n, keep, TermRange(term, maxDraws), budget, false);
 }
 
 // The range of values, as faces are taken.

@@ -271,16 +271,17 @@ TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
     EXPECT_GE(odds.mean, odds.range.lowest) << text;
     EXPECT_LE(odds.mean, odds.range.highest) << text;
   }
-  EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000kh500")), 1'000);
-  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!kl3")), 200'000);
+  EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000kh500")), 600);
+  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!kl3")), 125'000);
   // The seed fixes the answer.
   EXPECT_EQ(Answer("1000d1000kh500 ?"),
-            "1000 d1000 keep highest 500: average about 374999.3, from 500 to 500000, most often about 376722");
-  // A term that sums its dice adds its exact average to a simulated roll: 900 * 500.5.
+            "1000 d1000 keep highest 500: average about 375159, from 500 to 500000, most often about 376512");
+  // A term that sums its dice adds its exact average to a simulated roll: 900 * 500.5 (the
+  // simulated term's average, from some 650 rolls, within 1.5 of its own from 125,000).
   const dice::RollOdds mixed = dice::ComputeOdds(Expression("4d6!dl1+900d1000"));
   const dice::RollOdds alone = dice::ComputeOdds(Expression("4d6!dl1"));
   EXPECT_FALSE(mixed.Exact());
-  EXPECT_NEAR(mixed.mean - alone.mean, 900 * 500.5, 0.5);
+  EXPECT_NEAR(mixed.mean - alone.mean, 900 * 500.5, 1.5);
   EXPECT_EQ(Answer("4d6!kl3 ?3"), "4 d6 exploding keep lowest 3: 3 or more, 100 percent");
   EXPECT_EQ(Answer("4d6!kl3 ?10"), "4 d6 exploding keep lowest 3: 10 or more, about 21.2 percent");
   EXPECT_EQ(Answer("4d6!kl3 ?19"), "4 d6 exploding keep lowest 3: 19 or more, 0 percent");

@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
       // Keep among exploding dice, questions up to the top, large keeps and sums, the worst
       // found: exact where they fit, simulated where not.
       "3d6!kh3 ?18", "10d10!<9kl10+3 ?", "1000d1000 ?1000000", "999d6kh500 ?2450", "1000d1000 ?",
-      "101d1000ro<=100+699d100!>=50kh350 ?", "1000d100!>=50kh500 ?", "600d6! ?", "300d6r<=3 ?",
-      "1000d1000kh500 ?", "1000d1000kh999 ?", "500d1000kh250+500d1000kl250 ?", "1000d1000!>=2 ?", "1000d6!dl1 ?"};
+      "101d1000ro<=100+699d100!>=50kh350 ?", "1000d100!>=50kh500 ?", "600d6! ?", "300d6r<=3 ?", "1000d1000kh500 ?",
+      "1000d1000kh999 ?", "500d1000kh250+500d1000kl250 ?", "1000d1000!>=2 ?", "1000d6!dl1 ?"};
   // Questions of one's own instead: odds_bench '2d6 ?7' ...
   if (argc > 1) lines.assign(argv + 1, argv + argc);
   std::printf("%-44s %5s %9s %9s %9s %9s  %-6s %s\n", "question answered [ms]", "n", "min", "median", "p99", "max",

@@ -157,7 +157,9 @@ std::vector<Run> RunsOf(const Distribution& d) {
 }
 
 // The work of each way, in multiply-adds.
-double RunsCost(double width, double otherWidth, double runs) { return 3 * (width + otherWidth) + 2 * runs * (width + otherWidth); }
+double RunsCost(double width, double otherWidth, double runs) {
+  return 3 * (width + otherWidth) + 2 * runs * (width + otherWidth);
+}
 
 // d convolved with the runs of equal weights: each a window sum of d's running sums, from
 // the left below d's middle and from the right above it.
@@ -322,12 +324,13 @@ Distribution PowerByTransform(const Distribution& d, std::int32_t n, double devi
   for (Complex& z : x) z = PowerOf(z, n);
   Transform(x, true);
   const std::int64_t low = n * d.Lowest();
-  const std::int64_t centre = low + static_cast<std::int64_t>(std::llround(nn * (mean - static_cast<double>(d.Lowest()))));
-  const std::int64_t first =
-      std::clamp<std::int64_t>(centre - wanted / 2, low, low + full - wanted);
+  const std::int64_t centre =
+      low + static_cast<std::int64_t>(std::llround(nn * (mean - static_cast<double>(d.Lowest()))));
+  const std::int64_t first = std::clamp<std::int64_t>(centre - wanted / 2, low, low + full - wanted);
   std::vector<Complex> window(static_cast<std::size_t>(wanted));
   for (std::int64_t t = 0; t < wanted; ++t)
-    window[static_cast<std::size_t>(t)] = x[static_cast<std::size_t>((first - low + t) % static_cast<std::int64_t>(size))];
+    window[static_cast<std::size_t>(t)] =
+        x[static_cast<std::size_t>((first - low + t) % static_cast<std::int64_t>(size))];
   return FromTransform(first, window, static_cast<std::size_t>(wanted), 1.0 / static_cast<double>(size));
 }
 

@@ -387,9 +387,8 @@ Distribution KeepSum(const std::vector<std::int32_t>& value, const std::vector<d
     const double g = ends > 0 ? (better - exploded) / ends : 0;
     const double atI = ends > 0 ? chance[i] / ends : 0;
     Powers endPowers(distributionOf(exploding, i), estimate);
-    const Window xs = exploding == 0
-                          ? Window{0, 1}
-                          : Significant(n * exploded / ends, std::sqrt(n * exploded) / ends, keep);
+    const Window xs =
+        exploding == 0 ? Window{0, 1} : Significant(n * exploded / ends, std::sqrt(n * exploded) / ends, keep);
     const Window hs = Significant(n * g, std::sqrt(n * g * (1 - g)), std::min(n + 1, keep));
     for (std::int32_t x = xs.from; x < xs.to; ++x) {
       const double wx =
@@ -456,9 +455,9 @@ Distribution TermDistribution(const DiceTerm& term, std::int32_t maxDraws, Budge
   const std::int32_t n = term.count;
   const bool explodes = faces.Share([&](std::int32_t f) { return faces.Explodes(f); }) > 0;
   const std::int32_t keep = term.KeptOf(n);
-  const bool keepsAll = term.selection == Selection::None ||
-                        (term.selection != Selection::DropHighest && term.selection != Selection::DropLowest &&
-                         keep >= n && !explodes);
+  const bool keepsAll =
+      term.selection == Selection::None ||
+      (term.selection != Selection::DropHighest && term.selection != Selection::DropLowest && keep >= n && !explodes);
   if (keep == 0 && !explodes) return Distribution();
   if (keepsAll) return Pow(ChainDistribution(term, maxDraws, budget), n, budget);
 
@@ -520,7 +519,7 @@ std::optional<double> SumTermMean(const DiceTerm& term) {
 
 TotalRange TermRange(const DiceTerm& term, std::int32_t maxDraws) {
   const TermFaces faces(term);
-  ValueBounds any;  // any face can end a chain: at its last draw, or as a reroll's result
+  ValueBounds any;     // any face can end a chain: at its last draw, or as a reroll's result
   ValueBounds ending;  // the faces that end a chain before its last draw
   ValueBounds going;   // the faces that add a die (a face rerolled while matching never does)
   for (std::int32_t f = faces.Low(); f <= faces.High(); ++f) {
@@ -608,8 +607,9 @@ double ExpectedDraws(const RollExpression& roll) {
 
 std::int32_t SimulatedRolls(const RollExpression& roll) {
   const double draws = std::max(1.0, ExpectedDraws(roll));
-  return static_cast<std::int32_t>(std::clamp<double>(std::floor(static_cast<double>(OddsLimits::kSimulatedDraws) / draws),
-                                                      OddsLimits::kMinSimulatedRolls, OddsLimits::kMaxSimulatedRolls));
+  return static_cast<std::int32_t>(
+      std::clamp<double>(std::floor(static_cast<double>(OddsLimits::kSimulatedDraws) / draws),
+                         OddsLimits::kMinSimulatedRolls, OddsLimits::kMaxSimulatedRolls));
 }
 
 namespace {
@@ -726,8 +726,8 @@ OddsReply AnswerQuestion(const RollExpression& roll, const OddsQuestion& questio
   }
   const RollOdds odds = ComputeOdds(roll);
   reply.simulated = !odds.Exact();
-  reply.meanTenths = RoundToTenths(std::clamp(odds.mean, static_cast<double>(reply.range.lowest),
-                                              static_cast<double>(reply.range.highest)));
+  reply.meanTenths = RoundToTenths(
+      std::clamp(odds.mean, static_cast<double>(reply.range.lowest), static_cast<double>(reply.range.highest)));
   reply.modes = odds.Modes();
   reply.everyTotalAlike = odds.Exact() && reply.range.highest > reply.range.lowest &&
                           static_cast<std::int64_t>(reply.modes.size()) == reply.range.highest - reply.range.lowest + 1;

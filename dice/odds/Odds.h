@@ -29,10 +29,10 @@ namespace dice {
 
 struct OddsLimits {
   // The work the exact computation may do, in multiply-adds or their equal in time (about
-  // 15 ms on the development machine); a roll that needs more is simulated.
+  // 40 ms on the development machine); a roll that needs more is simulated.
   static constexpr double kExactBudget = 1.4e8;
   // A simulation makes as many rolls as take this many draws (on average), between the two
-  // bounds below: 100,000 rolls of a roll of 30 dice, 4,000 of one of 1000 dice.
+  // bounds below: 20,000 rolls of a roll of 30 dice, 600 of one of 1000 dice, about 20 ms.
   static constexpr std::int64_t kSimulatedDraws = 600'000;
   static constexpr std::int32_t kMinSimulatedRolls = 20;
   static constexpr std::int32_t kMaxSimulatedRolls = 200'000;

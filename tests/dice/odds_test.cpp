@@ -20,10 +20,10 @@
 
 #include "dice/notation/RollParser.h"
 #include "dice/notation/Roller.h"
-#include "platform/Random.h"
 #include "dice/odds/Distribution.h"
 #include "dice/odds/Odds.h"
 #include "dice/phrases/OddsPhrases.h"
+#include "platform/Random.h"
 #include "tools/fairness/NotationRows.h"
 
 namespace {
@@ -145,7 +145,7 @@ TEST(OddsTest, QuestionsAgainstAnswersWorkedOutByHand) {
       {"1d20 ?", "d20: average 10.5, from 1 to 20, every total as likely"},
       {"1d6+1d8 ?", "d6 plus d8: average 8, from 2 to 14, most often 7 to 9"},
       {"8d10>=7 ?", "8 d10, successes on 7 or more: average 3.2, from 0 to 8, most often 3"},
-      // The limit of 100 extra dice bounds an exploding roll.
+      // The limit of 100 draws of a die bounds an exploding roll.
       {"1d6! ?", "d6 exploding: average 4.2, from 1 to 600, most often 1 to 5"},
       // Keep among exploding dice, as many kept as rolled: at least three 6s among all the
       // dice, 1 - (5/6)^3 (1 + 3/6 + 6/36) = 3.55 %; two 6s of two dice, 1 - (5/6)^2 (1 + 2/6).
@@ -174,10 +174,10 @@ TEST(OddsTest, QuestionsAgainstAnswersWorkedOutByHand) {
 TEST(OddsTest, ExactDistributionsMatchEveryDrawOfTheRoller) {
   // The roller's own draws, every sequence of them: keep and drop, rerolls with keep,
   // successes and failures, Fate, explosions with rerolls, rerolled once and exploding.
-  const char* rolls[] = {"4d6kh3",  "2d20kl1", "3d6dh1",  "3d4r1kh2", "3d4ro<=2kl2", "4d10>=7f1",  "3d6>4",
-                         "3dFkh2",  "2d6!",    "1d6!r1",  "1d4ro1!",  "2d6ro1!",     "1d6!>=5",    "2d6-1d4+3",
-                         "1d%",     "3d6!kh3", "2d6!kh2", "1d6!kh1",  "3d6!kh1",     "2d6!>=5kh1", "2d6r1!kh2",
-                         "3d6!>=5>=5kh2"};
+  const char* rolls[] = {"4d6kh3",  "2d20kl1",    "3d6dh1",    "3d4r1kh2",     "3d4ro<=2kl2", "4d10>=7f1",
+                         "3d6>4",   "3dFkh2",     "2d6!",      "1d6!r1",       "1d4ro1!",     "2d6ro1!",
+                         "1d6!>=5", "2d6-1d4+3",  "1d%",       "3d6!kh3",      "2d6!kh2",     "1d6!kh1",
+                         "3d6!kh1", "2d6!>=5kh1", "2d6r1!kh2", "3d6!>=5>=5kh2"};
   for (const char* text : rolls) {
     const RollExpression roll = Expression(text);
     double lost = 0;
@@ -237,8 +237,8 @@ TEST(OddsTest, KeepAndDropAgainstEveryOutcomeOfTheReport) {
 }
 
 TEST(OddsTest, SimulationAgreesWithTheExactAnswer) {
-  // Rolls where the limit of 100 extra dice is often reached (rerolls on 1 to 5 of a d6 take
-  // about five draws a die; half of all draws explode) and ordinary ones. The largest gap
+  // Rolls with many rerolls and explosions (rerolls on 1 to 5 of a d6 take about six draws a
+  // die; half of all draws explode) and ordinary ones. The largest gap
   // between the two cumulative distributions stays within what the simulation's size
   // allows (Kolmogorov's bound at about 1 in 10^4 is 2 / sqrt(rolls)).
   const char* rolls[] = {"4d6kh3", "1d20+5 adv", "8d10>=7f1", "20d6r<=5", "90d6!>=4", "200d6ro<=3", "3d6!r1"};
@@ -327,9 +327,9 @@ TEST(OddsTest, LargeRollsThatRerollOrExplodeKeepTheirExactMeans) {
 // rises), and every exact answer agrees with the roller's own sample within 4 standard errors.
 TEST(OddsTest, GeneratedRollsKeepTheInvariantsAndMatchTheRoller) {
   const std::vector<std::string> sides = {"2", "3", "4", "6", "8", "10", "12", "20", "100", "F", "%"};
-  const std::vector<std::string> rules = {"",     "!",    "!>=5", "!<=2",   "r1",     "r<=2",    "ro<=3", "kh1",
-                                          "kh2",  "kl2",  "dh1",  "dl1",    ">=5",    ">=4f1",   "!kh1",  "!kh2",
-                                          "!kl1", "r1!",  "ro1!", "ro1!kh2", "r<=2kl1", "!>=5dl1", "!<3kl2", ">=6!"};
+  const std::vector<std::string> rules = {"",     "!",   "!>=5", "!<=2",    "r1",      "r<=2",    "ro<=3",  "kh1",
+                                          "kh2",  "kl2", "dh1",  "dl1",     ">=5",     ">=4f1",   "!kh1",   "!kh2",
+                                          "!kl1", "r1!", "ro1!", "ro1!kh2", "r<=2kl1", "!>=5dl1", "!<3kl2", ">=6!"};
   std::mt19937 random(3131);
   int exactRolls = 0;
   int checked = 0;
@@ -386,7 +386,8 @@ TEST(OddsTest, GeneratedRollsKeepTheInvariantsAndMatchTheRoller) {
     // The chance of at least the middle total, and of at most it.
     const std::int64_t middle = std::llround(odds.mean);
     for (const bool atLeast : {true, false}) {
-      const double p = std::clamp(atLeast ? odds.distribution.AtLeast(middle) : odds.distribution.AtMost(middle), 0.0, 1.0);
+      const double p =
+          std::clamp(atLeast ? odds.distribution.AtLeast(middle) : odds.distribution.AtMost(middle), 0.0, 1.0);
       double share = 0;
       for (const std::int64_t t : totals) share += (atLeast ? t >= middle : t <= middle) ? 1 : 0;
       EXPECT_NEAR(share / kRolls, p, 4 * std::sqrt(p * (1 - p) / kRolls) + 1e-9) << (atLeast ? ">=" : "<=") << middle;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The roller: a table of rolls over given faces (what was drawn, kept, dropped, rerolled and
-// exploded, and the total), the limit on extra dice, and the draws from the program's
+// exploded, and the total), the limit of draws per die, and the draws from the program's
 // generator under a seed.
 #include <gtest/gtest.h>
 

@@ -192,6 +192,8 @@ void TMain::SetBrief(bool brief) { rollKeys_->SetBrief(brief); }
 
 void TMain::SetSettingsSaver(ui::SettingsSaver saver) { FSaveSettings = std::move(saver); }
 
+void TMain::SetSettingsCheck(ui::SettingsCheck check) { FCheckSettings = std::move(check); }
+
 void TMain::SetScreenReaderQuery(std::function<bool()> screenReaderRunning) {
   FScreenReaderRunning = std::move(screenReaderRunning);
 }
@@ -648,6 +650,9 @@ void TMain::StepRateKey(bool faster) {
   DWORD rate = 0;
   OleCheck(attributes->SpeedGet(&rate));
   const TVorpethSpeechEngineInfo& info = Speech->EngineInfo();
+  // From the file's rate where another program changed it since.
+  if (const std::optional<QString> file = FCheckSettings ? FCheckSettings({}, QStringLiteral("rate")) : std::nullopt)
+    rate = ui::RateFromFile(*file, info.MinSpeed, info.MaxSpeed).value_or(rate);
   const std::optional<std::uint32_t> next = ui::StepRate(rate, info.MinSpeed, info.MaxSpeed, faster);
   Speech->Stop();
   if (!next) {
@@ -718,6 +723,10 @@ void TMain::StepVoiceKey(bool next) {
 }
 
 void TMain::SaveRollKey(int slot) {
+  // A roll another program put on the slot since is asked about before it is replaced.
+  if (const std::optional<QString> file =
+          FCheckSettings ? FCheckSettings(QStringLiteral("rolls"), QString::number(slot)) : std::nullopt)
+    rollKeys_->SetSavedRolls(ui::WithFileRoll(rollKeys_->SavedRolls(), slot, *file));
   if (const std::optional<dice::SavedRoll> roll = rollKeys_->SaveLast(slot, std::chrono::steady_clock::now()))
     SaveSettings({{QStringLiteral("rolls"), QString::number(slot), dice::SavedRollValue(*roll)}});
 }

@@ -27,6 +27,24 @@ int StepVoice(int current, int count, bool next) {
   return next ? (current + 1) % count : (current + count - 1) % count;
 }
 
+std::optional<std::uint32_t> RateFromFile(const QString& text, std::uint32_t minimum, std::uint32_t maximum) {
+  bool ok = false;
+  const qulonglong rate = text.trimmed().toULongLong(&ok);
+  if (!ok || rate < minimum || rate > maximum) return std::nullopt;
+  return static_cast<std::uint32_t>(rate);
+}
+
+std::vector<dice::SavedRoll> WithFileRoll(std::vector<dice::SavedRoll> rolls, int slot, const QString& value) {
+  std::erase_if(rolls, [slot](const dice::SavedRoll& roll) { return roll.slot == slot; });
+  if (value.isEmpty()) return rolls;
+  dice::SavedRollsReader reader;
+  reader.Entry(0, QString::number(slot), value, value);
+  for (dice::SavedRoll& roll : reader.Take().rolls)
+    rolls.insert(std::find_if(rolls.begin(), rolls.end(), [slot](const dice::SavedRoll& r) { return r.slot > slot; }),
+                 std::move(roll));
+  return rolls;
+}
+
 bool ScanCodesAreKeycodes() {
   const QString platform = QGuiApplication::platformName();
   return platform.startsWith(QLatin1String("xcb")) || platform.startsWith(QLatin1String("wayland"));

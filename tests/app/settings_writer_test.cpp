@@ -224,6 +224,7 @@ TEST(SaveSettingsFile, CreatesAMissingFileAndFolder) {
 
 TEST(SaveSettingsFile, FollowsALinkToTheUsersFileAndKeepsTheLink) {
   test_support::TempDir dir;
+  const test_support::ScopedEnv home("HOME", dir.path().c_str());
   fs::create_directory(dir / "dotfiles");
   const fs::path real = dir / "dotfiles" / "tumblewick.conf";
   const fs::path link = dir / "tumblewick.conf";
@@ -238,6 +239,7 @@ TEST(SaveSettingsFile, FollowsALinkToTheUsersFileAndKeepsTheLink) {
 
 TEST(SaveSettingsFile, LeavesAFileItCannotEditAlone) {
   test_support::TempDir dir;
+  const test_support::ScopedEnv home("HOME", dir.path().c_str());
   struct Case {
     const char* what;
     std::function<fs::path()> make;  // the settings path, with what it shows
@@ -340,7 +342,7 @@ TEST(SaveSettingsFile, AFailedWriteLeavesTheOldFileWhole) {
        "the settings file cannot be written (Input/output error)"},
       {"the rename refused",
        {system.write, system.fsync,
-        [](const char*, const char*) {
+        [](int, const char*, const char*) {
           errno = EACCES;
           return -1;
         }},

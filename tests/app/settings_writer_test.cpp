@@ -10,8 +10,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,9 +20,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <iostream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -444,9 +444,10 @@ TEST(SaveSettingsFile, LinksOutOfTheHomeOrToAnotherUsersFilesAreNotFollowed) {
     c.make();
     EXPECT_EQ(app::SaveSettingsFile(Path(file), std::span(&kRate, 1)).toStdString(), c.error);
     const app::SettingsFile read = app::ReadSettingsFile(Path(file));
-    EXPECT_EQ(read.problem.toStdString(), c.nothingToRead ? std::string()
-                                                          : "tumblewick: The settings file " + file.string() +
-                                                                " is not read: " + c.error + "; the defaults are used.");
+    EXPECT_EQ(read.problem.toStdString(), c.nothingToRead
+                                              ? std::string()
+                                              : "tumblewick: The settings file " + file.string() +
+                                                    " is not read: " + c.error + "; the defaults are used.");
     EXPECT_TRUE(read.warnings.isEmpty() && read.rate.isEmpty()) << "nothing of the target is quoted or used";
     for (const char* target : {"outside/passwd", "home/theirs.conf"})
       if (fs::exists(dir / target)) {
@@ -491,10 +492,10 @@ TEST(SaveSettingsFile, StaleTemporaryFilesGoAndARunningSavesStays) {
   fs::create_symlink(dir / "kept" / "target", dir / ".tumblewick.conf.Link00");
 
   EXPECT_EQ(platform::RemoveStaleSettingsFiles(Path(file)), 2);
-  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{".other.conf.Ab3xYz", ".tumblewick.conf.Link00",
-                                                         ".tumblewick.conf.Runnin", ".tumblewick.conf.running",
-                                                         ".tumblewick.conf.toolong1", "kept", "notes.txt",
-                                                         "tumblewick.conf"}));
+  EXPECT_EQ(Names(dir.path()),
+            (std::vector<std::string>{".other.conf.Ab3xYz", ".tumblewick.conf.Link00", ".tumblewick.conf.Runnin",
+                                      ".tumblewick.conf.running", ".tumblewick.conf.toolong1", "kept", "notes.txt",
+                                      "tumblewick.conf"}));
   EXPECT_EQ(Read(dir / "kept" / "target"), "not ours to remove");
   ::close(running);
   EXPECT_EQ(platform::RemoveStaleSettingsFiles(Path(file)), 1) << "its save is over";

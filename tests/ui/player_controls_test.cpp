@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules of the window's own controls: the rate and voice steps, the digit of a Control key.
+// The rules of the window's own controls: the rate and voice steps, what another program left in
+// the settings file, the digit of a Control key.
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "ui/PlayerControls.h"
 
@@ -35,6 +38,37 @@ TEST(StepVoice, GoesRoundTheList) {
                {-1, 3, true, 0}, {0, 1, true, 0}, {0, 0, true, -1}};
   for (const auto& c : cases)
     EXPECT_EQ(ui::StepVoice(c.current, c.count, c.next), c.expected) << c.current << " of " << c.count;
+}
+
+TEST(RateFromFile, AWholeNumberWithinTheVoicesRange) {
+  const struct {
+    const char* text;
+    std::optional<std::uint32_t> rate;
+  } cases[] = {{"200", 200}, {" 80 ", 80}, {"450", 450}, {"451", {}}, {"79", {}}, {"fast", {}}, {"", {}}, {"-5", {}}};
+  for (const auto& c : cases) EXPECT_EQ(ui::RateFromFile(QString::fromLatin1(c.text), 80, 450), c.rate) << c.text;
+}
+
+TEST(WithFileRoll, TheSlotAsTheFileHasItNow) {
+  const auto rolls = [](std::vector<int> numbers) {
+    std::vector<dice::SavedRoll> out;
+    for (const int slot : numbers)
+      out.push_back({slot, QStringLiteral("R%1").arg(slot), dice::ExpressionOf({{{1, 6}}}), {}});
+    return out;
+  };
+  const auto held = [](const std::vector<dice::SavedRoll>& saved) {
+    std::vector<std::pair<int, QString>> out;
+    for (const dice::SavedRoll& roll : saved) out.emplace_back(roll.slot, roll.name);
+    return out;
+  };
+  using Slots = std::vector<std::pair<int, QString>>;
+  EXPECT_EQ(held(ui::WithFileRoll(rolls({1, 3}), 2, QStringLiteral("Axe, 1d12"))),
+            (Slots{{1, QStringLiteral("R1")}, {2, QStringLiteral("Axe")}, {3, QStringLiteral("R3")}}));
+  EXPECT_EQ(held(ui::WithFileRoll(rolls({1, 3}), 3, QStringLiteral("Axe, 1d12"))),
+            (Slots{{1, QStringLiteral("R1")}, {3, QStringLiteral("Axe")}}));
+  EXPECT_EQ(held(ui::WithFileRoll(rolls({1, 3}), 3, QString())), (Slots{{1, QStringLiteral("R1")}})) << "taken away";
+  EXPECT_EQ(held(ui::WithFileRoll(rolls({1, 3}), 1, QStringLiteral("no roll here"))),
+            (Slots{{3, QStringLiteral("R3")}}))
+      << "an entry that cannot be read holds no roll";
 }
 
 TEST(DigitRowKey, TheDigitWhateverShiftMadeOfIt) {

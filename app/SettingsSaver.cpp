@@ -26,6 +26,28 @@ QString SettingsStore::Save(std::span<const SettingLine> lines, SettingsFileMode
   return error;
 }
 
+QString SettingsStore::Edit(const DocumentEdit& edit, SettingsFileMode mode) {
+  // The keys of the file before and after the edit, compared once it is on the disk.
+  SettingsDocument before, after;
+  const QString error = EditSettingsFile(
+      path_,
+      [&](SettingsDocument& document) {
+        before = document;
+        QString why = edit(document);
+        after = document;
+        return why;
+      },
+      SystemFileOps(), mode);
+  if (!error.isEmpty()) return error;
+  for (const SettingsDocument* document : {&before, &after})
+    for (const SettingsDocument::Section& section : document->Sections())
+      for (const SettingsDocument::Entry& entry : document->Entries(section.name)) {
+        const QStringList values = after.Values(section.name, entry.key);
+        if (values != before.Values(section.name, entry.key)) known_[KeyOf(section.name, entry.key)] = values;
+      }
+  return {};
+}
+
 std::optional<QString> SettingsStore::Changed(const QString& section, const QString& key) {
   const SettingsRead now = ReadSettingsDocument(path_);
   if (!now.problem.isEmpty()) return std::nullopt;

@@ -31,6 +31,9 @@ class SettingsStore {
   const QString& Path() const { return path_; }
   // Sets the keys in the file as it is now (SaveSettingsFile); empty, or why not.
   QString Save(std::span<const SettingLine> lines, SettingsFileMode mode = SettingsFileMode::kept);
+  // Any edit of the file as it is now (EditSettingsFile): adding or removing keys and sections.
+  // The keys whose values it changed are known as written.
+  QString Edit(const DocumentEdit& edit, SettingsFileMode mode = SettingsFileMode::kept);
   // The file read again: the key's value where another program changed it since the program
   // last read or wrote it (empty when it was taken away), as the reader takes it (a top key's
   // last line, another section's first); none when it is as the program knows it, or the file

@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -52,5 +53,13 @@ using platform::SystemFileOps;
 // else the reason as one translated phrase for "could not save: %1". Any thread.
 QString SaveSettingsFile(const QString& path, std::span<const SettingLine> lines,
                          const SettingsFileOps& ops = SystemFileOps(), SettingsFileMode mode = SettingsFileMode::kept);
+
+// Any edit of the document (SettingsDocument::Set, Remove, AddSection), made on the file as it is
+// at that moment: returns empty, or why it cannot be made (the file is then left alone).
+using DocumentEdit = std::function<QString(SettingsDocument& document)>;
+// SaveSettingsFile for any edit: the file read, edit applied to its document, the file replaced
+// by the same rules. A missing file starts as an empty document.
+QString EditSettingsFile(const QString& path, const DocumentEdit& edit, const SettingsFileOps& ops = SystemFileOps(),
+                         SettingsFileMode mode = SettingsFileMode::kept);
 
 }  // namespace app

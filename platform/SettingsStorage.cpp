@@ -171,6 +171,12 @@ Place Locate(const QString& path, bool create) {
         place.folderMissing = true;
         return place;
       }
+      // Through a link, folders are made only in a folder of the user's.
+      struct stat parent {};
+      if (place.throughLink && (::fstat(at.get(), &parent) != 0 || parent.st_uid != ::geteuid())) {
+        place.error = SettingsWriter::tr("the settings file is reached through a link to another user's folder");
+        return place;
+      }
       if (::mkdirat(at.get(), parts[i].c_str(), 0777) != 0 && errno != EEXIST) {
         place.error =
             SettingsWriter::tr("the settings folder %1 cannot be made").arg(QFile::decodeName(target.c_str()));

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "app/SettingsFile.h"
+#include "app/SettingsSaver.h"
 #include "app/SettingsWriter.h"
 #include "platform/SettingsStorage.h"
 #include "temp.h"
@@ -543,6 +544,46 @@ TEST(SaveSettingsFile, KilledSavesLeaveAWholeFileAndTheirLeftoversGoAtTheNextSta
   }
   EXPECT_GT(leftovers, 0) << "some kills fell between the temporary file's making and its rename";
   std::cout << "leftover temporary files removed: " << leftovers << " after 60 kills\n";
+}
+
+// The store knows each key as it read or last wrote it, and tells once what another program
+// changed; any edit (a key taken away, a section added) goes through it by the same rules.
+TEST(SettingsStore, TellsOnceWhatAnotherProgramChangedAndEditsByKey) {
+  test_support::TempDir dir;
+  const fs::path file = dir / "tumblewick.conf";
+  Write(file, "rate = 100\n[rolls]\n1 = A, d6\n");
+  app::SettingsStore store(Path(file), app::ReadSettingsDocument(Path(file)).document);
+  EXPECT_EQ(store.Changed({}, QStringLiteral("rate")), std::nullopt);
+
+  Write(file, "rate = 150\nrate = 200\n[rolls]\n1 = A, d6\n2 = Axe, 1d12\n2 = Other, 1d4\n");
+  EXPECT_EQ(store.Changed({}, QStringLiteral("rate")), QStringLiteral("200")) << "a top key's last line";
+  EXPECT_EQ(store.Changed({}, QStringLiteral("rate")), std::nullopt) << "known now";
+  EXPECT_EQ(store.Changed(QStringLiteral("Rolls"), QStringLiteral("2")), QStringLiteral("Axe, 1d12"))
+      << "another section's first line";
+
+  EXPECT_EQ(store
+                .Edit(
+                    [](app::SettingsDocument& d) {
+                      d.Remove(QStringLiteral("rolls"), QStringLiteral("1"));
+                      return d.Set(QStringLiteral("share"), QStringLiteral("url"),
+                                   QStringLiteral("https://example.org/t"));
+                    },
+                    app::SettingsFileMode::userOnly)
+                .toStdString(),
+            "");
+  EXPECT_EQ(Show(Read(file)), Show("rate = 150\nrate = 200\n[rolls]\n2 = Axe, 1d12\n2 = Other, 1d4\n\n[share]\n"
+                                   "url = https://example.org/t\n"));
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0077, 0u) << "readable by the user alone";
+  EXPECT_EQ(store.Changed(QStringLiteral("rolls"), QStringLiteral("1")), std::nullopt) << "its own removal";
+  EXPECT_EQ(store.Changed(QStringLiteral("share"), QStringLiteral("url")), std::nullopt) << "its own key";
+
+  const app::SettingLine rate{{}, QStringLiteral("rate"), QStringLiteral("237")};
+  EXPECT_EQ(store.Save(std::span(&rate, 1)).toStdString(), "");
+  EXPECT_EQ(store.Changed({}, QStringLiteral("rate")), std::nullopt);
+  Write(file, Read(file).replace("[rolls]\n", "[rolls]\n1 = Back, d8\n"));
+  EXPECT_EQ(store.Changed(QStringLiteral("rolls"), QStringLiteral("1")), QStringLiteral("Back, d8"));
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ def main():
                                         "(tumblewick --help lists the options.)"),
             (("--voice", "Nobody"), True,
              "tumblewick: There is no voice named 'Nobody'. (tumblewick --list-voices lists them.)"),
+            # A name that would retitle and clear the terminal reaches it as the characters it holds.
+            (("--voice", "\x1b]0;owned\x07\x1b[2J"), True,
+             "tumblewick: There is no voice named '\\x1B]0;owned\\x07\\x1B[2J'. (tumblewick --list-voices lists them.)"),
             (("--rate", "1000"), True,
              "tumblewick: The rate 1000 is out of range: the voice speaks from 80 to 450 words a minute."),
             (("--voice", "espeak ng german", "--rate", "79"), True,

@@ -104,7 +104,7 @@ def main():
         for args, gui, message in bad:
             rc, out, err = run(tmp, *args, gui=gui)
             check((rc, out, err) == (2, "", message + "\n"),
-                  f"{' '.join(args)}: status 2 and one line ({rc}, {err!r})")
+                  f"{ascii(' '.join(args))}: status 2 and one line ({rc}, {err!r})")
 
         # A lost write to standard output is an error: one line on standard error, status 1.
         for args, how in ((("--list-voices",), "full"), (("--version",), "full"), (("--help",), "closed")):

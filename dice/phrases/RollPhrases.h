@@ -7,6 +7,7 @@
 
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -132,6 +133,15 @@ class RollPhrases {
   static QString BriefOn();   // 'brief'
   static QString BriefOff();  // 'full'
   static QString SavedOn(int slot);
+  // The rate keys' answers, with the rate in words a minute: 'faster, 212', 'slowest, 80'.
+  static QString RateStepped(bool faster, std::uint32_t rate);
+  static QString RateAtLimit(bool faster, std::uint32_t rate);
+  // The voice keys' answers: voices passed over since they cannot speak, and no other voice.
+  static QString CannotBeUsed(const QStringList& voices);
+  static QString NoOtherVoice();
+  // Said after a change that holds for this session only; error: why the settings file was not
+  // changed.
+  static QString CouldNotSave(const QString& error);
   static QString SlotsOneToNine();
   static QString SlotHolds(int slot, const QString& name);
   static QString Help();

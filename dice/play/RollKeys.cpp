@@ -11,9 +11,14 @@ namespace dice {
 
 void RollKeys::SetSavedRolls(std::vector<SavedRoll> rolls) { saved_ = std::move(rolls); }
 
-void RollKeys::StopThenSpeak(const QString& text) {
-  output_.StopSpeech();
-  output_.Speak(text);
+void StopThenSpeak(RollOutput& output, const QString& text) {
+  output.StopSpeech();
+  output.Speak(text);
+}
+
+void StopThenSpeak(RollOutput& output, const std::function<QString()>& change) {
+  output.StopSpeech();
+  output.Speak(change());
 }
 
 void RollKeys::Answer(const QString& text, const QString& lastRoll) {
@@ -50,12 +55,12 @@ void RollKeys::AddDie(std::int32_t sides) {
 }
 
 bool RollKeys::Idle() {
-  StopThenSpeak(lastRoll_.isEmpty() ? RollPhrases::DieKeyFirst() : RollPhrases::RollAlreadyMade());
+  StopThenSpeak(output_, lastRoll_.isEmpty() ? RollPhrases::DieKeyFirst() : RollPhrases::RollAlreadyMade());
   return true;
 }
 
 void RollKeys::Backspace() {
-  if (pending_.Empty()) return StopThenSpeak(RollPhrases::NothingToDelete());
+  if (pending_.Empty()) return StopThenSpeak(output_, RollPhrases::NothingToDelete());
   const PendingRoll::Removed removed = pending_.RemoveLast();
   switch (removed.kind) {
     case PendingRoll::Removed::Kind::Digit:
@@ -102,14 +107,14 @@ bool RollKeys::SetAdvantage(Advantage advantage) {
 
 void RollKeys::ReadLastDice() {
   const HistoryEntry* entry = review_.LastSpokenEntry();
-  StopThenSpeak(entry ? RollPhrases::EntryDice(*entry) : RollPhrases::NoRollYet());
+  StopThenSpeak(output_, entry ? RollPhrases::EntryDice(*entry) : RollPhrases::NoRollYet());
 }
 
 void RollKeys::Saved(int slot) {
   const auto saved =
       std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& roll) { return roll.slot == slot; });
   // The pending roll, if any, goes on.
-  if (saved == saved_.end()) return StopThenSpeak(RollPhrases::NoSavedRoll(slot));
+  if (saved == saved_.end()) return StopThenSpeak(output_, RollPhrases::NoSavedRoll(slot));
   // At once: a pending roll is dropped, as a different die key drops it.
   clock_.Stop();
   pending_.Clear();
@@ -123,7 +128,7 @@ void RollKeys::Saved(int slot) {
 bool RollKeys::Typed(const QString& line) {
   const ParsedRoll parsed = ParseRoll(line);
   if (!parsed.roll) {
-    StopThenSpeak(RollPhrases::NotRolled(parsed.error));
+    StopThenSpeak(output_, RollPhrases::NotRolled(parsed.error));
     return false;
   }
   // At once, as a saved roll: a pending roll is dropped.
@@ -135,13 +140,13 @@ bool RollKeys::Typed(const QString& line) {
 }
 
 void RollKeys::Repeat() {
-  if (lastRoll_.isEmpty()) return StopThenSpeak(RollPhrases::NoRollYet());
-  StopThenSpeak(RollPhrases::Repeating(lastRoll_));
+  if (lastRoll_.isEmpty()) return StopThenSpeak(output_, RollPhrases::NoRollYet());
+  StopThenSpeak(output_, RollPhrases::Repeating(lastRoll_));
 }
 
-void RollKeys::Help() { StopThenSpeak(RollPhrases::Help()); }
+void RollKeys::Help() { StopThenSpeak(output_, RollPhrases::Help()); }
 
-void RollKeys::TableHelp() { StopThenSpeak(RollPhrases::TableHelp(saved_)); }
+void RollKeys::TableHelp() { StopThenSpeak(output_, RollPhrases::TableHelp(saved_)); }
 
 void RollKeys::Tick() {
   clock_.Stop();
@@ -170,32 +175,32 @@ QString RollKeys::RollMade(const RollExpression& roll, const QString& label, Rol
 
 void RollKeys::ToggleBrief() {
   brief_ = !brief_;
-  StopThenSpeak(brief_ ? RollPhrases::BriefOn() : RollPhrases::BriefOff());
+  StopThenSpeak(output_, brief_ ? RollPhrases::BriefOn() : RollPhrases::BriefOff());
 }
 
 void RollKeys::Review(HistoryReview::Move move) {
   const HistoryReview::Step step = review_.Go(move);
   switch (step.kind) {
     case HistoryReview::Step::Kind::entry:
-      return StopThenSpeak(RollPhrases::ReviewEntry(step.position, step.count, step.line));
+      return StopThenSpeak(output_, RollPhrases::ReviewEntry(step.position, step.count, step.line));
     case HistoryReview::Step::Kind::first:
-      return StopThenSpeak(RollPhrases::ReviewFirst());
+      return StopThenSpeak(output_, RollPhrases::ReviewFirst());
     case HistoryReview::Step::Kind::last:
-      return StopThenSpeak(RollPhrases::ReviewLast());
+      return StopThenSpeak(output_, RollPhrases::ReviewLast());
     case HistoryReview::Step::Kind::empty:
-      return StopThenSpeak(RollPhrases::NoRollYet());
+      return StopThenSpeak(output_, RollPhrases::NoRollYet());
   }
 }
 
 QString RollKeys::Copy() {
   const QString entry = review_.LastSpoken();
-  StopThenSpeak(entry.isEmpty() ? RollPhrases::NoRollYet() : RollPhrases::Copied());
+  StopThenSpeak(output_, entry.isEmpty() ? RollPhrases::NoRollYet() : RollPhrases::Copied());
   return entry;
 }
 
 std::optional<SavedRoll> RollKeys::SaveLast(int slot, SaveConfirmation::Clock::time_point now) {
   if (!last_) {
-    StopThenSpeak(RollPhrases::NoRollYet());
+    StopThenSpeak(output_, RollPhrases::NoRollYet());
     return std::nullopt;
   }
   SavedRoll roll = *last_;
@@ -204,7 +209,7 @@ std::optional<SavedRoll> RollKeys::SaveLast(int slot, SaveConfirmation::Clock::t
   const auto held =
       std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& saved) { return saved.slot == slot; });
   if (!confirm_.Press(slot, held != saved_.end() && !(*held == roll), now)) {
-    StopThenSpeak(RollPhrases::SlotHolds(slot, held->name));
+    StopThenSpeak(output_, RollPhrases::SlotHolds(slot, held->name));
     return std::nullopt;
   }
   if (held != saved_.end())
@@ -212,7 +217,7 @@ std::optional<SavedRoll> RollKeys::SaveLast(int slot, SaveConfirmation::Clock::t
   else
     saved_.insert(
         std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& saved) { return saved.slot > slot; }), roll);
-  StopThenSpeak(RollPhrases::SavedOn(slot));
+  StopThenSpeak(output_, RollPhrases::SavedOn(slot));
   return roll;
 }
 

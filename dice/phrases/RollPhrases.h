@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every phrase of a roll, spoken and written, for the plain keys and for table play: the
-// dice as spoken and as the history writes them, each key's answer, the result and its
-// history line, the help texts. The texts keep the window's translation context (TMain), so
+// Every phrase of a roll, spoken and written, for the plain keys, table play and the player's
+// own keys: the dice as spoken and as the history writes them, each key's answer, the result
+// and its history line, the help texts. The texts keep the window's translation context (TMain), so
 // the string tables translate them wherever they are built.
 #pragma once
 
@@ -57,8 +57,8 @@ class RollPhrases {
   static QString Die(std::int32_t sides);
   // A number and a kind of dice as spoken: '1 d8', '3 percentage dice'.
   static QString CountedDice(std::int32_t count, std::int32_t sides);
-  // A keyed roll as the history writes it and Enter repeats it while it waits: '1d20+5',
-  // '2d6+1d8', '1d20 advantage'.
+  // A keyed roll written as the keys write it: how its history line begins ('1d20+5',
+  // '2d6+1d8'), and what Enter repeats while it waits ('1d20 advantage').
   static QString KeyedDice(const RollExpression& roll);
   // The single dice of a roll: '4', '4 and 3', '4, 3 and 6'.
   static QString DiceList(const std::vector<std::int32_t>& faces);

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/SettingsDocument.h"
-#include "dice/DiceNotation.h"
+#include "dice/notation/DiceNotation.h"
 
 namespace app {
 

@@ -19,8 +19,8 @@
 #include "app/SettingsDocument.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsWriter.h"
-#include "dice/DiceNotation.h"
-#include "dice/RollParser.h"
+#include "dice/notation/DiceNotation.h"
+#include "dice/notation/RollParser.h"
 
 namespace {
 

@@ -1,75 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules of the window's own controls: the rate and voice steps, what another program left in
-// the settings file, the digit of a Control key.
+// The digit of a Control key by its place on the keyboard (the rate and voice steps are
+// tests/dice/player_keys_test.cpp's).
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 
-#include <optional>
-#include <utility>
-#include <vector>
-
 #include "ui/PlayerControls.h"
 
 namespace {
-
-TEST(StepRate, ATenthOfTheRangeUpToTheLimit) {
-  struct Case {
-    std::uint32_t rate, minimum, maximum;
-    bool faster;
-    std::optional<std::uint32_t> next;
-  };
-  const Case cases[] = {
-      {175, 80, 450, true, 212}, {175, 80, 450, false, 138}, {440, 80, 450, true, 450}, {450, 80, 450, true, {}},
-      {100, 80, 450, false, 80}, {80, 80, 450, false, {}},   {900, 80, 450, true, {}},  {900, 80, 450, false, 413},
-      {5, 0, 9, true, 6},        {5, 5, 5, true, {}},        {5, 9, 0, true, {}},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ui::StepRate(c.rate, c.minimum, c.maximum, c.faster), c.next)
-        << c.rate << " in " << c.minimum << ".." << c.maximum << (c.faster ? " faster" : " slower");
-}
-
-TEST(StepVoice, GoesRoundTheList) {
-  const struct {
-    int current, count;
-    bool next;
-    int expected;
-  } cases[] = {{0, 3, true, 1},  {2, 3, true, 0}, {0, 3, false, 2}, {1, 3, false, 0},
-               {-1, 3, true, 0}, {0, 1, true, 0}, {0, 0, true, -1}};
-  for (const auto& c : cases)
-    EXPECT_EQ(ui::StepVoice(c.current, c.count, c.next), c.expected) << c.current << " of " << c.count;
-}
-
-TEST(RateFromFile, AWholeNumberWithinTheVoicesRange) {
-  const struct {
-    const char* text;
-    std::optional<std::uint32_t> rate;
-  } cases[] = {{"200", 200}, {" 80 ", 80}, {"450", 450}, {"451", {}}, {"79", {}}, {"fast", {}}, {"", {}}, {"-5", {}}};
-  for (const auto& c : cases) EXPECT_EQ(ui::RateFromFile(QString::fromLatin1(c.text), 80, 450), c.rate) << c.text;
-}
-
-TEST(WithFileRoll, TheSlotAsTheFileHasItNow) {
-  const auto rolls = [](std::vector<int> numbers) {
-    std::vector<dice::SavedRoll> out;
-    for (const int slot : numbers)
-      out.push_back({slot, QStringLiteral("R%1").arg(slot), dice::ExpressionOf({{{1, 6}}}), {}});
-    return out;
-  };
-  const auto held = [](const std::vector<dice::SavedRoll>& saved) {
-    std::vector<std::pair<int, QString>> out;
-    for (const dice::SavedRoll& roll : saved) out.emplace_back(roll.slot, roll.name);
-    return out;
-  };
-  using Slots = std::vector<std::pair<int, QString>>;
-  EXPECT_EQ(held(ui::WithFileRoll(rolls({1, 3}), 2, QStringLiteral("Axe, 1d12"))),
-            (Slots{{1, QStringLiteral("R1")}, {2, QStringLiteral("Axe")}, {3, QStringLiteral("R3")}}));
-  EXPECT_EQ(held(ui::WithFileRoll(rolls({1, 3}), 3, QStringLiteral("Axe, 1d12"))),
-            (Slots{{1, QStringLiteral("R1")}, {3, QStringLiteral("Axe")}}));
-  EXPECT_EQ(held(ui::WithFileRoll(rolls({1, 3}), 3, QString())), (Slots{{1, QStringLiteral("R1")}})) << "taken away";
-  EXPECT_EQ(held(ui::WithFileRoll(rolls({1, 3}), 1, QStringLiteral("no roll here"))),
-            (Slots{{3, QStringLiteral("R3")}}))
-      << "an entry that cannot be read holds no roll";
-}
 
 TEST(DigitRowKey, TheDigitWhateverShiftMadeOfIt) {
   const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;

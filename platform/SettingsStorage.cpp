@@ -129,9 +129,25 @@ Place Locate(const QString& path, bool create) {
   for (;;) {
     real = RealPath(existing);
     if (!real.empty()) break;
-    if (const int error = errno; error != ENOENT || existing == "/") {
+    const int error = errno;
+    struct stat link {};
+    if (error == ELOOP || (error == ENOENT && ::lstat(existing.c_str(), &link) == 0 && S_ISLNK(link.st_mode))) {
       place.error =
           SettingsWriter::tr("the settings file is a link that cannot be followed (%1)").arg(ErrnoText(error));
+      return place;
+    }
+    if (error == ENOTDIR) {
+      // A file where a folder should be: there is no settings file, and none can be made.
+      if (!create) {
+        place.folderMissing = true;
+      } else {
+        place.error =
+            SettingsWriter::tr("the settings folder %1 cannot be made").arg(QFile::decodeName(folder.c_str()));
+      }
+      return place;
+    }
+    if (error != ENOENT || existing == "/") {
+      place.error = SettingsWriter::tr("the settings file cannot be read (%1)").arg(ErrnoText(error));
       return place;
     }
     const std::size_t up = existing.rfind('/');
@@ -185,10 +201,23 @@ Place Locate(const QString& path, bool create) {
       next = ::openat(at.get(), parts[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     }
     if (next < 0) {
-      // A link (or a file) where the resolved path had a folder: something changed it since.
-      place.error = errno == ENOTDIR || errno == ELOOP
-                        ? SettingsWriter::tr("the settings file changed while it was read")
-                        : SettingsWriter::tr("the settings file cannot be read (%1)").arg(ErrnoText(errno));
+      const int error = errno;
+      struct stat there {};
+      const bool link =
+          ::fstatat(at.get(), parts[i].c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(there.st_mode);
+      if (error == ENOTDIR && !link) {
+        // A file where a folder should be: there is no settings file, and none can be made.
+        if (create)
+          place.error =
+              SettingsWriter::tr("the settings folder %1 cannot be made").arg(QFile::decodeName(folder.c_str()));
+        else
+          place.folderMissing = true;
+      } else if (error == ENOTDIR || error == ELOOP) {
+        // A link where the resolved path had a folder: something changed it since.
+        place.error = SettingsWriter::tr("the settings file changed while it was read");
+      } else {
+        place.error = SettingsWriter::tr("the settings file cannot be read (%1)").arg(ErrnoText(error));
+      }
       return place;
     }
     at = Fd(next);

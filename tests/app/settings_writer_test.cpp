@@ -292,6 +292,18 @@ TEST(SaveSettingsFile, LeavesAFileItCannotEditAlone) {
          return file;
        },
        "the settings file is not a regular file"},
+      {"a file where its folder should be",
+       [&] {
+         Write(dir / "folder", "x");
+         return dir / "folder" / "tumblewick.conf";
+       },
+       "the settings folder " + (dir / "folder").string() + " cannot be made"},
+      {"a folder linked to nowhere",
+       [&] {
+         fs::create_directory_symlink("nowhere", dir / "folder");
+         return dir / "folder" / "tumblewick.conf";
+       },
+       "the settings file is a link that cannot be followed (No such file or directory)"},
   };
   for (const Case& c : cases) {
     fs::remove_all(file);

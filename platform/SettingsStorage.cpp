@@ -326,9 +326,12 @@ Fd CreateTemporary(const Place& place, std::string& name) {
       if (errno == EEXIST) continue;
       return {};
     }
-    struct stat st {};
+    // Where the file system has no locks (some network ones), the save goes on without: a
+    // clean-up at another start can then make its rename fail, never its file half written.
+    (void)::flock(fd.get(), LOCK_EX);
     // Taken away by a clean-up before the lock was held: made again.
-    if (::flock(fd.get(), LOCK_EX) != 0 || ::fstat(fd.get(), &st) != 0 || st.st_nlink == 0) continue;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) == 0 && st.st_nlink == 0) continue;
     return fd;
   }
   errno = EEXIST;

@@ -463,12 +463,9 @@ Distribution TermDistribution(const DiceTerm& term, std::int32_t maxDraws, Budge
 
   // Keep or drop: the faces in the order of the keep, best first.
   const bool highest = term.selection == Selection::KeepHighest || term.selection == Selection::DropLowest;
-  if (explodes) {
-    // Exact while the kept count is fixed (kh, kl), the exploding faces are the best ones
-    // and no chain reaches its limit.
-    if (term.selection == Selection::DropHighest || term.selection == Selection::DropLowest) throw NoExactMethod{};
-    if (ChainDrawsOf(term, maxDraws).capChance * n > OddsLimits::kNegligible) throw NoExactMethod{};
-  }
+  const bool drops = term.selection == Selection::DropHighest || term.selection == Selection::DropLowest;
+  // Among exploding dice, exact while no chain reaches its limit.
+  if (explodes && ChainDrawsOf(term, maxDraws).capChance * n > OddsLimits::kNegligible) throw NoExactMethod{};
   std::vector<double> chance = FinalFaceChances(term, maxDraws, !explodes);
   std::vector<std::int32_t> value;
   std::vector<std::uint8_t> explodesAt;
@@ -481,15 +478,80 @@ Distribution TermDistribution(const DiceTerm& term, std::int32_t maxDraws, Budge
     std::reverse(value.begin(), value.end());
     std::reverse(explodesAt.begin(), explodesAt.end());
   }
-  // The faces that explode, as far as any is drawn at all, must come first.
+  const auto keepOf = [&](const std::vector<std::int32_t>& v, const std::vector<double>& c, std::size_t exploding,
+                          std::int32_t kept, TotalRange range) {
+    // The work is estimated first, so that a roll over the bound stops before it is done.
+    Budget estimate = budget;
+    KeepSum(v, c, exploding, n, kept, range, estimate, true);
+    return KeepSum(v, c, exploding, n, kept, range, budget, false);
+  };
+  if (!explodes) return keepOf(value, chance, 0, keep, TermRange(term, maxDraws));
+
+  // Where the faces that explode (as far as any is drawn) come first or last in the order of
+  // the keep, each chain's one ending face is worse or better than all of them.
   std::size_t exploding = 0;
   while (exploding < explodesAt.size() && (explodesAt[exploding] || chance[exploding] <= 0)) ++exploding;
+  bool first = true;
   for (std::size_t j = exploding; j < explodesAt.size(); ++j)
-    if (explodesAt[j] && chance[j] > 0) throw NoExactMethod{};
-  // The work is estimated first, so that a roll over the bound stops before it is done.
-  Budget estimate = budget;
-  KeepSum(value, chance, exploding, n, keep, TermRange(term, maxDraws), estimate, true);
-  return KeepSum(value, chance, exploding, n, keep, TermRange(term, maxDraws), budget, false);
+    if (explodesAt[j] && chance[j] > 0) first = false;
+  bool last = true;
+  bool seenExploding = false;
+  for (std::size_t j = 0; j < explodesAt.size(); ++j) {
+    if (chance[j] <= 0) continue;
+    if (explodesAt[j]) seenExploding = true;
+    if (!explodesAt[j] && seenExploding) last = false;
+  }
+  if (first && !drops) return keepOf(value, chance, exploding, keep, TermRange(term, maxDraws));
+  // The n ending faces alone, by their own chances.
+  std::vector<std::int32_t> endValue;
+  std::vector<double> endChance;
+  double ends = 0;
+  for (std::size_t j = 0; j < chance.size(); ++j)
+    if (!explodesAt[j]) ends += chance[j];
+  std::int64_t lowValue = std::numeric_limits<std::int64_t>::max();
+  std::int64_t highValue = std::numeric_limits<std::int64_t>::min();
+  for (std::size_t j = 0; j < chance.size(); ++j)
+    if (!explodesAt[j] && chance[j] > 0) {
+      endValue.push_back(value[j]);
+      endChance.push_back(chance[j] / ends);
+      lowValue = std::min<std::int64_t>(lowValue, value[j]);
+      highValue = std::max<std::int64_t>(highValue, value[j]);
+    }
+  const TotalRange endRange{keep * std::min<std::int64_t>(0, lowValue), keep * std::max<std::int64_t>(0, highValue)};
+  const TotalRange keptRange{std::min(endRange.lowest, keep * lowValue), std::max(endRange.highest, keep * highValue)};
+  // Kept first: keep no more than the dice (kh, kl) takes only ending faces, all better.
+  if (last && !drops) return keepOf(endValue, endChance, 0, keep, keptRange);
+  if (!(first && drops)) throw NoExactMethod{};
+  // Dropped last among exploding faces that come first: the dropped dice are ending faces
+  // (fewer than n are dropped), so every exploding face is kept, beside the best n - d of the
+  // ending faces. The exploding faces: a negative binomial number of them, each a draw of
+  // those faces alone.
+  const Distribution kept = keepOf(endValue, endChance, 0, keep, keptRange);
+  std::vector<double> explodingChance;
+  double exploded = 0;
+  for (std::size_t j = 0; j < chance.size(); ++j)
+    if (explodesAt[j]) exploded += chance[j];
+  std::int32_t low = std::numeric_limits<std::int32_t>::max();
+  std::int32_t high = std::numeric_limits<std::int32_t>::min();
+  for (std::size_t j = 0; j < chance.size(); ++j)
+    if (explodesAt[j] && chance[j] > 0) {
+      low = std::min(low, value[j]);
+      high = std::max(high, value[j]);
+    }
+  std::vector<double> w(static_cast<std::size_t>(high - low + 1), 0.0);
+  for (std::size_t j = 0; j < chance.size(); ++j)
+    if (explodesAt[j] && chance[j] > 0) w[static_cast<std::size_t>(value[j] - low)] += chance[j] / exploded;
+  Powers powers(Distribution(low, std::move(w)), false);
+  const double rest = 1 - exploded;
+  Distribution sum = Nothing();
+  const Window xs = Significant(n * exploded / rest, std::sqrt(n * exploded) / rest, n * maxDraws);
+  for (std::int32_t x = xs.from; x < xs.to; ++x) {
+    const double wx = std::exp(LogChoose(n - 1 + x, x) + KLog(x, exploded) + n * std::log(rest));
+    budget.Spend(50);
+    if (wx < OddsLimits::kTail) continue;
+    AddScaled(sum, powers(x, budget), wx, budget);
+  }
+  return Conv(sum, kept, budget);
 }
 
 // The range of values, as faces are taken.

@@ -8,14 +8,16 @@
 //     RollLimits::kMaxDrawsPerDie draws) by a walk over the draws, and the term's n dice as
 //     n independent chains convolved;
 //   - keep and drop: order statistics by the face where the kept dice end, the dice better
-//     than it summed as independent draws of the better faces; among exploding dice while
-//     the faces that explode are the best ones kept, kh or kl, and no chain can reach its
-//     limit (below 1e-12);
+//     than it summed as independent draws of the better faces. Among exploding dice, while
+//     no chain can reach its limit (below 1e-12): kh and kl where the faces that explode
+//     come first in the order of the keep (a negative binomial number of them) or last
+//     (only the chains' ending faces are kept); dh and dl where they come first (they are
+//     all kept, beside the best of the ending faces);
 //   - success counting: the same with each face worth +1, 0 or -1;
 // and the terms convolved, each with its sign, plus the constant. Weights whose sum at a
-// distribution's end stays below 1e-18 are left out as the work goes. The rest is simulated:
-// keep or drop among other exploding dice, and rolls whose exact work would exceed
-// OddsLimits::kExactBudget.
+// distribution's end stays below 1e-18 are left out as the work goes; large sums go by the
+// discrete Fourier transform. The rest is simulated: keep or drop among other exploding
+// dice, and rolls whose exact work would exceed OddsLimits::kExactBudget.
 #pragma once
 
 #include <cstdint>

@@ -174,10 +174,10 @@ TEST(OddsTest, QuestionsAgainstAnswersWorkedOutByHand) {
 TEST(OddsTest, ExactDistributionsMatchEveryDrawOfTheRoller) {
   // The roller's own draws, every sequence of them: keep and drop, rerolls with keep,
   // successes and failures, Fate, explosions with rerolls, rerolled once and exploding.
-  const char* rolls[] = {"4d6kh3",  "2d20kl1",    "3d6dh1",    "3d4r1kh2",     "3d4ro<=2kl2", "4d10>=7f1",
-                         "3d6>4",   "3dFkh2",     "2d6!",      "1d6!r1",       "1d4ro1!",     "2d6ro1!",
-                         "1d6!>=5", "2d6-1d4+3",  "1d%",       "3d6!kh3",      "2d6!kh2",     "1d6!kh1",
-                         "3d6!kh1", "2d6!>=5kh1", "2d6r1!kh2", "2d6!>=5>=5kh1"};
+  const char* rolls[] = {"4d6kh3",        "2d20kl1", "3d6dh1",  "3d4r1kh2", "3d4ro<=2kl2", "4d10>=7f1",  "3d6>4",
+                         "3dFkh2",        "2d6!",    "1d6!r1",  "1d4ro1!",  "2d6ro1!",     "1d6!>=5",    "2d6-1d4+3",
+                         "1d%",           "3d6!kh3", "2d6!kh2", "1d6!kh1",  "3d6!kh1",     "2d6!>=5kh1", "2d6r1!kh2",
+                         "2d6!>=5>=5kh1", "2d4!kl1", "3d6!kl2", "3d6!dl1",  "2d6!>=5dl1",  "3d4ro1!kl2"};
   for (const char* text : rolls) {
     const RollExpression roll = Expression(text);
     double lost = 0;
@@ -258,10 +258,10 @@ TEST(OddsTest, SimulationAgreesWithTheExactAnswer) {
 }
 
 TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
-  // Keep among exploding dice where the faces that explode are not the ones kept first, or
-  // where the count kept changes with the dice (drop), and a chain that may reach its limit,
+  // Keep among exploding dice where the faces that explode are neither the first nor the last
+  // kept, or drop where they are not the first kept, and a chain that may reach its limit,
   // have no exact method here; 1000d1000kh500 is beyond the bound.
-  for (const char* text : {"4d6!kl3", "2d4!kl1", "4d6!dl1", "10d10!<9kl10+3", "1000d1000kh500"}) {
+  for (const char* text : {"3d6!=3kh2", "4d6!dh1", "10d10!<9kl10+3", "1000d1000kh500"}) {
     const RollExpression roll = Expression(text);
     EXPECT_FALSE(dice::ExactDistribution(roll)) << text;
     const dice::RollOdds odds = dice::ComputeOdds(roll);
@@ -272,19 +272,18 @@ TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
     EXPECT_LE(odds.mean, odds.range.highest) << text;
   }
   EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000kh500")), 600);
-  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!kl3")), 125'000);
+  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!dh1")), 125'000);
   // The seed fixes the answer.
   EXPECT_EQ(Answer("1000d1000kh500 ?"),
             "1000 d1000 keep highest 500: average about 375159, from 500 to 500000, most often about 376512");
   // A term that sums its dice adds its exact average to a simulated roll: 900 * 500.5 (the
   // simulated term's average, from some 650 rolls, within 1.5 of its own from 125,000).
-  const dice::RollOdds mixed = dice::ComputeOdds(Expression("4d6!dl1+900d1000"));
-  const dice::RollOdds alone = dice::ComputeOdds(Expression("4d6!dl1"));
+  const dice::RollOdds mixed = dice::ComputeOdds(Expression("4d6!dh1+900d1000"));
+  const dice::RollOdds alone = dice::ComputeOdds(Expression("4d6!dh1"));
   EXPECT_FALSE(mixed.Exact());
   EXPECT_NEAR(mixed.mean - alone.mean, 900 * 500.5, 1.5);
-  EXPECT_EQ(Answer("4d6!kl3 ?3"), "4 d6 exploding keep lowest 3: 3 or more, 100 percent");
-  EXPECT_EQ(Answer("4d6!kl3 ?10"), "4 d6 exploding keep lowest 3: 10 or more, about 21.2 percent");
-  EXPECT_EQ(Answer("4d6!kl3 ?19"), "4 d6 exploding keep lowest 3: 19 or more, 0 percent");
+  EXPECT_EQ(Answer("4d6!dh1 ?3"), "4 d6 exploding drop highest 1: 3 or more, 100 percent");
+  EXPECT_EQ(Answer("4d6!dh1 ?10"), "4 d6 exploding drop highest 1: 10 or more, about 55.6 percent");
   // Under a budget too small for it, a roll the exact methods can do is not done.
   EXPECT_FALSE(dice::ExactDistribution(Expression("100d6"), 1000));
   EXPECT_TRUE(dice::ExactDistribution(Expression("100d6"), 1e6));

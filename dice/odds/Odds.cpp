@@ -517,8 +517,7 @@ Distribution TermDistribution(const DiceTerm& term, std::int32_t maxDraws, Budge
       lowValue = std::min<std::int64_t>(lowValue, value[j]);
       highValue = std::max<std::int64_t>(highValue, value[j]);
     }
-  const TotalRange endRange{keep * std::min<std::int64_t>(0, lowValue), keep * std::max<std::int64_t>(0, highValue)};
-  const TotalRange keptRange{std::min(endRange.lowest, keep * lowValue), std::max(endRange.highest, keep * highValue)};
+  const TotalRange keptRange{keep * lowValue, keep * highValue};
   // Kept first: keep no more than the dice (kh, kl) takes only ending faces, all better.
   if (last && !drops) return keepOf(endValue, endChance, 0, keep, keptRange);
   if (!(first && drops)) throw NoExactMethod{};

@@ -864,11 +864,12 @@ void TMain::FormatHistory() {
 
 void TMain::ShowLinkColour() {
   // The palette's link colour, made lighter or darker where the palette sets it too close to
-  // the window's background to read.
+  // the window's background to read: 4.5:1 at least, with room for the smoothed edges of its
+  // small letters.
   const QPalette colours = palette();
   QPalette link = ui->Label2->palette();
   link.setColor(QPalette::WindowText,
-                ui::Readable(colours.color(QPalette::Link), colours.color(QPalette::Window), 4.5));
+                ui::Readable(colours.color(QPalette::Link), colours.color(QPalette::Window), 5.0));
   ui->Label2->setPalette(link);
 }
 

@@ -56,11 +56,15 @@ struct QtOption {
   bool value;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
-    {"qmljsdebugger", true}, {"reverse", false}, {"style", true}, {"stylesheet", true},
-    {"widgetcount", false}, {"display", true}, {"geometry", true}, {"nograb", false},
-    {"dograb", false}, {"sync", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"style", true},           {"stylesheet", true},
+    {"widgetcount", false},    {"display", true},
+    {"geometry", true},        {"nograb", false},
+    {"dograb", false},         {"sync", false},
 };
 // Those that Qt also takes as one word with '=' (-style=fusion).
 bool TakesEquals(QLatin1String name) {
@@ -84,8 +88,8 @@ QStringList WithoutQtOptions(const QStringList& arguments) {
     }
     // Qt reads '-name' and '--name' alike.
     const QString word = argument.startsWith(QLatin1String("--")) ? argument.mid(2)
-                         : argument.startsWith(QLatin1Char('-')) ? argument.mid(1)
-                                                                 : QString();
+                         : argument.startsWith(QLatin1Char('-'))  ? argument.mid(1)
+                                                                  : QString();
     bool qt = false;
     for (const QtOption& option : kQtOptions) {
       const QLatin1String name(option.name);

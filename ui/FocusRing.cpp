@@ -17,8 +17,8 @@ QColor FocusRingColour(const QPalette& palette) {
   // Against both sides of the ring: the window around the control and the page inside it.
   const QColor window = palette.color(QPalette::Window);
   const QColor page = palette.color(QPalette::Base);
-  for (const QColor& colour : {palette.color(QPalette::Highlight), palette.color(QPalette::WindowText),
-                               palette.color(QPalette::Text)})
+  for (const QColor& colour :
+       {palette.color(QPalette::Highlight), palette.color(QPalette::WindowText), palette.color(QPalette::Text)})
     if (ContrastRatio(colour, window) >= 3.0 && ContrastRatio(colour, page) >= 3.0) return colour;
   return Readable(palette.color(QPalette::WindowText), window, 3.0);
 }

@@ -162,8 +162,8 @@ TMain::TMain(QWidget* parent)
   SetUpAboutPanel();
   // The stored layout is the window's size at 100 %; the history takes the room a larger window
   // gives.
-  layout_ = std::make_unique<ui::StoredLayout>(
-      *this, ui::StoredLayout::Parts{ui->History, ui->RollLine, ui->SpeechStatus});
+  layout_ =
+      std::make_unique<ui::StoredLayout>(*this, ui::StoredLayout::Parts{ui->History, ui->RollLine, ui->SpeechStatus});
   for (QLabel* label : findChildren<QLabel*>())
     if (!label->text().isEmpty()) captions_.emplace_back(label, label->text());
   SetUpLowVision();
@@ -774,9 +774,7 @@ void TMain::SetZoom(int percent) {
   Relayout();
 }
 
-double TMain::TextScale() const {
-  return FZoom / 100.0 * ui::DesktopFontScale(QApplication::font().pointSizeF());
-}
+double TMain::TextScale() const { return FZoom / 100.0 * ui::DesktopFontScale(QApplication::font().pointSizeF()); }
 
 QSize TMain::RoomOnScreen() const {
   const QScreen* desktop = screen();
@@ -829,9 +827,8 @@ void TMain::Relayout() {
     // up to half the window.
     const auto it = std::find_if(captions_.begin(), captions_.end(), [&](const auto& c) { return c.first == status; });
     const QString answer = it != captions_.end() ? it->second : QString();
-    const int lineHeight =
-        ui::FitWrapped(*status, answer, layout_->PixelSize(*ui->History), layout_->PixelSize(*status), width(),
-                       height() / 2);
+    const int lineHeight = ui::FitWrapped(*status, answer, layout_->PixelSize(*ui->History),
+                                          layout_->PixelSize(*status), width(), height() / 2);
     layout_->Apply(size(), text, lineHeight);
   } else {
     status->setWordWrap(false);
@@ -941,4 +938,3 @@ bool TMain::LowVisionEvent(QObject* watched, QEvent* event) {
       return false;
   }
 }
-

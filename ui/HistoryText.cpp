@@ -10,8 +10,7 @@ QString ShownHistoryLine(const QString& line) {
     const QChar c = shown[i];
     if (c == QLatin1Char('[')) ++depth;
     if (c == QLatin1Char(']') && depth > 0) --depth;
-    if (c == QLatin1Char(' ') && depth > 0 && (i == 0 || shown[i - 1] != QLatin1Char(',')))
-      shown[i] = QChar::Nbsp;
+    if (c == QLatin1Char(' ') && depth > 0 && (i == 0 || shown[i - 1] != QLatin1Char(','))) shown[i] = QChar::Nbsp;
   }
   return shown;
 }

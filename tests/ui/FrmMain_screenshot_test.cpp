@@ -203,7 +203,8 @@ TEST(Screenshot, TheDrawnWindowMatchesTheLayout) {
   TMain window;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  if (window.devicePixelRatio() != 1.0) GTEST_SKIP() << "the stored layout's places are those at scale 1";
+  if (window.devicePixelRatio() != 1.0 || !Env("TW_DESKTOP_POINTS").empty())
+    GTEST_SKIP() << "the stored layout's places are those at scale 1 and the desktop's default font";
 
   // A few rolls, so the history shows lines, newest first.
   auto* timer = window.findChild<QTimer*>(QStringLiteral("rollTimer"));
@@ -351,8 +352,8 @@ TEST(Screenshot, TheAboutPanelShowsItsTextsWholeInTheDesktopsFonts) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QCoreApplication::processEvents();
-  // At scale 1 the panel keeps its stored size and place.
-  if (window.devicePixelRatio() == 1.0) {
+  // At scale 1 and the default font the panel keeps its stored size and place.
+  if (window.devicePixelRatio() == 1.0 && Env("TW_DESKTOP_POINTS").empty()) {
     EXPECT_EQ(OnWindow(window, *window.findChild<QWidget*>(QStringLiteral("Panel12"))), QRect(88, 288, 177, 89));
   }
   ExpectCaptionsFit(window);
@@ -370,7 +371,10 @@ TEST(Screenshot, AtTwiceTheSizeTheWholeWindowIsOnTheScreen) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const double ratio = window.devicePixelRatio();
   if (ratio < 2.0) GTEST_SKIP() << "runs at twice the size (QT_SCALE_FACTOR=2)";
-  ASSERT_EQ(window.screen()->geometry().size() * ratio, QSize(1280, 800));
+  // 1280x800 in the server's pixels (to a pixel at three times, 1280 / 3 not being whole).
+  const QSize device = window.screen()->geometry().size() * ratio;
+  ASSERT_LE(std::abs(device.width() - 1280), ratio);
+  ASSERT_LE(std::abs(device.height() - 800), ratio);
 
   const QRect screen = window.screen()->availableGeometry();
   const auto describe = [](const QRect& r) {
@@ -422,7 +426,6 @@ TEST(Screenshot, AtTwiceTheSizeTheWholeWindowIsOnTheScreen) {
   EXPECT_TRUE(pageArea.contains(ink));
   ExpectAboutTextsDrawnWhole(window, image);
 }
-
 
 // ---- For a weak eye: every zoom, palette and scale, measured from the pixels ----------------
 
@@ -503,8 +506,8 @@ std::vector<Measure> ExpectTextContrast(const TMain& window, const QImage& image
 }
 
 // The focus ring around `ringed`: at least 2 pixels (of the desktop's scale) wide and 3:1
-// against both sides, the control's inside and what is around it (`outside`, a point of the
-// window next to the control's left or top edge).
+// against both sides, the control's inside and what is around it (next to the control's left
+// edge, or its top edge).
 Measure ExpectFocusRing(const TMain& window, const QImage& image, const QWidget& ringed, bool outsideLeft) {
   const double ratio = window.devicePixelRatio();
   const QRect r = InDevicePixels(OnWindow(window, ringed), ratio);
@@ -513,7 +516,13 @@ Measure ExpectFocusRing(const TMain& window, const QImage& image, const QWidget&
   int width = 0;
   while (r.top() + width < r.bottom() && At(image, x, r.top() + width) == ring) ++width;
   const QRgb inside = At(image, x, r.top() + width + 1);
-  const QRgb outside = outsideLeft ? At(image, r.left() - 1, r.center().y()) : At(image, x, r.top() - 1);
+  // Outside: the background of a strip along the edge (the history's text may run there).
+  const int strip = std::max(2, int(std::lround(4 * ratio)));
+  QRgb outside = 0;
+  MeasuredContrast(image,
+                   outsideLeft ? QRect(r.left() - strip, r.top(), strip, r.height())
+                               : QRect(r.left(), r.top() - strip, r.width(), strip),
+                   &outside);
   const double in = ui::ContrastRatio(QColor(ring), QColor(inside));
   const double out = ui::ContrastRatio(QColor(ring), QColor(outside));
   const std::string what = ringed.objectName().toStdString() + " ring";
@@ -565,8 +574,8 @@ TEST(Screenshot, AtEveryZoomAndInEveryPaletteTheTextReadsAndNothingIsCutOff) {
       ASSERT_TRUE(tick.wait(5000));
       QCoreApplication::processEvents();
       ASSERT_TRUE(history->hasFocus());
-      std::printf("    window %dx%d, history %dx%d at %d px, keypad button %d px, status line %d px\n",
-                  window.width(), window.height(), history->width(), history->height(), history->font().pixelSize(),
+      std::printf("    window %dx%d, history %dx%d at %d px, keypad button %d px, status line %d px\n", window.width(),
+                  window.height(), history->width(), history->height(), history->font().pixelSize(),
                   window.findChild<QWidget*>(QStringLiteral("SpeedButton1"))->font().pixelSize(),
                   window.findChild<QWidget*>(QStringLiteral("SpeechStatus"))->font().pixelSize());
 

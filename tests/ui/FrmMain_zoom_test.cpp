@@ -144,7 +144,8 @@ void ExpectInsideAndInProportion(const TMain& window, double keypad) {
   const struct {
     const char* name;
     QRect stored;
-  } keypad_[] = {{"SpeedButton1", {8, 67, 74, 57}}, {"SpeedButton5", {272, 179, 74, 57}}, {"Panel12", {88, 288, 177, 89}}};
+  } keypad_[] = {
+      {"SpeedButton1", {8, 67, 74, 57}}, {"SpeedButton5", {272, 179, 74, 57}}, {"Panel12", {88, 288, 177, 89}}};
   for (const auto& k : keypad_) {
     const QRect r = window.findChild<QWidget*>(QString::fromLatin1(k.name))->geometry();
     EXPECT_NEAR(r.left(), k.stored.left() * keypad, 1) << k.name;
@@ -323,7 +324,7 @@ TEST(ZoomRules, StepsFromFiftyToFourHundred) {
     int from;
     bool larger;
     std::optional<int> to;
-  } cases[] = {{100, true, 110}, {100, false, 90}, {300, true, 400}, {400, true, {}}, {50, false, {}},
+  } cases[] = {{100, true, 110}, {100, false, 90}, {300, true, 400}, {400, true, {}},   {50, false, {}},
                {55, false, 50},  {55, true, 67},   {120, true, 125}, {120, false, 110}, {67, false, 50}};
   for (const auto& c : cases) EXPECT_EQ(ui::StepZoom(c.from, c.larger), c.to) << c.from << (c.larger ? " +" : " -");
   ui::ZoomWheel wheel;
@@ -332,13 +333,13 @@ TEST(ZoomRules, StepsFromFiftyToFourHundred) {
   EXPECT_EQ(wheel.Turn(50), 0);
   EXPECT_EQ(wheel.Turn(-100), 0) << "what is left of a notch turned back";
   EXPECT_EQ(wheel.Turn(-360), -3);
-  for (const auto& [text, zoom] : {std::pair{"150", std::optional<int>(150)}, std::pair{" 400 ", std::optional<int>(400)},
-                                   std::pair{"49", std::optional<int>()}, std::pair{"401", std::optional<int>()},
-                                   std::pair{"1.5", std::optional<int>()}, std::pair{"", std::optional<int>()}})
+  for (const auto& [text, zoom] :
+       {std::pair{"150", std::optional<int>(150)}, std::pair{" 400 ", std::optional<int>(400)},
+        std::pair{"49", std::optional<int>()}, std::pair{"401", std::optional<int>()},
+        std::pair{"1.5", std::optional<int>()}, std::pair{"", std::optional<int>()}})
     EXPECT_EQ(ui::ZoomFromText(QString::fromLatin1(text)), zoom) << text;
-  for (const auto& [points, scale] :
-       {std::pair{0.0, 1.0}, std::pair{-1.0, 1.0}, std::pair{9.0, 1.0}, std::pair{11.0, 1.0}, std::pair{22.0, 2.0},
-        std::pair{100.0, 4.0}})
+  for (const auto& [points, scale] : {std::pair{0.0, 1.0}, std::pair{-1.0, 1.0}, std::pair{9.0, 1.0},
+                                      std::pair{11.0, 1.0}, std::pair{22.0, 2.0}, std::pair{100.0, 4.0}})
     EXPECT_DOUBLE_EQ(ui::DesktopFontScale(points), scale) << points;
 }
 

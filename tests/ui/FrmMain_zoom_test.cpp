@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,17 @@ using test_support::SeedForFaces;
 
 namespace {
 
+// The control found, or the test program ends (a missing control is the window's fault, and
+// the compiler then knows the pointer is not null).
+template <class T>
+T* Found(T* control, const char* name) {
+  if (!control) {
+    ADD_FAILURE() << "no control " << name;
+    std::abort();
+  }
+  return control;
+}
+
 const Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 const Qt::KeyboardModifiers kKeypad = Qt::ControlModifier | Qt::KeypadModifier;
 
@@ -46,7 +58,7 @@ class ZoomTest : public WindowTest {
   }
   template <class T = QWidget>
   T* Child(const char* name) const {
-    return window_->findChild<T*>(QString::fromLatin1(name));
+    return Found(window_->findChild<T*>(QString::fromLatin1(name)), name);
   }
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* target = nullptr) {
     runtime_.ClearLog();
@@ -59,6 +71,7 @@ class ZoomTest : public WindowTest {
     QApplication::sendEvent(target, &event);
   }
   int Pixels(const char* name) const { return Child(name)->font().pixelSize(); }
+  QTextEdit& History() const { return *Child<QTextEdit>("History"); }
 
   std::vector<ui::SettingChange> saved_;
 };
@@ -105,10 +118,10 @@ TEST_F(ZoomTest, TheKeysStepTheZoomSayItAndKeepIt) {
 }
 
 TEST_F(ZoomTest, ControlWithTheWheelZoomsByNotchesAndThePlainWheelScrolls) {
-  QWidget* page = history_->viewport();
+  QWidget* page = History().viewport();
   Wheel(page, 120);
   EXPECT_EQ(window_->Zoom(), 110);
-  EXPECT_EQ(history_->font().pixelSize(), 39) << "the window's zoom, not the history's own";
+  EXPECT_EQ(History().font().pixelSize(), 39) << "the window's zoom, not the history's own";
   Wheel(page, 60);  // half a notch of a touchpad
   EXPECT_EQ(window_->Zoom(), 110);
   Wheel(page, 60);
@@ -147,7 +160,7 @@ void ExpectInsideAndInProportion(const TMain& window, double keypad) {
   } keypad_[] = {
       {"SpeedButton1", {8, 67, 74, 57}}, {"SpeedButton5", {272, 179, 74, 57}}, {"Panel12", {88, 288, 177, 89}}};
   for (const auto& k : keypad_) {
-    const QRect r = window.findChild<QWidget*>(QString::fromLatin1(k.name))->geometry();
+    const QRect r = Found(window.findChild<QWidget*>(QString::fromLatin1(k.name)), k.name)->geometry();
     EXPECT_NEAR(r.left(), k.stored.left() * keypad, 1) << k.name;
     EXPECT_NEAR(r.width(), k.stored.width() * keypad, 1.5) << k.name;
     EXPECT_NEAR(r.height(), k.stored.height() * keypad, 1.5) << k.name;
@@ -226,9 +239,9 @@ TEST_F(ZoomTest, TheHistoryHoldsEachDieToItsWordAndSetsRollsApart) {
   // What a screen reader and a copy read: one line per roll, plain spaces.
   ASSERT_EQ(HistoryLines().size(), 2);
   EXPECT_EQ(HistoryLines().back(), QStringLiteral("4d6kh3 rolled 14 [6, 1 dropped, 5, 3]"));
-  const QTextBlock older = history_->document()->lastBlock();
+  const QTextBlock older = History().document()->lastBlock();
   EXPECT_EQ(older.text(), QStringLiteral("4d6kh3 rolled 14 [6, 1") + QChar::Nbsp + QStringLiteral("dropped, 5, 3]"));
-  for (QTextBlock b = history_->document()->firstBlock(); b.isValid(); b = b.next()) {
+  for (QTextBlock b = History().document()->firstBlock(); b.isValid(); b = b.next()) {
     EXPECT_GE(b.blockFormat().bottomMargin(), 10) << "rolls stand apart";
     EXPECT_LT(b.blockFormat().textIndent(), 0) << "a wrapped line is indented under its roll";
   }
@@ -257,7 +270,7 @@ TEST_F(ZoomTest, AnAnswerOfOddsIsShownAtTheHistorysSizeUntilTheNextRoll) {
   QTest::keyClick(line, Qt::Key_Return);
   const QString answer = QStringLiteral("d20 plus 5 with advantage: 15 or more, 79.8 percent");
   EXPECT_EQ(status->text(), answer);
-  EXPECT_EQ(status->font().pixelSize(), history_->font().pixelSize());
+  EXPECT_EQ(status->font().pixelSize(), History().font().pixelSize());
   EXPECT_GT(status->height(), 2 * 35) << "on two lines";
   EXPECT_LE(status->height(), window_->height() / 2);
   EXPECT_EQ(status->geometry().bottom(), window_->height() - 1);

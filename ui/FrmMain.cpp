@@ -23,7 +23,6 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>

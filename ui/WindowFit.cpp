@@ -46,13 +46,6 @@ constexpr double kSmallest = 0.1;
 
 }  // namespace
 
-double ScaleToFit(QSize stored, QSize available) {
-  if (stored.isEmpty() || available.isEmpty()) return 1.0;
-  const double scale =
-      std::min({1.0, double(available.width()) / stored.width(), double(available.height()) / stored.height()});
-  return std::max(scale, kSmallest);
-}
-
 StoredLayout::StoredLayout(QWidget& window, Parts parts)
     : window_(window), parts_(parts), size_(window.size()), windowPixelSize_(OwnPixelSize(window)) {
   std::vector<QWidget*> controls;

@@ -17,9 +17,6 @@ class QWidget;
 
 namespace ui {
 
-// The share of `stored` (at most 1) that fits into `available`.
-double ScaleToFit(QSize stored, QSize available);
-
 // A window's stored layout: its size and, for every control placed on it (not the insides of
 // a scroll area, which lay themselves out), the geometry and the font's pixel size as they are
 // when it is made.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fitting the stored layout to the screen and a caption to its label: the scale that fits,
-// the layout at a scale and back, and a label's text whole, smaller or shortened, in DejaVu
+// Laying the stored layout out and fitting a caption to its label: the layout at any window size
+// and text size, and a label's text whole, smaller or shortened, in DejaVu
 // Sans (the font a fresh Debian has, and a wide one).
 #include <gtest/gtest.h>
 
@@ -15,23 +15,6 @@
 #include "ui/WindowFit.h"
 
 namespace {
-
-TEST(ScaleToFit, IsTheLargestShareUpToOneThatFits) {
-  const struct {
-    QSize available;
-    double scale;
-  } cases[] = {
-      {{1280, 768}, 1.0},          // room to spare: the stored size
-      {{778, 385}, 1.0},           // exactly
-      {{640, 368}, 640.0 / 778},   // twice the size on 1280x800, a panel and a title bar off
-      {{1000, 300}, 300.0 / 385},  // too low
-      {{10, 10}, 0.1},             // no use smaller than a tenth
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.available.width()) + "x" + std::to_string(c.available.height()));
-    EXPECT_DOUBLE_EQ(ui::ScaleToFit({778, 385}, c.available), c.scale);
-  }
-}
 
 QFont PixelFont(int pixels) {
   QFont font;
@@ -257,6 +240,30 @@ TEST_F(FitCaptionTest, ALabelsOwnAccessibleNameIsKept) {
   Place(10);
   ui::FitCaption(label_, QStringLiteral("F2 and more"), 11);
   EXPECT_EQ(AccessibleName(), QStringLiteral("Key for D2"));
+}
+
+TEST_F(FitCaptionTest, AWrappedTextTakesTheLinesItNeedsInTheLargestSizeThatFitsTheHeight) {
+  const QString text = QStringLiteral("d20 plus 5 with advantage: 15 or more, 79.8 percent");
+  label_.setGeometry(0, 0, 300, 40);
+  // Room enough: the size asked for, over several lines.
+  const int high = ui::FitWrapped(label_, text, 35, 13, 300, 400);
+  EXPECT_EQ(label_.font().pixelSize(), 35);
+  EXPECT_EQ(label_.text(), text);
+  EXPECT_TRUE(label_.wordWrap());
+  EXPECT_GT(high, 2 * 35);
+  EXPECT_LE(high, 400);
+  // Less height: a smaller size that still shows it whole.
+  const int lower = ui::FitWrapped(label_, text, 35, 13, 300, high - 1);
+  EXPECT_LT(label_.font().pixelSize(), 35);
+  EXPECT_LE(lower, high - 1);
+  EXPECT_EQ(label_.text(), text);
+  EXPECT_TRUE(label_.toolTip().isEmpty());
+  // Not even the smallest fits: shortened, whole in the tooltip and to a screen reader.
+  EXPECT_LE(ui::FitWrapped(label_, text, 35, 13, 300, 20), 20);
+  EXPECT_EQ(label_.font().pixelSize(), 13);
+  EXPECT_TRUE(label_.text().endsWith(QChar(0x2026))) << label_.text().toStdString();
+  EXPECT_EQ(label_.toolTip(), text);
+  EXPECT_EQ(AccessibleName(), text);
 }
 
 }  // namespace

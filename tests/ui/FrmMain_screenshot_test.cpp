@@ -498,6 +498,19 @@ std::vector<Measure> ExpectTextContrast(const TMain& window, const QImage& image
     } else {
       continue;
     }
+    // Only this control's own text: rows another label or button overlaps (the about panel's
+    // labels touch by a pixel) are left out.
+    for (const QWidget* other : window.findChildren<QWidget*>()) {
+      if (other == w || !other->isVisible() ||
+          !(qobject_cast<const QLabel*>(other) || qobject_cast<const QAbstractButton*>(other)))
+        continue;
+      const QRect o = OnWindow(window, *other);
+      if (!o.intersects(area) || o.contains(area)) continue;
+      if (o.center().y() < area.center().y())
+        area.setTop(std::max(area.top(), o.bottom() + 1));
+      else
+        area.setBottom(std::min(area.bottom(), o.top() - 1));
+    }
     const double contrast = MeasuredContrast(image, InDevicePixels(area, ratio));
     measured.push_back({w->objectName().toStdString(), contrast});
     EXPECT_GE(contrast, 4.5) << w->objectName().toStdString();

@@ -328,7 +328,8 @@ void ExpectAboutTextsDrawnWhole(const TMain& window, const QImage& image) {
   }
 }
 
-// Every caption (labels, buttons) fits its control in the font it is drawn in.
+// Every caption (labels, buttons) fits its control in the font it is drawn in: on its one
+// line, or, for a label that wraps its words (the answer of odds), on the lines it takes.
 void ExpectCaptionsFit(const TMain& window) {
   for (const QWidget* w : window.findChildren<QWidget*>()) {
     const auto* button = qobject_cast<const QAbstractButton*>(w);
@@ -337,6 +338,13 @@ void ExpectCaptionsFit(const TMain& window) {
     if (text.isEmpty()) continue;
     SCOPED_TRACE(w->objectName().toStdString() + ": " + text.toStdString());
     const QFontMetrics metrics(w->font());
+    const QRect room = label ? label->contentsRect() : QRect();
+    if (label && label->wordWrap() && QFontMetricsF(w->font()).horizontalAdvance(text) > room.width()) {
+      const QRect lines = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
+      EXPECT_LE(lines.width(), room.width());
+      EXPECT_LE(lines.height(), room.height());
+      continue;
+    }
     if (label) {
       EXPECT_LE(QFontMetricsF(w->font()).horizontalAdvance(text), label->contentsRect().width());
     } else {
@@ -613,6 +621,18 @@ TEST(Screenshot, AtEveryZoomAndInEveryPaletteTheTextReadsAndNothingIsCutOff) {
       const QImage open = Grab(window, (name + "-line").c_str());
       ExpectFocusRing(window, open, *line, false);
       ExpectNothingCutOff(window);
+
+      // An answer of odds in the status line, at the history's size.
+      QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(line, QStringLiteral("2d6 ?<=4"));
+      QTest::keyClick(line, Qt::Key_Return);
+      QCoreApplication::processEvents();
+      const auto* status = window.findChild<QLabel*>(QStringLiteral("SpeechStatus"));
+      EXPECT_EQ(status->text(), QStringLiteral("2 d6: 4 or less, 16.7 percent"));
+      EXPECT_EQ(status->font().pixelSize(), history->font().pixelSize());
+      const QImage answered = Grab(window, (name + "-answer").c_str());
+      ExpectNothingCutOff(window);
+      ExpectTextContrast(window, answered, std::max(ring, 4));
     }
   }
   QApplication::setPalette(before);

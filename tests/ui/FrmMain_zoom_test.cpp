@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -241,6 +243,11 @@ TEST_F(ZoomTest, TheHistoryHoldsEachDieToItsWordAndSetsRollsApart) {
   EXPECT_EQ(HistoryLines().back(), QStringLiteral("4d6kh3 rolled 14 [6, 1 dropped, 5, 3]"));
   const QTextBlock older = History().document()->lastBlock();
   EXPECT_EQ(older.text(), QStringLiteral("4d6kh3 rolled 14 [6, 1") + QChar::Nbsp + QStringLiteral("dropped, 5, 3]"));
+  // Text selected in the history is copied with plain spaces too.
+  History().selectAll();
+  QTest::keyClick(history_.data(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("1 dropped")))
+      << QGuiApplication::clipboard()->text().toStdString();
   for (QTextBlock b = History().document()->firstBlock(); b.isValid(); b = b.next()) {
     EXPECT_GE(b.blockFormat().bottomMargin(), 10) << "rolls stand apart";
     EXPECT_LT(b.blockFormat().textIndent(), 0) << "a wrapped line is indented under its roll";

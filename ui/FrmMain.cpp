@@ -851,6 +851,10 @@ void TMain::SetHistoryBlockFormat(QTextCursor& cursor) const {
 }
 
 void TMain::FormatHistory() {
+  // Only when the history's size has changed: every roll's block is formatted anew.
+  const int pixels = ui->History->font().pixelSize();
+  if (pixels == FHistoryPixels) return;
+  FHistoryPixels = pixels;
   QTextDocument* document = ui->History->document();
   if (document->isEmpty()) return;
   QTextCursor all(document);

@@ -179,6 +179,7 @@ class TMain : public QWidget {
   bool FAnswerLaidOut = false;  // the layout gives the status line the answer's size
 
   int FZoom = ui::kZoomDefault;
+  int FHistoryPixels = 0;  // the history's font size its rolls were last formatted for
   ui::ZoomWheel zoomWheel_;
   ui::FocusRing* focusRing_ = nullptr;
 

@@ -822,12 +822,12 @@ void TMain::Relayout() {
   QLabel* status = ui->SpeechStatus;
   FAnswerLaidOut = FAnswerShown;
   if (FAnswerShown) {
-    // The answer to a question of odds at the history's size, over as many lines as it needs
-    // up to half the window.
+    // The answer to a question of odds at the history's size, under the history, over as many
+    // lines as it needs up to half the window.
     const auto it = std::find_if(captions_.begin(), captions_.end(), [&](const auto& c) { return c.first == status; });
     const QString answer = it != captions_.end() ? it->second : QString();
     const int lineHeight = ui::FitWrapped(*status, answer, layout_->PixelSize(*ui->History),
-                                          layout_->PixelSize(*status), width(), height() / 2);
+                                          layout_->PixelSize(*status), ui->History->width(), height() / 2);
     layout_->Apply(size(), text, lineHeight);
   } else {
     status->setWordWrap(false);

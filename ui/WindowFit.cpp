@@ -83,17 +83,16 @@ void StoredLayout::Apply(QSize client, double text, int statusHeight) {
   const int width = client.width();
   const int height = client.height();
 
-  // The status line along the bottom.
+  // The status line along the bottom, at its own size; the keypad is laid out above it.
   const int storedStatus = status->geometry.height();
-  if (statusHeight <= 0) {
-    const double scale = std::max(kSmallest, std::min(text, height / 6.0 / storedStatus));
-    statusHeight = Scaled(storedStatus, scale);
-    status->current = std::max(1, Scaled(status->pixelSize, scale));
+  const double statusScale = std::max(kSmallest, std::min(text, height / 6.0 / storedStatus));
+  const int ownStatus = std::min(Scaled(storedStatus, statusScale), height - 1);
+  const bool tall = statusHeight > 0;
+  if (!tall) {
+    status->current = std::max(1, Scaled(status->pixelSize, statusScale));
     SetPixelSize(*status->widget, status->current);
   }
-  statusHeight = std::min(statusHeight, height - 1);
-  const int above = height - statusHeight;
-  status->widget->setGeometry(0, above, width, statusHeight);
+  const int above = height - ownStatus;
 
   // The keypad keeps its proportions: as large as the text, as far as the height above the
   // status line and its share of the width hold it.
@@ -113,9 +112,11 @@ void StoredLayout::Apply(QSize client, double text, int statusHeight) {
     }
   }
 
-  // The pane takes the rest; its text as large as asked while two of its lines show.
+  // The pane takes the rest; its text as large as asked while two of its lines show. A status
+  // line of a given height stands under the pane alone, so that the keypad keeps its size.
   const int paneLeft = std::min(Scaled(storedKeypad.width(), keypad_), width - 1);
-  const QRect paneRect(paneLeft, 0, width - paneLeft, above);
+  const int paneHeight = tall ? std::max(1, height - std::min(statusHeight, height - 1)) : above;
+  const QRect paneRect(paneLeft, 0, width - paneLeft, paneHeight);
   pane->widget->setGeometry(paneRect);
   if (pane->pixelSize > 0) {
     const double lines = 2.5;  // two lines and the spacing around them
@@ -123,13 +124,17 @@ void StoredLayout::Apply(QSize client, double text, int statusHeight) {
     SetPixelSize(*pane->widget, pane->current);
   }
   const int storedFoot = foot->geometry.height();
-  const double footScale = std::max(kSmallest, std::min(text, above / 3.0 / storedFoot));
+  const double footScale = std::max(kSmallest, std::min(text, paneHeight / 3.0 / storedFoot));
   const int footHeight = Scaled(storedFoot, footScale);
-  foot->widget->setGeometry(paneLeft, above - footHeight, paneRect.width(), footHeight);
+  foot->widget->setGeometry(paneLeft, paneHeight - footHeight, paneRect.width(), footHeight);
   if (foot->pixelSize > 0) {
     foot->current = std::max(1, Scaled(foot->pixelSize, footScale));
     SetPixelSize(*foot->widget, foot->current);
   }
+  if (tall)
+    status->widget->setGeometry(paneLeft, paneHeight, paneRect.width(), height - paneHeight);
+  else
+    status->widget->setGeometry(0, above, width, ownStatus);
 }
 
 bool FitCaption(QLabel& label, const QString& text, int pixelSize) {

@@ -48,8 +48,8 @@ class StoredLayout {
   int PixelSize(const QWidget& control) const;
 
   // Lays the window out in `client` with text `text` times its stored size:
-  // - the status line as high as its text needs, up to a sixth of the window (or
-  //   `statusHeight` pixels when that is given, its font then left as it is);
+  // - the status line as high as its text needs, up to a sixth of the window (or, when
+  //   `statusHeight` is given, that high under the pane alone, its font left as it is);
   // - the keypad, its edges and fonts moved and scaled alike (so that controls that touched still
   //   touch), as large as the text asks where the window holds it, else as large as it holds;
   // - the pane over the rest, its font as large as the text asks, up to what shows two lines;

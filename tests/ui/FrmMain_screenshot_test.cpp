@@ -629,7 +629,10 @@ TEST(Screenshot, AtEveryZoomAndInEveryPaletteTheTextReadsAndNothingIsCutOff) {
       QCoreApplication::processEvents();
       const auto* status = window.findChild<QLabel*>(QStringLiteral("SpeechStatus"));
       EXPECT_EQ(status->text(), QStringLiteral("2 d6: 4 or less, 16.7 percent"));
-      EXPECT_EQ(status->font().pixelSize(), history->font().pixelSize());
+      // At the history's size where half the window holds it so, else as large as it holds it.
+      EXPECT_LE(status->font().pixelSize(), history->font().pixelSize());
+      EXPECT_GT(status->font().pixelSize(), 13);
+      std::printf("    answer at %d px in %dx%d\n", status->font().pixelSize(), status->width(), status->height());
       const QImage answered = Grab(window, (name + "-answer").c_str());
       ExpectNothingCutOff(window);
       ExpectTextContrast(window, answered, std::max(ring, 4));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TMain: the main window. Its layout is the stored description FrmMain.ui; this class holds
 // the widgets, the speech component and the roll timer, and hands every key of the roll to
-// dice::RollKeys (what each key does, what is said, the history line), exit and the about
+// dice::RollKeys (what each key does, what is said, the history line) and the player's own
+// keys to dice::PlayerKeys (the rate, the voice, brief speech, saving); exit and the about
 // panel's link it answers itself.
 #pragma once
 
@@ -15,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "dice/DiceNotation.h"
+#include "dice/notation/DiceNotation.h"
 #include "ui/SettingChange.h"
 #include "ui/Zoom.h"
 
@@ -27,6 +28,7 @@ class QTimer;
 class TVorpethSpeech;
 
 namespace dice {
+class PlayerKeys;
 class RollKeys;
 class TypedLine;
 }  // namespace dice
@@ -61,8 +63,11 @@ class TMain : public QWidget {
   void SetBrief(bool brief);
   // Where the player's own changes are kept the moment they are made: the rate (Ctrl+Up,
   // Ctrl+Down), the voice (Ctrl+Shift+Up, Ctrl+Shift+Down), brief speech (Ctrl+B) and saved
-  // rolls (Ctrl+Shift+1 ... 9). Without one, or when it fails, a change holds for the session.
+  // rolls (Ctrl+Shift+1 ... 9), the zoom (Ctrl+plus, Ctrl+minus, Ctrl+0). Without one, or when
+  // it fails, a change holds for the session.
   void SetSettingsSaver(ui::SettingsSaver saver);
+  // What another program changed in the settings file since the program read it.
+  void SetSettingsCheck(ui::SettingsCheck check);
   // Whether a screen reader runs now, asked whenever the typed roll line opens: beside one,
   // the screen reader echoes what is typed and the program does not. Without it, the
   // program's own voice echoes. Asked at each voice key too: beside one, Ctrl+Shift+Up and
@@ -119,13 +124,6 @@ class TMain : public QWidget {
   // and rolling saved rolls by the digit row); true when key is one of them.
   bool IsControlKey(const QKeyEvent& key) const;
   bool ControlKeyPress(const QKeyEvent& key);
-  void StepRateKey(bool faster);
-  void StepVoiceKey(bool next);
-  // The voices Ctrl+Shift+Up and Down step through, in the order --list-voices prints them.
-  QStringList VoiceChoices() const;
-  void SaveRollKey(int slot);
-  // Keeps changes through the saver, saying after what the key said when they could not be.
-  void SaveSettings(const std::vector<ui::SettingChange>& changes);
 
   void AddHistory(const QString& Line);
   // Replaces Speech's Text with the one line and speaks it.
@@ -159,14 +157,14 @@ class TMain : public QWidget {
   TVorpethSpeech* Speech = nullptr;
   QTimer* rollTimer = nullptr;
 
-  QString FVoice;
-  std::optional<std::uint32_t> FRate;
-  ui::SettingsSaver FSaveSettings;
-
-  // Speech, History and rollTimer as the roll's keys see them.
+  // Speech, History and rollTimer as the roll's keys see them, and Speech's voice as the
+  // player's keys see it.
   class RollPorts;
+  class VoicePort;
   std::unique_ptr<RollPorts> rollPorts_;
+  std::unique_ptr<VoicePort> voicePort_;
   std::unique_ptr<dice::RollKeys> rollKeys_;
+  std::unique_ptr<dice::PlayerKeys> playerKeys_;
   std::unique_ptr<dice::TypedLine> typedLine_;
   std::function<bool()> FScreenReaderRunning;
 
@@ -179,7 +177,8 @@ class TMain : public QWidget {
   bool FAnswerLaidOut = false;  // the layout gives the status line the answer's size
 
   int FZoom = ui::kZoomDefault;
-  int FHistoryPixels = 0;  // the history's font size its rolls were last formatted for
+  ui::SettingsSaver FSaveSettings;  // where the zoom is kept
+  int FHistoryPixels = 0;           // the history's font size its rolls were last formatted for
   ui::ZoomWheel zoomWheel_;
   ui::FocusRing* focusRing_ = nullptr;
 

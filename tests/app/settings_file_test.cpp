@@ -9,17 +9,17 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/SettingsFile.h"
+#include "dice/notation/RollParser.h"
 #include "platform/Settings.h"
 #include "temp.h"
 
 namespace {
-
-using dice::Advantage;
 
 // A private configuration folder ($XDG_CONFIG_HOME) for the settings file.
 class SettingsTest : public ::testing::Test {
@@ -166,9 +166,9 @@ TEST(SettingsText, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLin
   const app::SettingsFile saved = app::ParseSettingsText(ini, QStringLiteral("tumblewick.conf"));
 
   const std::vector<dice::SavedRoll> rolls = {
-      {1, QStringLiteral("Longsword"), dice::ExpressionOf({{{1, 8}}, 3}), {}},
-      {2, QStringLiteral("Fireball, big"), dice::ExpressionOf({{{8, 6}}}), {}},
-      {7, QStringLiteral("Attack"), dice::ExpressionOf({{{1, 20}}, 5, Advantage::Advantage}), {}},
+      {1, QStringLiteral("Longsword"), *dice::ParseRoll(u"1d8+3").roll, {}},
+      {2, QStringLiteral("Fireball, big"), *dice::ParseRoll(u"8d6").roll, {}},
+      {7, QStringLiteral("Attack"), *dice::ParseRoll(u"1d20+5 adv").roll, {}},
   };
   EXPECT_EQ(saved.rolls, rolls);
 
@@ -293,6 +293,38 @@ TEST_F(SettingsTest, AFileOfAnyShapeIsReadWithinBounds) {
   file = app::ReadSettingsFile(FilePath());
   EXPECT_EQ(file.warnings, QStringList{tooLarge});
   EXPECT_TRUE(file.rollErrors.isEmpty());
+}
+
+// Text of the file reaches a terminal escaped: a line meant to retitle and clear the terminal is
+// reported as the characters it holds, and so is a path with control characters in it.
+TEST(SettingsText, ControlCharactersReachTheTerminalEscaped) {
+  const struct {
+    QString text;
+    const char* shown;
+  } cases[] = {
+      {QStringLiteral("\x1B]0;owned\x07\x1B[2J"), "\\x1B]0;owned\\x07\\x1B[2J"},
+      {QStringLiteral("a\tb\rc\x7F\u0085"), "a\\x09b\\x0Dc\\x7F\\x85"},
+      {QStringLiteral("abc\u202Edef\u2066\u2028"), "abc\\u202Edef\\u2066\\u2028"},
+      {QStringLiteral("W\u00FCrfel \u2603, 1d6"), "W\xC3\xBCrfel \xE2\x98\x83, 1d6"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(app::TerminalText(c.text), QString::fromUtf8(c.shown));
+    EXPECT_EQ(app::TerminalText(app::TerminalText(c.text)), app::TerminalText(c.text)) << "escaped once only";
+  }
+
+  const QString text = QStringLiteral("\x1B]0;owned\x07\x1B[2J = 1\n[rolls]\n3 = \x1B[31mRed, 1d\n");
+  const app::SettingsFile file = app::ParseSettingsText(text, QStringLiteral("f\x1B[K"));
+  const QStringList lines = file.warnings + file.rollErrors;
+  ASSERT_EQ(lines.size(), 2);
+  for (const QString& line : lines) {
+    EXPECT_FALSE(std::any_of(line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("f\\x1B[K:"))) << line.toStdString();
+  }
+  EXPECT_TRUE(file.warnings.front().contains(QStringLiteral("'\\x1B]0;owned\\x07\\x1B[2J'")))
+      << file.warnings.front().toStdString();
+  EXPECT_TRUE(file.rollErrors.front().endsWith(QStringLiteral("3 = \\x1B[31mRed, 1d")))
+      << file.rollErrors.front().toStdString();
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class ZoomTest : public WindowTest {
     WindowTest::SetUp();
     window_->SetSettingsSaver([this](const std::vector<ui::SettingChange>& changes) {
       saved_.insert(saved_.end(), changes.begin(), changes.end());
-      return QString();
+      return saveError_;
     });
   }
   template <class T = QWidget>
@@ -76,6 +76,7 @@ class ZoomTest : public WindowTest {
   QTextEdit& History() const { return *Child<QTextEdit>("History"); }
 
   std::vector<ui::SettingChange> saved_;
+  QString saveError_;
 };
 
 TEST_F(ZoomTest, TheKeysStepTheZoomSayItAndKeepIt) {
@@ -107,6 +108,14 @@ TEST_F(ZoomTest, TheKeysStepTheZoomSayItAndKeepIt) {
   EXPECT_TRUE(HistoryLines().isEmpty());
   EXPECT_FALSE(timer_->isActive());
   EXPECT_TRUE(shown_.Shown().isEmpty());
+
+  // A file that cannot be written: the zoom holds for the session, and that is said after it.
+  saveError_ = QStringLiteral("the disk is full");
+  Press(Qt::Key_Equal, kCtrl);
+  EXPECT_EQ(window_->Zoom(), 110);
+  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("zoom 110 percent")),
+                                                Said(QStringLiteral("could not save: the disk is full"))}));
+  saveError_.clear();
 
   // At either end it says so and nothing is written.
   window_->SetZoom(400);

@@ -53,8 +53,12 @@ bool RollExpression::IsFate() const {
 
 std::int32_t RollExpression::MaxDiceDrawn() const {
   std::int32_t n = 0;
-  for (const DiceTerm& term : dice) n += term.count * term.MaxDrawsPerDie();
-  return n;
+  std::int32_t written = 0;
+  for (const DiceTerm& term : dice) {
+    n += term.count * term.MaxDrawsPerDie();
+    written += term.count;
+  }
+  return std::min(n, std::max(written, RollLimits::kMaxDraws));
 }
 
 }  // namespace dice

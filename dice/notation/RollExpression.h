@@ -10,9 +10,11 @@
 //   3. explode: a final face that matches adds one more die to the term, which goes through
 //      the same steps;
 //   4. each die of the count and the dice its explosions add are one chain of draws, at most
-//      RollLimits::kMaxDrawsPerDie of them (rerolls included): the chain's last draw keeps
-//      its face, is not rerolled and explodes no more (the roll says so). A reroll once
-//      without explosions takes two draws at most and never meets the limit;
+//      RollLimits::kMaxDrawsPerDie of them (rerolls included), and the whole roll draws at
+//      most RollLimits::kMaxDraws dice (one for each written die still to come is kept back):
+//      at either limit the die keeps its face, is not rerolled and explodes no more (the
+//      roll says so). A reroll once without explosions takes two draws at most and never
+//      meets a limit;
 // then over all the term's final faces:
 //   5. selection: keep or drop the highest or lowest n (equal faces: the earlier is kept);
 //   6. value: the sum of the kept faces or, with a success condition, the kept faces that
@@ -34,8 +36,10 @@ struct RollLimits {
   // Draws of one written die at most: the die, its rerolls and the dice its explosions add.
   // An ordinary roll never comes near it (99 sixes in a row for d6!).
   static constexpr std::int32_t kMaxDrawsPerDie = 100;
-  // Draws of a whole roll at most, which bounds its time and memory (800 kB of dice).
-  static constexpr std::int32_t kMaxDraws = kMaxDice * kMaxDrawsPerDie;
+  // Draws of a whole roll at most, which bounds its time and memory (160 kB of dice, a
+  // history line of some 250 kB). An ordinary roll never comes near it: 1000d6r<=5 draws
+  // about 6,000 dice, give or take 170.
+  static constexpr std::int32_t kMaxDraws = 20'000;
   // Any number written, and the constant of the whole roll either way.
   static constexpr std::int32_t kMaxNumber = 999999;
 };
@@ -104,7 +108,7 @@ struct RollExpression {
   // True when every dice term is Fate dice: the total is written with its sign.
   bool IsFate() const;
   // The most dice a roll of it can draw, explosions and rerolls included
-  // (RollLimits::kMaxDraws at most).
+  // (RollLimits::kMaxDraws at most, beyond its written dice).
   std::int32_t MaxDiceDrawn() const;
   bool operator==(const RollExpression&) const = default;
 };

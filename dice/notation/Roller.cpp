@@ -9,9 +9,18 @@ namespace dice {
 
 namespace {
 
+// The whole roll's draws: made so far, and the written dice not yet begun (each of which
+// will draw once).
+struct RollDraws {
+  std::int32_t drawn = 0;
+  std::int32_t waiting = 0;
+  // One more draw for a reroll or an explosion, with room kept for the dice to come.
+  bool Room() const { return drawn + waiting < RollLimits::kMaxDraws; }
+};
+
 // One term's dice drawn from source (any callable giving 0..range-1), into roll.
 template <class Source>
-void RollTerm(const DiceTerm& term, Source& source, TermRoll& roll) {
+void RollTerm(const DiceTerm& term, Source& source, TermRoll& roll, RollDraws& all) {
   roll.dice.clear();
   roll.value = 0;
   roll.successes = 0;
@@ -24,25 +33,28 @@ void RollTerm(const DiceTerm& term, Source& source, TermRoll& roll) {
   // Each die of the count is a chain: its draws, rerolls and the dice its explosions add,
   // at most maxDraws of them; the last one keeps its face.
   for (std::int32_t die = 0; die < term.count; ++die) {
+    --all.waiting;
     std::int32_t drawn = 0;
     for (bool more = true; more;) {
       std::int32_t face = draw();
       ++drawn;
+      ++all.drawn;
       if (term.reroll != Reroll::None) {
         bool again = term.rerollOn.Matches(face);
         while (again) {
-          if (drawn >= maxDraws) {
+          if (drawn >= maxDraws || !all.Room()) {
             roll.capped = true;
             break;
           }
           roll.dice.push_back({face, false, true, false});
           face = draw();
           ++drawn;
+          ++all.drawn;
           again = term.reroll == Reroll::WhileMatching && term.rerollOn.Matches(face);
         }
       }
       more = term.explode && term.explode->Matches(face);
-      if (more && drawn >= maxDraws) {
+      if (more && (drawn >= maxDraws || !all.Room())) {
         roll.capped = true;
         more = false;
       }
@@ -88,8 +100,10 @@ void RollAll(const RollExpression& roll, Source& source, RollResult& result) {
   result.total = roll.constant;
   result.singleD20 = 0;
   result.terms.resize(roll.dice.size());
+  RollDraws all;
+  for (const DiceTerm& term : roll.dice) all.waiting += term.count;
   for (std::size_t i = 0; i < roll.dice.size(); ++i) {
-    RollTerm(roll.dice[i], source, result.terms[i]);
+    RollTerm(roll.dice[i], source, result.terms[i], all);
     result.total += roll.dice[i].sign * result.terms[i].value;
   }
   if (roll.dice.size() == 1) {

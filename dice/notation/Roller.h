@@ -27,7 +27,7 @@ struct TermRoll {
   std::int32_t value = 0;       // the kept faces summed, or successes less failures (before the sign)
   std::int32_t successes = 0;   // kept faces that count as successes
   std::int32_t failures = 0;    // kept faces that count as failures
-  bool capped = false;          // a die's explosions or rerolls stopped at RollLimits::kMaxDrawsPerDie
+  bool capped = false;          // explosions or rerolls stopped at a limit of RollLimits
 };
 
 struct RollResult {

@@ -176,7 +176,8 @@ class TermFaces {
 // the chain's last draw being one that would have rerolled or exploded.
 struct ChainDraws {
   double expectedDraws = 0;
-  double capChance = 0;  // the limit of draws changed the chain
+  double capChance = 0;         // the limit of draws changed the chain
+  std::vector<double> lengths;  // the chance of each number of draws, 0..maxDraws
 };
 
 // The walk over one die's draws. A state is "a draw is due after d draws", fresh (it may be
@@ -206,10 +207,16 @@ ChainDraws ChainDrawsOf(const DiceTerm& term, std::int32_t maxDraws) {
   const double exR = faces.Share([&](std::int32_t f) { return !faces.Rerolls(f) && faces.Explodes(f); });
   const double exA = faces.Share([&](std::int32_t f) { return faces.Explodes(f); });
   ChainDraws result;
+  result.lengths.assign(static_cast<std::size_t>(std::max(maxDraws, 0)) + 1, 0.0);
+  std::size_t at = 0;  // the draws made before the state walked now
+  std::int32_t walked = 0;
   WalkChain(term, maxDraws, 1.0, 0.0, [&](double& here, bool mayReroll, bool room, double& reroll, double& explode) {
+    // Two states (fresh, again) a draw: the draws made before them are walked / 2.
+    at = static_cast<std::size_t>(walked++ / 2);
     if (here < 1e-300) return false;
     result.expectedDraws += here;
     const double goesOn = mayReroll ? p + exR : exA;
+    result.lengths[at + 1] += room ? here * (1 - goesOn) : here;
     if (!room) {
       result.capChance += here * goesOn;
     } else {
@@ -647,6 +654,17 @@ std::optional<Distribution> ExactTermDistribution(const DiceTerm& term, std::int
 std::optional<Distribution> ExactDistribution(const RollExpression& roll, double budget) {
   try {
     Budget left(budget);
+    // The limit of the whole roll's draws, where it can matter at all, must be out of reach.
+    std::int64_t most = 0;
+    for (const DiceTerm& term : roll.dice) most += std::int64_t{term.count} * term.MaxDrawsPerDie();
+    if (most > RollLimits::kMaxDraws) {
+      Distribution draws;
+      for (const DiceTerm& term : roll.dice) {
+        const ChainDraws chain = ChainDrawsOf(term, RollLimits::kMaxDrawsPerDie);
+        draws = Conv(draws, Pow(Distribution(0, chain.lengths), term.count, left), left);
+      }
+      if (draws.AtLeast(RollLimits::kMaxDraws + 1) > OddsLimits::kNegligible) throw NoExactMethod{};
+    }
     Distribution total = Distribution::Point(roll.constant);
     for (const DiceTerm& term : roll.dice) {
       const Distribution d = TermDistribution(term, RollLimits::kMaxDrawsPerDie, left);

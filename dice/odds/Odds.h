@@ -17,7 +17,8 @@
 // and the terms convolved, each with its sign, plus the constant. Weights whose sum at a
 // distribution's end stays below 1e-18 are left out as the work goes; large sums go by the
 // discrete Fourier transform. The rest is simulated: keep or drop among other exploding
-// dice, and rolls whose exact work would exceed OddsLimits::kExactBudget.
+// dice, rolls that may reach the limit of a roll's draws (above 1e-12), and rolls whose
+// exact work would exceed OddsLimits::kExactBudget.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +49,8 @@ struct OddsLimits {
 };
 
 // The totals a roll can give at all, however unlikely: what tells "impossible" from "very
-// unlikely", since a weight far in a tail can underflow to 0 or be left out.
+// unlikely", since a weight far in a tail can underflow to 0 or be left out. Each term's
+// own, with its dice's limit of draws; the limit of a roll's draws is left out.
 struct TotalRange {
   std::int64_t lowest = 0;
   std::int64_t highest = 0;

@@ -491,9 +491,9 @@ The command line overrides the file.</translation>
         <translation>zero</translation>
     </message>
     <message>
-        <source>Explosions and rerolls stopped at %1 draws of one die.</source>
-        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most draws of one die.</extracomment>
-        <translation>Explosions and rerolls stopped at %1 draws of one die.</translation>
+        <source>Explosions and rerolls stopped at a limit: %1 draws of a die, %2 of a roll.</source>
+        <extracomment>After a roll whose explosions or rerolls reached a limit; %1: the most draws of one die, %2: the most draws of a roll.</extracomment>
+        <translation>Explosions and rerolls stopped at a limit: %1 draws of a die, %2 of a roll.</translation>
     </message>
     <message>
         <source>Cannot roll: %1.</source>

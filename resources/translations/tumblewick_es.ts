@@ -491,9 +491,9 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>cero</translation>
     </message>
     <message>
-        <source>Explosions and rerolls stopped at %1 draws of one die.</source>
-        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most draws of one die.</extracomment>
-        <translation>Las explosiones y repeticiones se detuvieron en %1 tiradas de un dado.</translation>
+        <source>Explosions and rerolls stopped at a limit: %1 draws of a die, %2 of a roll.</source>
+        <extracomment>After a roll whose explosions or rerolls reached a limit; %1: the most draws of one die, %2: the most draws of a roll.</extracomment>
+        <translation>Las explosiones y repeticiones se detuvieron en un límite: %1 tiradas de un dado, %2 de una tirada.</translation>
     </message>
     <message>
         <source>Cannot roll: %1.</source>

@@ -491,9 +491,9 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>nul</translation>
     </message>
     <message>
-        <source>Explosions and rerolls stopped at %1 draws of one die.</source>
-        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most draws of one die.</extracomment>
-        <translation>Exploderen en opnieuw gooien gestopt bij %1 worpen van één dobbelsteen.</translation>
+        <source>Explosions and rerolls stopped at a limit: %1 draws of a die, %2 of a roll.</source>
+        <extracomment>After a roll whose explosions or rerolls reached a limit; %1: the most draws of one die, %2: the most draws of a roll.</extracomment>
+        <translation>Exploderen en opnieuw gooien gestopt bij een grens: %1 worpen van een dobbelsteen, %2 van een worp.</translation>
     </message>
     <message>
         <source>Cannot roll: %1.</source>

@@ -260,8 +260,9 @@ TEST(OddsTest, SimulationAgreesWithTheExactAnswer) {
 TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
   // Keep among exploding dice where the faces that explode are neither the first nor the last
   // kept, or drop where they are not the first kept, and a chain that may reach its limit,
-  // have no exact method here; 1000d1000kh500 is beyond the bound.
-  for (const char* text : {"3d6!=3kh2", "4d6!dh1", "10d10!<9kl10+3", "1000d1000kh500"}) {
+  // have no exact method here; 1000d1000kh500 is beyond the bound; 1000d20r<=19 reaches the
+  // limit of a roll's draws often (each die drawn some 20 times).
+  for (const char* text : {"3d6!=3kh2", "4d6!dh1", "10d10!<9kl10+3", "1000d1000kh500", "1000d20r<=19"}) {
     const RollExpression roll = Expression(text);
     EXPECT_FALSE(dice::ExactDistribution(roll)) << text;
     const dice::RollOdds odds = dice::ComputeOdds(roll);

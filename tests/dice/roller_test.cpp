@@ -186,6 +186,21 @@ TEST(Roller, EachDieStopsAtItsLimitOfDraws) {
     EXPECT_EQ(result.total, 300);
   }
   {
+    SCOPED_TRACE("the whole roll's draws: every written die still drawn once");
+    const std::int32_t most = dice::RollLimits::kMaxDraws;
+    const RollResult result = dice::Roll(Expression("300d6!+10d6"), [](std::int32_t range) { return range - 1; });
+    std::size_t drawn = 0;
+    for (const dice::TermRoll& term : result.terms) drawn += term.dice.size();
+    EXPECT_EQ(drawn, static_cast<std::size_t>(most));
+    EXPECT_TRUE(result.terms[0].capped);
+    // The chains that fit, then a die of a single draw for each written die left.
+    EXPECT_EQ(result.terms[1].dice.size(), 10u);
+    EXPECT_FALSE(result.terms[0].dice.back().exploded);
+    const RollResult ones = dice::Roll(Expression("1000d6r1"), [](std::int32_t) { return 0; });
+    EXPECT_EQ(ones.terms[0].dice.size(), static_cast<std::size_t>(most));
+    EXPECT_EQ(ones.total, 1000);
+  }
+  {
     SCOPED_TRACE("a chain that rerolls once and explodes counts both");
     const RollResult result = dice::Roll(Expression("1d6ro1!"), [](std::int32_t range) { return range - 1; });
     EXPECT_EQ(result.terms[0].dice.size(), static_cast<std::size_t>(limit));

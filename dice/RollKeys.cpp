@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dice/Dice.h"
+#include "dice/HelpPhrases.h"
 #include "dice/RollParser.h"
 #include "dice/RollPhrases.h"
 #include "dice/Roller.h"
@@ -140,9 +141,18 @@ void RollKeys::Repeat() {
   StopThenSpeak(RollPhrases::Repeating(lastRoll_));
 }
 
-void RollKeys::Help() { StopThenSpeak(RollPhrases::Help()); }
+void RollKeys::Help() { StopThenSpeak(HelpPhrases::Instructions()); }
 
-void RollKeys::TableHelp() { StopThenSpeak(RollPhrases::TableHelp(saved_)); }
+void RollKeys::TableHelp() {
+  StopThenSpeak(HelpPhrases::Section(helpSection_));
+  helpSection_ = (helpSection_ + 1) % HelpPhrases::kSections;
+}
+
+void RollKeys::ReadSavedRolls() { StopThenSpeak(RollPhrases::SavedRolls(saved_)); }
+
+void RollKeys::Silence() { output_.StopSpeech(); }
+
+void RollKeys::NoUse() { StopThenSpeak(HelpPhrases::NoUse()); }
 
 void RollKeys::Tick() {
   clock_.Stop();

@@ -79,9 +79,16 @@ class RollKeys {
   // Enter: the last history line (a saved roll: as it was spoken), or the roll being keyed
   // in, again; or that there is none yet.
   void Repeat();
-  // F1 and Shift+F1.
+  // F1: the instructions, and the sentence that leads on to Shift+F1. Shift+F1: the next part
+  // of the keys' help (HelpPhrases), the first again after the last.
   void Help();
   void TableHelp();
+  // Ctrl+0: each saved roll, its Control key, name and dice; or that there is none.
+  void ReadSavedRolls();
+  // Ctrl alone: what is being said stops, and nothing else changes.
+  void Silence();
+  // A key with no use: a short answer that points to F1.
+  void NoUse();
   // The clock ran out: the pending roll is rolled.
   void Tick();
 
@@ -133,6 +140,7 @@ class RollKeys {
   QString lastDice_;  // the single dice of the last roll, as Space reads them
   std::vector<SavedRoll> saved_;
   bool brief_ = false;
+  int helpSection_ = 0;  // the part of the help Shift+F1 speaks next
   HistoryReview review_;
   SaveConfirmation confirm_;
   std::optional<SavedRoll> last_;  // the last roll made, slot 0

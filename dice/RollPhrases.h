@@ -102,8 +102,6 @@ class RollPhrases {
   static QString Deleted(const QString& removed);
   static QString LineEmpty();
   static QString NoEarlierRolls();
-  // The typed roll line's keys, for the help of table play.
-  static QString RollLineHelp();
 
   static QString Repeating(const QString& line);
 
@@ -120,8 +118,8 @@ class RollPhrases {
   static QString SlotsOneToNine();
   static QString SlotHolds(int slot, const QString& name);
   static QString Help();
-  // The keys of table play, then each saved roll: 'Control 1: Longsword, d8 plus 3.'
-  static QString TableHelp(const std::vector<SavedRoll>& saved);
+  // Each saved roll: 'Control 1: Longsword, d8 plus 3.'; with none, where they are saved.
+  static QString SavedRolls(const std::vector<SavedRoll>& saved);
 };
 
 }  // namespace dice

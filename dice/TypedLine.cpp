@@ -49,6 +49,9 @@ TypedLine::Entered TypedLine::Enter(const QString& text) {
   if (const std::optional<AskedLine> asked = SplitQuestion(text)) {
     const OddsAnswer answer = AnswerOdds(*asked);
     if (!answer.answered) {
+      // The answer before was to another question: it goes from the line and the status.
+      answer_.clear();
+      if (status_) status_(QString());
       Say(CannotAnswer(answer.text));
       return Entered::Kept;
     }

@@ -25,7 +25,8 @@ class TypedLine {
   // True while the program's own voice echoes the line (false beside a screen reader).
   void SetEcho(bool echo) { echo_ = echo; }
   bool Echo() const { return echo_; }
-  // Where an answer is shown as well as spoken: the window's status line.
+  // Where an answer is shown as well as spoken: the window's status line. A question that
+  // cannot be answered shows the empty text, which takes the answer before it away.
   void SetStatus(std::function<void(const QString&)> show) { status_ = std::move(show); }
 
   // The line takes the focus: 'Roll'.

@@ -43,6 +43,7 @@
 #include "speech/VorpethSpeech.h"
 #include "ui/AboutSettings.h"
 #include "ui/PlayerControls.h"
+#include "ui/SpareKeys.h"
 #include "ui/UniResources.h"
 #include "ui/WindowFit.h"
 #include "ui_FrmMain.h"
@@ -171,6 +172,10 @@ TMain::TMain(QWidget* parent)
   // The answer to a question of odds is shown in the status line too.
   typedLine_->SetStatus([this](const QString& text) { ShowAnswer(text); });
 
+  // No context menu: one opened by the Menu key is heard by no one and swallows the next
+  // keys; that key is answered as any key without a use.
+  ui->History->setContextMenuPolicy(Qt::NoContextMenu);
+  ui->RollLine->setContextMenuPolicy(Qt::NoContextMenu);
   ui->History->installEventFilter(this);
   installEventFilter(this);
   setFocusProxy(ui->History);
@@ -331,8 +336,9 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  if (watched != ui->History && watched != this && watched != ui->RollLine) return false;
+  if (ControlAlone(event)) RunGuarded([this] { rollKeys_->Silence(); });
   if (watched == ui->RollLine) return RollLineEvent(event);
-  if (watched != ui->History && watched != this) return false;
 
   // The window's own keys are claimed before any shortcut or the history's own handling
   // sees them, so that the key press comes here whatever the layout makes of the key.
@@ -358,7 +364,11 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
   // it would anyway.
   bool tableKey = false;
   RunGuarded([this, watched, key, &tableKey] { tableKey = TableKeyPress(watched, *key); });
-  return tableKey;
+  if (tableKey) return true;
+  // No key meets silence; the arrows still move the history's caret.
+  if (!ui::IsSpareKey(*key, FScreenReaderRunning && FScreenReaderRunning())) return false;
+  RunGuarded([this] { rollKeys_->NoUse(); });
+  return !ui::MovesCaret(*key);
 }
 
 // ---- Handlers --------------------------------------------------------------------------
@@ -517,6 +527,12 @@ bool TMain::RollLineEvent(QEvent* event) {
   bool consumed = false;
   RunGuarded([&] {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    // '/' on the open, empty line is the key that opened it, pressed again.
+    if (text.isEmpty() && key->text() == QLatin1String("/")) {
+      typedLine_->Open();
+      consumed = true;
+      return;
+    }
     switch (key->key()) {
       case Qt::Key_Escape:
         CloseRollLine();
@@ -571,6 +587,22 @@ bool TMain::RollLineEvent(QEvent* event) {
 }
 
 // ---- The window's own keys --------------------------------------------------------------
+
+bool TMain::ControlAlone(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
+      event->type() != QEvent::ShortcutOverride)
+    return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Control) {
+    if (event->type() != QEvent::KeyRelease) FControlAlone = false;  // a chord with Control
+    return false;
+  }
+  if (key->isAutoRepeat()) return false;
+  if (event->type() == QEvent::KeyPress) FControlAlone = true;
+  // The release of a Control pressed with no other key (once, though the window's filter
+  // sees the event after the history's).
+  return event->type() == QEvent::KeyRelease && std::exchange(FControlAlone, false);
+}
 
 bool TMain::IsControlKey(const QKeyEvent& key) const {
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
@@ -631,7 +663,9 @@ bool TMain::ControlKeyPress(const QKeyEvent& key) {
   }
   const int digit = ui::DigitRowKey(key, ui::ScanCodesAreKeycodes());
   if (digit < 0) return false;
-  if (digit == 0) {
+  if (digit == 0 && !shift) {
+    rollKeys_->ReadSavedRolls();
+  } else if (digit == 0) {
     Speech->Stop();
     SpeakLine(dice::RollPhrases::SlotsOneToNine());
   } else if (shift) {
@@ -732,8 +766,9 @@ void TMain::SaveSettings(const std::vector<ui::SettingChange>& changes) {
 // ---- Helpers ---------------------------------------------------------------------------
 
 void TMain::ShowAnswer(const QString& text) {
-  FAnswerShown = true;
-  ShowStatusText(text);
+  // No answer (a question refused) gives the line back to the speech's status.
+  FAnswerShown = !text.isEmpty();
+  ShowStatusText(FAnswerShown ? text : FSpeechStatusText);
 }
 
 void TMain::AddHistory(const QString& Line) {

@@ -102,11 +102,14 @@ class TMain : public QWidget {
   void OpenRollLine();
   void CloseRollLine();
   // The status line shows the answer to a question of odds until the next roll, or until
-  // the speech's status changes.
+  // the speech's status changes; an empty answer (a question refused) clears it.
   void ShowAnswer(const QString& text);
   // The line's own keys; true when the event is consumed.
   bool RollLineEvent(QEvent* event);
 
+  // True at the release of Control pressed alone, which silences the speech; every key event
+  // goes through it.
+  bool ControlAlone(const QEvent* event);
   // The window's own keys (the history review, rate, voice, brief speech, copying, saving
   // and rolling saved rolls by the digit row); true when key is one of them.
   bool IsControlKey(const QKeyEvent& key) const;
@@ -154,6 +157,7 @@ class TMain : public QWidget {
   bool FAnswerShown = false;
 
   bool FShown = false;
+  bool FControlAlone = false;  // Control is down, and no other key came with it
   // The key press History's filter passed on last: the same event then propagates to the
   // window, whose filter must not handle it a second time.
   const QEvent* FHistoryKey = nullptr;

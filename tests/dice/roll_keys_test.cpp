@@ -79,7 +79,8 @@ using test_support::SeedForFaces;
 struct Row {
   const char* name;
   // "F2" ... "F9", "S-F5" (Shift), "C-1" (Ctrl), "+", "-", "0" ... "9", "a", "d", "Space",
-  // "Enter", "BS" (Backspace), "F1", "S-F1"; "wait" lets the pending roll happen.
+  // "Enter", "BS" (Backspace), "F1", "S-F1", "C-0", "Ctrl" (Control alone), "x" (a key without
+  // a use); "wait" lets the pending roll happen.
   std::vector<const char*> keys;
   std::vector<std::pair<int, int>> faces;  // the draws the rolls make, in order
   std::vector<const char*> speech;
@@ -124,8 +125,14 @@ class RollKeysTest : public ::testing::Test {
       keys.AddDie(Sides(key));
     else if (key.starts_with("F"))
       keys.Die(Sides(key));
+    else if (key == "C-0")
+      keys.ReadSavedRolls();
     else if (key.starts_with("C-"))
       keys.Saved(std::stoi(key.substr(2)));
+    else if (key == "Ctrl")
+      keys.Silence();
+    else if (key == "x")
+      keys.NoUse();
     else if (key == "Space")
       keys.ReadLastDice();
     else if (key == "Enter")
@@ -177,7 +184,23 @@ class RollKeysTest : public ::testing::Test {
 
 const char kHelp[] =
     "We are pleased to be your magical dice, Zevrin. Roll dice by pressing the function keys.. By pressing more than "
-    "once, rolls are stacked. Press enter to make me repeat the last roll.";
+    "once, rolls are stacked. Press enter to make me repeat the last roll. Shift F1 tells the other keys, one part "
+    "at each press: the roll line and its odds, the history, the voice and the saved rolls.";
+const char kSection1[] =
+    "Part 1 of 5, the dice keys. F2 to F9 pick a die; pressed again they stack, and Shift adds another kind. While "
+    "the roll waits: plus or minus with digits, A for advantage, D disadvantage; Backspace takes back.";
+const char kSection2[] =
+    "Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3 and press Enter. A question mark and a "
+    "number after the roll asks its odds instead. Escape leaves the line.";
+const char kSection3[] =
+    "Part 3 of 5, the history. Page Up and Down read it a roll at a time, Home and End its ends. Space reads the "
+    "dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.";
+const char kSection4[] =
+    "Part 4 of 5, the voice. Control Up and Down, faster or slower; Control Shift Up and Down, another voice; "
+    "Control B, brief speech. Control alone stops the speech. Escape quits.";
+const char kSection5[] =
+    "Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, and "
+    "Control 0 reads them all.";
 
 const Row kRows[] = {
     // Plain rolls: the count spoken at each key, the die and the result after the wait.
@@ -473,22 +496,37 @@ const Row kRows[] = {
      {{8, 5}, {12, 9}},
      {R, "Longsword: d8 plus 3", " rolled 8", R, "1", R, "5", "d12", " rolled 9"},
      {"1d12 rolled 9", "Longsword 1d8+3 rolled 8 [5]"}},
-    {"Shift+F1 speaks the table keys and the saved rolls",
-     {"S-F1"},
+    {"Shift+F1 speaks one part of the keys at each press, then the first again",
+     {"S-F1", "S-F1", "S-F1", "S-F1", "S-F1", "S-F1"},
+     {},
+     {R, kSection1, R, kSection2, R, kSection3, R, kSection4, R, kSection5, R, kSection1},
+     {}},
+    {"Control 0 reads the saved rolls alone",
+     {"C-0"},
      {},
      {R,
-      "Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a "
-      "single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the "
-      "single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file. Control Shift "
-      "with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and "
-      "End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make "
-      "the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B "
-      "switches brief speech, the result alone, on or off. Backspace takes back the last digit of a modifier being "
-      "typed. Slash opens a line to type any roll, such as 4d6kh3, "
-      "3d6! or 8d10>=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed "
-      "before. Control 1: Longsword, d8 plus 3. Control 2: Attack, "
-      "d20 plus 5 with advantage. Control 9: Fireball, 2d6, 2 d6 plus d4 minus 1."},
+      "Control 1: Longsword, d8 plus 3. Control 2: Attack, d20 plus 5 with advantage. Control 9: Fireball, 2d6, 2 d6 "
+      "plus d4 minus 1."},
      {}},
+    // Control alone silences what is being said and nothing more: the pending roll goes on.
+    {"Control alone stops the speech", {"F1", "Ctrl"}, {}, {R, kHelp, R}, {}},
+    {"Control alone while a roll waits",
+     {"F4", "F4", "Ctrl"},
+     {{6, 2}, {6, 6}},
+     {R, "1", R, "2", R, "d6", " rolled 8"},
+     {"2d6 rolled 8"}},
+    {"Control alone halfway through the help, and the help goes on at its next part",
+     {"S-F1", "Ctrl", "S-F1"},
+     {},
+     {R, kSection1, R, R, kSection2},
+     {}},
+    // A key without a use answers briefly, and a pending roll goes on.
+    {"a key without a use", {"x"}, {}, {R, "No use here; F1 for help."}, {}},
+    {"a key without a use while a roll waits",
+     {"F8", "x"},
+     {{20, 11}},
+     {R, "1", R, "No use here; F1 for help.", "d20", " rolled 11"},
+     {"1d20 rolled 11"}},
 };
 
 TEST_F(RollKeysTest, EveryKeySequenceIsSpokenStepByStepAndWritten) {

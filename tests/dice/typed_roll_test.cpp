@@ -92,12 +92,10 @@ TEST_F(TypedRollTest, SavedRollsTakeTheNotation) {
   EXPECT_EQ(out_.history, (std::vector<std::string>{"Abilities 4d6kh3 rolled 12 [2, 2 dropped, 4, 6]",
                                                     "Pool Dex 3d10>=8 rolled 2 successes [9, 1, 10]"}));
   out_.said.clear();
-  keys_.TableHelp();
-  ASSERT_EQ(out_.said.size(), 2u);
-  EXPECT_NE(out_.said[1].find("Control 1: Abilities, 4 d6 keep highest 3. Control 2: Pool, 3 d10, successes on 8 or "
-                              "more."),
-            std::string::npos)
-      << out_.said[1];
+  keys_.ReadSavedRolls();
+  EXPECT_EQ(out_.said, (std::vector<std::string>{kStop,
+                                                 "Control 1: Abilities, 4 d6 keep highest 3. Control 2: Pool, "
+                                                 "3 d10, successes on 8 or more."}));
 }
 
 }  // namespace

@@ -121,6 +121,22 @@ TEST_F(RollLineTest, EscLeavesTheLineWithoutRollingAndTheProgramRuns) {
   EXPECT_TRUE(HistoryLines().front().startsWith(QStringLiteral("1d6 rolled ")));
 }
 
+// A slip of the notation is answered with the word meant, and nothing is rolled; Control
+// alone silences in the line as anywhere.
+TEST_F(RollLineTest, ALabelOneLetterFromAdvIsAnsweredWithTheWordAndControlAloneSilences) {
+  Open();
+  QTest::keyClicks(line_, QStringLiteral("1d20+5 avd"));
+  runtime_.ClearLog();
+  QTest::keyClick(line_, Qt::Key_Return);
+  EXPECT_EQ(Speech(), Said({nullptr, "Cannot roll: did you mean 'adv' for 'avd' (column 8)."}));
+  EXPECT_TRUE(HistoryLines().isEmpty());
+  runtime_.ClearLog();
+  QTest::keyPress(line_, Qt::Key_Control);
+  QTest::keyRelease(line_, Qt::Key_Control);
+  EXPECT_EQ(Speech(), Said({nullptr}));
+  EXPECT_EQ(line_->text(), QStringLiteral("1d20+5 avd"));
+}
+
 TEST_F(RollLineTest, BesideAScreenReaderOnlyTheRollIsSpoken) {
   window_->SetScreenReaderQuery([] { return true; });
   Open();

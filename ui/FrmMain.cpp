@@ -32,9 +32,9 @@
 #include <chrono>
 #include <utility>
 
-#include "dice/RollKeys.h"
-#include "dice/RollPhrases.h"
-#include "dice/TypedLine.h"
+#include "dice/phrases/RollPhrases.h"
+#include "dice/play/RollKeys.h"
+#include "dice/play/TypedLine.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/tts/Dispatcher.h"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "dice/DiceNotation.h"
+#include "dice/notation/DiceNotation.h"
 #include "ui/SettingChange.h"
 
 class QAction;

@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "dice/DiceNotation.h"
-#include "dice/RollParser.h"
+#include "dice/notation/DiceNotation.h"
+#include "dice/notation/RollParser.h"
 
 namespace {
 

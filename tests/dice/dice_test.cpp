@@ -7,7 +7,7 @@
 #include <numeric>
 #include <vector>
 
-#include "dice/Dice.h"
+#include "dice/notation/Dice.h"
 #include "platform/Random.h"
 
 namespace {

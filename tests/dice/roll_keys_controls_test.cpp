@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "dice/RollKeys.h"
-#include "dice/RollMemory.h"
+#include "dice/play/RollKeys.h"
+#include "dice/play/RollMemory.h"
 #include "platform/Random.h"
 
 namespace {

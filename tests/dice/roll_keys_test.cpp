@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "dice/PendingRoll.h"
-#include "dice/RollKeys.h"
-#include "dice/RollParser.h"
+#include "dice/notation/RollParser.h"
+#include "dice/play/PendingRoll.h"
+#include "dice/play/RollKeys.h"
 #include "platform/Random.h"
 #include "resources/Resources.h"
 #include "tests/support/seed.h"

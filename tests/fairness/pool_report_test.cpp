@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "dice/Dice.h"
-#include "dice/DicePool.h"
+#include "dice/notation/Dice.h"
+#include "dice/notation/DicePool.h"
 #include "platform/Random.h"
 #include "tools/fairness/Report.h"
 

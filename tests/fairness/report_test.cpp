@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "dice/Dice.h"
+#include "dice/notation/Dice.h"
 #include "platform/Random.h"
 #include "tools/fairness/Report.h"
 

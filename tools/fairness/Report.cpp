@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "dice/Distribution.h"
+#include "dice/odds/Distribution.h"
 #include "tools/fairness/Statistics.h"
 
 namespace fairness {

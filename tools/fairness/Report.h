@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "dice/Dice.h"
-#include "dice/DicePool.h"
+#include "dice/notation/Dice.h"
+#include "dice/notation/DicePool.h"
 
 namespace fairness {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "dice/Dice.h"
-#include "dice/DicePool.h"
+#include "dice/notation/Dice.h"
+#include "dice/notation/DicePool.h"
 #include "platform/Random.h"
 #include "tools/fairness/NotationRows.h"
 #include "tools/fairness/Report.h"

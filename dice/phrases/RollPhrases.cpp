@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/RollPhrases.h"
+#include "dice/phrases/RollPhrases.h"
 
 #include <QCoreApplication>
 #include <QLocale>

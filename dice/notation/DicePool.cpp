@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/DicePool.h"
+#include "dice/notation/DicePool.h"
 
 #include <algorithm>
 
-#include "dice/Dice.h"
+#include "dice/notation/Dice.h"
 
 namespace dice {
 

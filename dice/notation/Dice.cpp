@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/Dice.h"
+#include "dice/notation/Dice.h"
 
 #include "platform/Random.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/RollMemory.h"
+#include "dice/play/RollMemory.h"
 
 namespace dice {
 

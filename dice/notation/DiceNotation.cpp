@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/DiceNotation.h"
+#include "dice/notation/DiceNotation.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <utility>
 
-#include "dice/RollParser.h"
+#include "dice/notation/RollParser.h"
 
 namespace dice {
 

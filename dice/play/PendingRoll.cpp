@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/PendingRoll.h"
+#include "dice/play/PendingRoll.h"
 
 #include <algorithm>
 

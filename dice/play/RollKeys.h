@@ -17,11 +17,11 @@
 #include <optional>
 #include <vector>
 
-#include "dice/DiceNotation.h"
-#include "dice/DicePool.h"
-#include "dice/PendingRoll.h"
-#include "dice/RollExpression.h"
-#include "dice/RollMemory.h"
+#include "dice/notation/DiceNotation.h"
+#include "dice/notation/DicePool.h"
+#include "dice/notation/RollExpression.h"
+#include "dice/play/PendingRoll.h"
+#include "dice/play/RollMemory.h"
 
 namespace dice {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/RollKeys.h"
+#include "dice/play/RollKeys.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "dice/Dice.h"
-#include "dice/HelpPhrases.h"
-#include "dice/RollParser.h"
-#include "dice/RollPhrases.h"
-#include "dice/Roller.h"
+#include "dice/notation/Dice.h"
+#include "dice/notation/RollParser.h"
+#include "dice/notation/Roller.h"
+#include "dice/phrases/HelpPhrases.h"
+#include "dice/phrases/RollPhrases.h"
 
 namespace dice {
 

@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "dice/DiceNotation.h"
-#include "dice/DicePool.h"
-#include "dice/RollExpression.h"
-#include "dice/Roller.h"
+#include "dice/notation/DiceNotation.h"
+#include "dice/notation/DicePool.h"
+#include "dice/notation/RollExpression.h"
+#include "dice/notation/Roller.h"
 
 namespace dice {
 

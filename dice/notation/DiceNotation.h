@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "dice/DicePool.h"
-#include "dice/RollExpression.h"
+#include "dice/notation/DicePool.h"
+#include "dice/notation/RollExpression.h"
 
 namespace dice {
 

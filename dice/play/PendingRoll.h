@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "dice/DiceNotation.h"
-#include "dice/DicePool.h"
+#include "dice/notation/DiceNotation.h"
+#include "dice/notation/DicePool.h"
 
 namespace dice {
 

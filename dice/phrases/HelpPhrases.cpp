@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/HelpPhrases.h"
+#include "dice/phrases/HelpPhrases.h"
 
 #include <QCoreApplication>
 
-#include "dice/RollPhrases.h"
+#include "dice/phrases/RollPhrases.h"
 
 namespace dice {
 

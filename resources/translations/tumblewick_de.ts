@@ -356,6 +356,10 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>unerwartetes &apos;%1&apos; in Spalte %2; erwartet werden Würfel wie 2d6 oder eine Zahl</translation>
     </message>
+    <message>
+        <source>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</source>
+        <translation>meintest du &apos;%1&apos; statt &apos;%2&apos; (Spalte %3)</translation>
+    </message>
 </context>
 <context>
     <name>RollPhrases</name>
@@ -554,10 +558,6 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>Keine früheren Würfe.</translation>
-    </message>
-    <message>
-        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
-        <translation>Schrägstrich öffnet eine Zeile für jeden Wurf, etwa 4d6kh3, 3d6! oder 8d10&gt;=7 und eine Bezeichnung; Eingabe würfelt ihn, Escape verlässt sie, und Pfeil hoch und runter holen die zuvor eingegebenen Würfe zurück.</translation>
     </message>
 </context>
 <context>
@@ -872,10 +872,6 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>Auf Steuerung %1 liegt kein gespeicherter Wurf.</translation>
     </message>
     <message>
-        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
-        <translation>Tasten fürs Spiel am Tisch. Solange ein Wurf wartet: Plus oder Minus und dann bis zu drei Ziffern geben einen Modifikator; A gibt einem einzelnen W20 Vorteil und D Nachteil; Umschalt mit einer Funktionstaste legt einen Würfel dieser Art dazu. Die Leertaste liest die einzelnen Würfel des letzten Wurfs vor. Steuerung mit 1 bis 9 würfelt einen Wurf, der in der Einstellungsdatei gespeichert ist.</translation>
-    </message>
-    <message>
         <source>Control %1: %2, %3.</source>
         <translation>Steuerung %1: %2, %3.</translation>
     </message>
@@ -1031,10 +1027,6 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>Auf Steuerung %1 liegt %2; noch einmal drücken zum Ersetzen</translation>
     </message>
     <message>
-        <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
-        <translation>Steuerung und Umschalt mit 1 bis 9 speichert den letzten Wurf dort. Bild auf und Bild ab lesen den Verlauf Wurf für Wurf, Pos1 und Ende seinen ältesten und neuesten Wurf, und Steuerung C kopiert den zuletzt gelesenen Wurf. Steuerung Pfeil auf und Steuerung Pfeil ab machen die Stimme schneller oder langsamer, Steuerung Umschalt Pfeil auf und ab wechseln die Stimme, und Steuerung B schaltet die kurze Ansage, nur das Ergebnis, ein oder aus.</translation>
-    </message>
-    <message>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Einen Wurf wie 4d6kh3 eingeben, dann Eingabe; Esc verlässt</translation>
     </message>
@@ -1101,8 +1093,39 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>Nichts zu löschen.</translation>
     </message>
     <message>
-        <source>Backspace takes back the last digit of a modifier being typed.</source>
-        <translation>Die Rücktaste nimmt die letzte Ziffer eines Modifikators zurück, der gerade eingegeben wird.</translation>
+        <source>Shift F1 tells the other keys, one part at each press: the roll line and its odds, the history, the voice and the saved rolls.</source>
+        <extracomment>Follows the instructions of F1: the key for the rest of the help.</extracomment>
+        <translation>Umschalt F1 nennt die anderen Tasten, einen Teil bei jedem Druck: die Wurfzeile und ihre Chancen, den Verlauf, die Stimme und die gespeicherten Würfe.</translation>
+    </message>
+    <message>
+        <source>Part 1 of 5, the dice keys. F2 to F9 pick a die, again to stack, Shift for another kind. Then plus or minus with digits; A advantage, D disadvantage; Backspace takes back.</source>
+        <extracomment>The first part of Shift+F1&apos;s help.</extracomment>
+        <translation>Teil 1 von 5, die Würfeltasten. F2 bis F9 wählen einen Würfel, nochmals zum Stapeln, Umschalt für eine andere Art. Dann Plus oder Minus mit Ziffern; A Vorteil, D Nachteil; Rücktaste nimmt zurück.</translation>
+    </message>
+    <message>
+        <source>Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark and a number after it asks the odds instead. Escape leaves it.</source>
+        <translation>Teil 2 von 5, die Wurfzeile. Schrägstrich öffnet sie: tippe einen Wurf wie 4W6kh3, dann Eingabe. Ein Fragezeichen und eine Zahl danach fragen stattdessen die Chancen. Escape verlässt sie.</translation>
+    </message>
+    <message>
+        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
+        <translation>Teil 3 von 5, der Verlauf. Bild auf und ab lesen ihn Wurf für Wurf, Pos1 und Ende seine Enden. Leertaste liest die Würfel, R würfelt erneut, Eingabe wiederholt, Steuerung C kopiert, Steuerung Umschalt Entf löscht.</translation>
+    </message>
+    <message>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Escape quits.</source>
+        <translation>Teil 4 von 5, die Stimme. Steuerung Pfeil auf und ab, schneller oder langsamer; mit Umschalt, eine andere Stimme; Steuerung B, kurze Ansage. Steuerung allein bricht die Ansage ab. Escape beendet.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, and Control 0 reads them all.</source>
+        <translation>Teil 5 von 5, gespeicherte Würfe. Steuerung 1 bis 9 würfelt einen, Steuerung Umschalt 1 bis 9 speichert dort den letzten Wurf, und Steuerung 0 liest alle vor.</translation>
+    </message>
+    <message>
+        <source>No use here; F1 for help.</source>
+        <extracomment>A key that does nothing in the window.</extracomment>
+        <translation>Hier ohne Funktion; F1 für Hilfe.</translation>
+    </message>
+    <message>
+        <source>No saved rolls.</source>
+        <translation>Keine gespeicherten Würfe.</translation>
     </message>
 </context>
 <context>

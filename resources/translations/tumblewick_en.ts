@@ -356,6 +356,10 @@ The command line overrides the file.</translation>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</translation>
     </message>
+    <message>
+        <source>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</source>
+        <translation>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</translation>
+    </message>
 </context>
 <context>
     <name>RollPhrases</name>
@@ -554,10 +558,6 @@ The command line overrides the file.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>No earlier rolls.</translation>
-    </message>
-    <message>
-        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
-        <translation>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</translation>
     </message>
 </context>
 <context>
@@ -872,10 +872,6 @@ The command line overrides the file.</translation>
         <translation>No saved roll on Control %1.</translation>
     </message>
     <message>
-        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
-        <translation>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</translation>
-    </message>
-    <message>
         <source>Control %1: %2, %3.</source>
         <translation>Control %1: %2, %3.</translation>
     </message>
@@ -1031,10 +1027,6 @@ The command line overrides the file.</translation>
         <translation>Control %1 holds %2; press again to replace</translation>
     </message>
     <message>
-        <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
-        <translation>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</translation>
-    </message>
-    <message>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Type a roll such as 4d6kh3, then Enter; Esc leaves</translation>
     </message>
@@ -1101,8 +1093,39 @@ The command line overrides the file.</translation>
         <translation>Nothing to delete.</translation>
     </message>
     <message>
-        <source>Backspace takes back the last digit of a modifier being typed.</source>
-        <translation>Backspace takes back the last digit of a modifier being typed.</translation>
+        <source>Shift F1 tells the other keys, one part at each press: the roll line and its odds, the history, the voice and the saved rolls.</source>
+        <extracomment>Follows the instructions of F1: the key for the rest of the help.</extracomment>
+        <translation>Shift F1 tells the other keys, one part at each press: the roll line and its odds, the history, the voice and the saved rolls.</translation>
+    </message>
+    <message>
+        <source>Part 1 of 5, the dice keys. F2 to F9 pick a die, again to stack, Shift for another kind. Then plus or minus with digits; A advantage, D disadvantage; Backspace takes back.</source>
+        <extracomment>The first part of Shift+F1&apos;s help.</extracomment>
+        <translation>Part 1 of 5, the dice keys. F2 to F9 pick a die, again to stack, Shift for another kind. Then plus or minus with digits; A advantage, D disadvantage; Backspace takes back.</translation>
+    </message>
+    <message>
+        <source>Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark and a number after it asks the odds instead. Escape leaves it.</source>
+        <translation>Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark and a number after it asks the odds instead. Escape leaves it.</translation>
+    </message>
+    <message>
+        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
+        <translation>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</translation>
+    </message>
+    <message>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Escape quits.</source>
+        <translation>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Escape quits.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, and Control 0 reads them all.</source>
+        <translation>Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, and Control 0 reads them all.</translation>
+    </message>
+    <message>
+        <source>No use here; F1 for help.</source>
+        <extracomment>A key that does nothing in the window.</extracomment>
+        <translation>No use here; F1 for help.</translation>
+    </message>
+    <message>
+        <source>No saved rolls.</source>
+        <translation>No saved rolls.</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,10 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>&apos;%1&apos; inesperado en la columna %2; se esperaban dados como 2d6 o un número</translation>
     </message>
+    <message>
+        <source>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</source>
+        <translation>¿querías decir &apos;%1&apos; en lugar de &apos;%2&apos;? (columna %3)</translation>
+    </message>
 </context>
 <context>
     <name>RollPhrases</name>
@@ -554,10 +558,6 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>No hay tiradas anteriores.</translation>
-    </message>
-    <message>
-        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
-        <translation>La barra abre una línea para escribir cualquier tirada, como 4d6kh3, 3d6! u 8d10&gt;=7 y una etiqueta; Intro la tira, Escape la cierra, y Arriba y Abajo recuperan las tiradas escritas antes.</translation>
     </message>
 </context>
 <context>
@@ -872,10 +872,6 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>No hay ninguna tirada guardada en Control %1.</translation>
     </message>
     <message>
-        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
-        <translation>Teclas para jugar en la mesa. Mientras una tirada espera: más o menos y luego hasta tres cifras añaden un modificador; A da ventaja a un único d20 y D desventaja; Mayúsculas con una tecla de función añade un dado de ese tipo. Espacio lee cada dado de la última tirada. Control con 1 a 9 lanza una tirada guardada en el archivo de configuración.</translation>
-    </message>
-    <message>
         <source>Control %1: %2, %3.</source>
         <translation>Control %1: %2, %3.</translation>
     </message>
@@ -1031,10 +1027,6 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>Control %1 tiene %2; pulsa otra vez para sustituirla</translation>
     </message>
     <message>
-        <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
-        <translation>Control Mayúsculas con 1 a 9 guarda ahí la última tirada. Re Pág y Av Pág leen el historial tirada a tirada, Inicio y Fin su tirada más antigua y la más reciente, y Control C copia la última tirada leída. Control flecha arriba y Control flecha abajo hacen la voz más rápida o más lenta, Control Mayúsculas flecha arriba y flecha abajo cambian de voz, y Control B activa o desactiva el habla breve, solo el resultado.</translation>
-    </message>
-    <message>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Escribe una tirada como 4d6kh3 y pulsa Intro; Esc sale</translation>
     </message>
@@ -1101,8 +1093,39 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>No hay nada que borrar.</translation>
     </message>
     <message>
-        <source>Backspace takes back the last digit of a modifier being typed.</source>
-        <translation>Retroceso borra la última cifra del modificador que se está escribiendo.</translation>
+        <source>Shift F1 tells the other keys, one part at each press: the roll line and its odds, the history, the voice and the saved rolls.</source>
+        <extracomment>Follows the instructions of F1: the key for the rest of the help.</extracomment>
+        <translation>Mayúsculas F1 dice las demás teclas, una parte en cada pulsación: la línea de tirada y sus probabilidades, el historial, la voz y las tiradas guardadas.</translation>
+    </message>
+    <message>
+        <source>Part 1 of 5, the dice keys. F2 to F9 pick a die, again to stack, Shift for another kind. Then plus or minus with digits; A advantage, D disadvantage; Backspace takes back.</source>
+        <extracomment>The first part of Shift+F1&apos;s help.</extracomment>
+        <translation>Parte 1 de 5, las teclas de dados. F2 a F9 eligen un dado, otra vez para apilar, Mayúsculas para otro tipo. Luego más o menos con cifras; A ventaja, D desventaja; Retroceso deshace.</translation>
+    </message>
+    <message>
+        <source>Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark and a number after it asks the odds instead. Escape leaves it.</source>
+        <translation>Parte 2 de 5, la línea de tirada. La barra la abre: escribe una tirada como 4d6kh3 y luego Intro. Un signo de interrogación y un número detrás preguntan las probabilidades. Escape la cierra.</translation>
+    </message>
+    <message>
+        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
+        <translation>Parte 3 de 5, el historial. Re Pág y Av Pág lo leen tirada a tirada, Inicio y Fin sus extremos. Espacio lee los dados, R vuelve a tirar, Intro repite, Control C copia, Control Mayúsculas Supr lo borra.</translation>
+    </message>
+    <message>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Escape quits.</source>
+        <translation>Parte 4 de 5, la voz. Control flecha arriba y abajo, más rápido o más lento; con Mayúsculas, otra voz; Control B, habla breve. Control solo detiene el habla. Escape sale.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, and Control 0 reads them all.</source>
+        <translation>Parte 5 de 5, las tiradas guardadas. Control 1 a 9 lanza una, Control Mayúsculas 1 a 9 guarda ahí la última tirada, y Control 0 las lee todas.</translation>
+    </message>
+    <message>
+        <source>No use here; F1 for help.</source>
+        <extracomment>A key that does nothing in the window.</extracomment>
+        <translation>Sin uso aquí; F1 para ayuda.</translation>
+    </message>
+    <message>
+        <source>No saved rolls.</source>
+        <translation>No hay tiradas guardadas.</translation>
     </message>
 </context>
 <context>

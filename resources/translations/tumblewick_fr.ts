@@ -356,6 +356,10 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>&apos;%1&apos; inattendu à la colonne %2&#xa0;; des dés comme 2d6 ou un nombre sont attendus</translation>
     </message>
+    <message>
+        <source>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</source>
+        <translation>vouliez-vous dire &apos;%1&apos; au lieu de &apos;%2&apos; (colonne %3)</translation>
+    </message>
 </context>
 <context>
     <name>RollPhrases</name>
@@ -554,10 +558,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>Aucun lancer précédent.</translation>
-    </message>
-    <message>
-        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
-        <translation>La barre oblique ouvre une ligne où taper n&apos;importe quel lancer, par exemple 4d6kh3, 3d6! ou 8d10&gt;=7 et une étiquette&#xa0;; Entrée le lance, Échap la quitte, et Haut et Bas rappellent les lancers tapés avant.</translation>
     </message>
 </context>
 <context>
@@ -872,10 +872,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>Aucun lancer enregistré sur Contrôle %1.</translation>
     </message>
     <message>
-        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
-        <translation>Touches pour jouer à la table. Tant qu&apos;un lancer attend&#xa0;: plus ou moins, puis jusqu&apos;à trois chiffres, ajoute un modificateur&#xa0;; A donne l&apos;avantage à un seul d20 et D le désavantage&#xa0;; Maj avec une touche de fonction ajoute un dé de ce type. Espace lit chaque dé du dernier lancer. Contrôle avec 1 à 9 lance un jet enregistré dans le fichier de réglages.</translation>
-    </message>
-    <message>
         <source>Control %1: %2, %3.</source>
         <translation>Contrôle %1&#xa0;: %2, %3.</translation>
     </message>
@@ -1031,10 +1027,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>Contrôle %1 contient %2&#xa0;; appuyez encore pour le remplacer</translation>
     </message>
     <message>
-        <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
-        <translation>Contrôle Majuscule avec 1 à 9 y enregistre le dernier lancer. Page précédente et Page suivante lisent l&apos;historique un lancer à la fois, Début et Fin son lancer le plus ancien et le plus récent, et Contrôle C copie le dernier lancer lu. Contrôle flèche haut et Contrôle flèche bas rendent la voix plus rapide ou plus lente, Contrôle Majuscule flèche haut et flèche bas changent de voix, et Contrôle B active ou désactive l&apos;annonce brève, le résultat seul.</translation>
-    </message>
-    <message>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Tapez un lancer comme 4d6kh3, puis Entrée&#xa0;; Échap pour sortir</translation>
     </message>
@@ -1101,8 +1093,39 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>Rien à effacer.</translation>
     </message>
     <message>
-        <source>Backspace takes back the last digit of a modifier being typed.</source>
-        <translation>Retour arrière efface le dernier chiffre du modificateur en cours de saisie.</translation>
+        <source>Shift F1 tells the other keys, one part at each press: the roll line and its odds, the history, the voice and the saved rolls.</source>
+        <extracomment>Follows the instructions of F1: the key for the rest of the help.</extracomment>
+        <translation>Maj F1 donne les autres touches, une partie à chaque appui&#xa0;: la ligne de lancer et ses chances, l&apos;historique, la voix et les lancers enregistrés.</translation>
+    </message>
+    <message>
+        <source>Part 1 of 5, the dice keys. F2 to F9 pick a die, again to stack, Shift for another kind. Then plus or minus with digits; A advantage, D disadvantage; Backspace takes back.</source>
+        <extracomment>The first part of Shift+F1&apos;s help.</extracomment>
+        <translation>Partie 1 sur 5, les touches de dés. F2 à F9 choisissent un dé, encore pour empiler, Maj pour une autre sorte. Puis plus ou moins avec des chiffres&#xa0;; A avantage, D désavantage&#xa0;; Retour arrière reprend.</translation>
+    </message>
+    <message>
+        <source>Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark and a number after it asks the odds instead. Escape leaves it.</source>
+        <translation>Partie 2 sur 5, la ligne de lancer. La barre oblique l&apos;ouvre&#xa0;: tapez un lancer comme 4d6kh3, puis Entrée. Un point d&apos;interrogation et un nombre après demandent plutôt les chances. Échap la quitte.</translation>
+    </message>
+    <message>
+        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
+        <translation>Partie 3 sur 5, l&apos;historique. Page précédente et suivante le lisent lancer par lancer, Début et Fin ses deux bouts. Espace lit les dés, R relance, Entrée répète, Contrôle C copie, Contrôle Maj Suppr l&apos;efface.</translation>
+    </message>
+    <message>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Escape quits.</source>
+        <translation>Partie 4 sur 5, la voix. Contrôle flèche haut et bas, plus vite ou plus lentement&#xa0;; avec Maj, une autre voix&#xa0;; Contrôle B, l&apos;annonce brève. Contrôle seul arrête la parole. Échap quitte.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, and Control 0 reads them all.</source>
+        <translation>Partie 5 sur 5, les lancers enregistrés. Contrôle 1 à 9 en lance un, Contrôle Maj 1 à 9 y enregistre le dernier lancer, et Contrôle 0 les lit tous.</translation>
+    </message>
+    <message>
+        <source>No use here; F1 for help.</source>
+        <extracomment>A key that does nothing in the window.</extracomment>
+        <translation>Sans effet ici&#xa0;; F1 pour l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>No saved rolls.</source>
+        <translation>Aucun lancer enregistré.</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,10 @@ De opdrachtregel gaat voor het bestand.</translation>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>onverwachte &apos;%1&apos; in kolom %2; verwacht werden dobbelstenen zoals 2d6 of een getal</translation>
     </message>
+    <message>
+        <source>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</source>
+        <translation>bedoelde je &apos;%1&apos; in plaats van &apos;%2&apos; (kolom %3)</translation>
+    </message>
 </context>
 <context>
     <name>RollPhrases</name>
@@ -554,10 +558,6 @@ De opdrachtregel gaat voor het bestand.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>Geen eerdere worpen.</translation>
-    </message>
-    <message>
-        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
-        <translation>Schuine streep opent een regel om elke worp te typen, zoals 4d6kh3, 3d6! of 8d10&gt;=7 en een label; Enter gooit hem, Escape verlaat de regel, en Omhoog en Omlaag halen eerder getypte worpen terug.</translation>
     </message>
 </context>
 <context>
@@ -872,10 +872,6 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>Geen bewaarde worp onder Control %1.</translation>
     </message>
     <message>
-        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
-        <translation>Toetsen voor aan tafel. Zolang een worp wacht: plus of min en dan tot drie cijfers geeft een modifier; A geeft één d20 voordeel en D nadeel; Shift met een functietoets voegt een dobbelsteen van die soort toe. Spatie leest de losse dobbelstenen van de laatste worp voor. Control met 1 tot 9 gooit een worp die in het instellingenbestand bewaard is.</translation>
-    </message>
-    <message>
         <source>Control %1: %2, %3.</source>
         <translation>Control %1: %2, %3.</translation>
     </message>
@@ -1031,10 +1027,6 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>Onder Control %1 staat %2; druk nog eens om te vervangen</translation>
     </message>
     <message>
-        <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
-        <translation>Control Shift met 1 tot 9 bewaart de laatste worp daar. Page Up en Page Down lezen de geschiedenis worp voor worp, Home en End de oudste en de nieuwste worp, en Control C kopieert de laatst gelezen worp. Control pijl omhoog en Control pijl omlaag maken de stem sneller of langzamer, Control Shift pijl omhoog en omlaag wisselen van stem, en Control B zet korte spraak, alleen de uitkomst, aan of uit.</translation>
-    </message>
-    <message>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Typ een worp zoals 4d6kh3, dan Enter; Esc verlaat</translation>
     </message>
@@ -1101,8 +1093,39 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>Niets te wissen.</translation>
     </message>
     <message>
-        <source>Backspace takes back the last digit of a modifier being typed.</source>
-        <translation>Backspace haalt het laatste cijfer weg van een modifier die wordt getypt.</translation>
+        <source>Shift F1 tells the other keys, one part at each press: the roll line and its odds, the history, the voice and the saved rolls.</source>
+        <extracomment>Follows the instructions of F1: the key for the rest of the help.</extracomment>
+        <translation>Shift F1 noemt de andere toetsen, een deel bij elke druk: de worpregel en de kansen, de geschiedenis, de stem en de bewaarde worpen.</translation>
+    </message>
+    <message>
+        <source>Part 1 of 5, the dice keys. F2 to F9 pick a die, again to stack, Shift for another kind. Then plus or minus with digits; A advantage, D disadvantage; Backspace takes back.</source>
+        <extracomment>The first part of Shift+F1&apos;s help.</extracomment>
+        <translation>Deel 1 van 5, de dobbelsteentoetsen. F2 tot F9 kiezen een dobbelsteen, nog eens om te stapelen, Shift voor een andere soort. Dan plus of min met cijfers; A voordeel, D nadeel; Backspace neemt terug.</translation>
+    </message>
+    <message>
+        <source>Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark and a number after it asks the odds instead. Escape leaves it.</source>
+        <translation>Deel 2 van 5, de worpregel. Schuine streep opent hem: typ een worp zoals 4d6kh3, dan Enter. Een vraagteken en een getal erna vragen de kansen. Escape verlaat hem.</translation>
+    </message>
+    <message>
+        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
+        <translation>Deel 3 van 5, de geschiedenis. Page Up en Down lezen hem worp voor worp, Home en End de uiteinden. Spatie leest de stenen, R gooit opnieuw, Enter herhaalt, Control C kopieert, Control Shift Delete wist.</translation>
+    </message>
+    <message>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Escape quits.</source>
+        <translation>Deel 4 van 5, de stem. Control pijl omhoog en omlaag, sneller of langzamer; met Shift, een andere stem; Control B, korte spraak. Control alleen stopt de spraak. Escape sluit af.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, and Control 0 reads them all.</source>
+        <translation>Deel 5 van 5, bewaarde worpen. Control 1 tot 9 gooit er een, Control Shift 1 tot 9 bewaart daar de laatste worp, en Control 0 leest ze allemaal voor.</translation>
+    </message>
+    <message>
+        <source>No use here; F1 for help.</source>
+        <extracomment>A key that does nothing in the window.</extracomment>
+        <translation>Hier geen functie; F1 voor hulp.</translation>
+    </message>
+    <message>
+        <source>No saved rolls.</source>
+        <translation>Geen bewaarde worpen.</translation>
     </message>
 </context>
 <context>

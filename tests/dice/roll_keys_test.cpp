@@ -187,20 +187,20 @@ const char kHelp[] =
     "once, rolls are stacked. Press enter to make me repeat the last roll. Shift F1 tells the other keys, one part "
     "at each press: the roll line and its odds, the history, the voice and the saved rolls.";
 const char kSection1[] =
-    "Part 1 of 5, the dice keys. F2 to F9 pick a die; pressed again they stack, and Shift adds another kind. While "
-    "the roll waits: plus or minus with digits, A for advantage, D disadvantage; Backspace takes back.";
+    "Part 1 of 5, the dice keys. F2 to F9 pick a die, again to stack, Shift for another kind. Then plus "
+    "or minus with digits; A advantage, D disadvantage; Backspace takes back.";
 const char kSection2[] =
-    "Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3 and press Enter. A question mark and a "
-    "number after the roll asks its odds instead. Escape leaves the line.";
+    "Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark "
+    "and a number after it asks the odds instead. Escape leaves it.";
 const char kSection3[] =
-    "Part 3 of 5, the history. Page Up and Down read it a roll at a time, Home and End its ends. Space reads the "
-    "dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.";
+    "Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads "
+    "the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.";
 const char kSection4[] =
-    "Part 4 of 5, the voice. Control Up and Down, faster or slower; Control Shift Up and Down, another voice; "
-    "Control B, brief speech. Control alone stops the speech. Escape quits.";
+    "Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, "
+    "brief speech. Control alone stops the speech. Escape quits.";
 const char kSection5[] =
-    "Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, and "
-    "Control 0 reads them all.";
+    "Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, "
+    "and Control 0 reads them all.";
 
 const Row kRows[] = {
     // Plain rolls: the count spoken at each key, the die and the result after the wait.

@@ -5,81 +5,106 @@
 
 namespace dice {
 
-bool PendingRoll::IsPlain() const { return extra_.empty() && modifier_ == 0 && advantage_ == Advantage::None; }
+namespace {
 
-DiceSpec PendingRoll::Spec() const {
-  DiceSpec spec;
-  if (count_ > 0) spec.groups.push_back({count_, sides_});
-  spec.groups.insert(spec.groups.end(), extra_.begin(), extra_.end());
-  spec.modifier = sign_ * modifier_;
-  spec.advantage = advantage_;
-  return spec;
+// A die of the keys: numbered, added, nothing else; the d100 is a numbered die of 100 sides.
+DiceTerm KeyedTerm(std::int32_t sides) {
+  DiceTerm term;
+  term.count = 0;
+  term.sides = sides;
+  return term;
+}
+
+}  // namespace
+
+bool PendingRoll::IsPlain() const {
+  return roll_.dice.size() == 1 && roll_.constant == 0 && roll_.advantage == Advantage::None;
+}
+
+std::int32_t PendingRoll::Count() const {
+  if (Empty()) return 0;
+  return roll_.advantage == Advantage::None ? roll_.dice.front().count : 1;
 }
 
 std::int32_t PendingRoll::Dice() const {
-  std::int32_t dice = count_;
-  for (const DiceGroup& group : extra_) dice += group.count;
-  return dice;
+  std::int32_t dice = 0;
+  for (const DiceTerm& term : roll_.dice) dice += term.count;
+  return roll_.advantage == Advantage::None ? dice : dice - 1;
+}
+
+bool PendingRoll::IsSingleD20() const {
+  return roll_.dice.size() == 1 && roll_.dice.front().sides == 20 && Count() == 1;
+}
+
+void PendingRoll::EndAdvantage() {
+  if (roll_.advantage == Advantage::None) return;
+  DiceTerm& d20 = roll_.dice.front();
+  d20.count = 1;
+  d20.selection = Selection::None;
+  d20.selectionCount = 0;
+  roll_.advantage = Advantage::None;
+}
+
+void PendingRoll::SetModifier(std::int32_t value) {
+  modifier_ = value;
+  roll_.constant = sign_ * modifier_;
 }
 
 std::int32_t PendingRoll::Stack(std::int32_t sides) {
-  if (sides == sides_ && extra_.empty()) {
+  if (!Empty() && sides == Sides() && roll_.dice.size() == 1) {
     if (Dice() >= kMaxDice) return 0;
-    ++count_;
-    advantage_ = Advantage::None;  // no longer a single d20
+    EndAdvantage();  // no longer a single d20
+    ++roll_.dice.front().count;
     digits_ = -1;
-    return count_;
+    return Count();
   }
   Clear();
-  sides_ = sides;
-  count_ = 1;
-  return count_;
+  roll_.dice.push_back(KeyedTerm(sides));
+  roll_.dice.front().count = 1;
+  return 1;
 }
 
 std::int32_t PendingRoll::AddKind(std::int32_t sides) {
   if (Dice() >= kMaxDice) return 0;
-  std::int32_t count = 0;
-  if (count_ <= 0) {
-    sides_ = sides;
-    count = count_ = 1;
-  } else if (sides == sides_) {
-    count = ++count_;
-  } else {
-    auto group = std::find_if(extra_.begin(), extra_.end(), [sides](const DiceGroup& g) { return g.sides == sides; });
-    if (group == extra_.end()) group = extra_.insert(extra_.end(), {0, sides});
-    count = ++group->count;
-  }
-  // Advantage belongs to a single d20; a die added ends the modifier being typed.
-  if (!IsSingleD20(Spec().groups)) advantage_ = Advantage::None;
+  // Advantage belongs to a single d20: any die added ends it; a die added ends the modifier
+  // being typed.
+  EndAdvantage();
   digits_ = -1;
-  return count;
+  auto term =
+      std::find_if(roll_.dice.begin(), roll_.dice.end(), [sides](const DiceTerm& t) { return t.sides == sides; });
+  if (term == roll_.dice.end()) term = roll_.dice.insert(roll_.dice.end(), KeyedTerm(sides));
+  return ++term->count;
 }
 
 void PendingRoll::Sign(int sign) {
   sign_ = sign < 0 ? -1 : 1;
-  modifier_ = 0;
+  SetModifier(0);
   digits_ = 0;
 }
 
 PendingRoll::Digit PendingRoll::AddDigit(int digit) {
   if (digits_ < 0) return Digit::NoSign;
   if (digits_ >= kMaxModifierDigits) return Digit::TooMany;
-  modifier_ = modifier_ * 10 + digit;
+  SetModifier(modifier_ * 10 + digit);
   ++digits_;
   return Digit::Added;
 }
 
 bool PendingRoll::SetAdvantage(Advantage advantage) {
   digits_ = -1;
-  if (!IsSingleD20(Spec().groups)) return false;
-  advantage_ = advantage;
+  if (!IsSingleD20()) return false;
+  DiceTerm& d20 = roll_.dice.front();
+  d20.count = 2;
+  d20.selection = advantage == Advantage::Advantage ? Selection::KeepHighest : Selection::KeepLowest;
+  d20.selectionCount = 1;
+  roll_.advantage = advantage;
   return true;
 }
 
 PendingRoll::Removed PendingRoll::RemoveLast() {
   if (digits_ > 0) {
     const int digit = modifier_ % 10;
-    modifier_ /= 10;
+    SetModifier(modifier_ / 10);
     --digits_;
     return {Removed::Kind::Digit, digit};
   }

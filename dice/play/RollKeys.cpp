@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "dice/notation/Dice.h"
 #include "dice/notation/RollParser.h"
 #include "dice/notation/Roller.h"
 #include "dice/phrases/HelpPhrases.h"
@@ -28,27 +27,27 @@ void RollKeys::Answer(const QString& text, const QString& lastRoll) {
 }
 
 QString RollKeys::PendingText() const {
-  return pending_.IsPlain() ? Number(pending_.Count()) : RollPhrases::WrittenDice(pending_.Spec());
+  return pending_.IsPlain() ? Number(pending_.Count()) : RollPhrases::KeyedDice(pending_.Expression());
 }
 
 void RollKeys::Die(std::int32_t sides) {
   clock_.Stop();
-  const bool advantage = pending_.Spec().advantage != Advantage::None;
+  const bool advantage = pending_.Expression().advantage != Advantage::None;
   const std::int32_t count = pending_.Stack(sides);
-  if (count == 0) return Answer(RollPhrases::TooManyDice(), lastRoll_);
+  if (count == 0) return Answer(RollPhrases::TooManyDice(kMaxDice), lastRoll_);
   // The running count, even while a modifier waits: the roll completes it. A second d20 ends
   // advantage, which is said.
-  const bool dropped = advantage && count > 1 && pending_.Spec().advantage == Advantage::None;
+  const bool dropped = advantage && count > 1 && pending_.Expression().advantage == Advantage::None;
   Answer(dropped ? RollPhrases::AdvantageDropped(Number(count)) : Number(count), Number(count));
 }
 
 void RollKeys::AddDie(std::int32_t sides) {
   clock_.Stop();
-  const bool advantage = pending_.Spec().advantage != Advantage::None;
+  const bool advantage = pending_.Expression().advantage != Advantage::None;
   const std::int32_t count = pending_.AddKind(sides);
-  if (count == 0) return Answer(RollPhrases::TooManyDice(), lastRoll_);
+  if (count == 0) return Answer(RollPhrases::TooManyDice(kMaxDice), lastRoll_);
   const QString dice = RollPhrases::CountedDice(count, sides);
-  const bool dropped = advantage && pending_.Spec().advantage == Advantage::None;
+  const bool dropped = advantage && pending_.Expression().advantage == Advantage::None;
   Answer(dropped ? RollPhrases::AdvantageDropped(dice) : dice, PendingText());
 }
 
@@ -104,8 +103,8 @@ bool RollKeys::SetAdvantage(Advantage advantage) {
 }
 
 void RollKeys::ReadLastDice() {
-  if (lastDice_.isEmpty()) return StopThenSpeak(RollPhrases::NoRollYet());
-  StopThenSpeak(lastDice_);
+  const HistoryEntry* entry = review_.LastSpokenEntry();
+  StopThenSpeak(entry ? RollPhrases::EntryDice(*entry) : RollPhrases::NoRollYet());
 }
 
 void RollKeys::Saved(int slot) {
@@ -119,7 +118,8 @@ void RollKeys::Saved(int slot) {
   output_.StopSpeech();
   const SavedRoll roll = *saved;  // the output may change the saved rolls while it speaks
   // Enter repeats it as it was heard, not as the history writes it.
-  lastRoll_ = RollWritten(roll.roll, roll.label.isEmpty() ? roll.name : roll.name + QLatin1Char(' ') + roll.label);
+  lastRoll_ = RollMade(roll.roll, roll.label.isEmpty() ? roll.name : roll.name + QLatin1Char(' ') + roll.label,
+                       RollForm::Notation);
 }
 
 bool RollKeys::Typed(const QString& line) {
@@ -132,7 +132,7 @@ bool RollKeys::Typed(const QString& line) {
   clock_.Stop();
   pending_.Clear();
   output_.StopSpeech();
-  RollWritten(*parsed.roll, parsed.label);
+  RollMade(*parsed.roll, parsed.label, RollForm::Notation);
   return true;
 }
 
@@ -157,54 +157,26 @@ void RollKeys::NoUse() { StopThenSpeak(HelpPhrases::NoUse()); }
 void RollKeys::Tick() {
   clock_.Stop();
   if (pending_.Empty()) return;
-  if (pending_.IsPlain()) return RollPlain();
-  const DiceSpec spec = pending_.Spec();
+  // Until the roll is written, Enter completes a plain roll's count with its dice ('3d6').
+  if (pending_.IsPlain()) lastRoll_ = RollPhrases::PlainDice(pending_.Count(), pending_.Sides());
+  const RollExpression roll = pending_.Expression();
   pending_.Clear();
-  RollSpec(spec, {});
+  RollMade(roll, {}, RollForm::Keys);
 }
 
-void RollKeys::RollPlain() {
-  const std::int32_t count = pending_.Count();
-  const std::int32_t sides = pending_.Sides();
-  lastRoll_ = RollPhrases::PlainDice(count, sides);
-  // No stop: the die follows the count still being spoken.
-  if (!brief_) output_.Speak(RollPhrases::Die(sides));
-  const DiceRoll roll = RollDice(count, sides);
-  lastDice_ = RollPhrases::DiceList(roll.faces);
-  const RolledText text = RollPhrases::PlainResult(count, sides, roll.total);
-  lastRoll_ = text.line;
-  Finished(text.line, ExpressionOf(pending_.Spec()), {});
-  output_.Speak(brief_ ? text.brief : text.result);
-  pending_.Clear();
-}
-
-void RollKeys::RollSpec(const DiceSpec& spec, const QString& name) {
-  if (!brief_) output_.Speak(RollPhrases::PoolDice(spec, name));
-  const PoolRoll roll = RollPool(spec);
-  const RolledText text = RollPhrases::PoolResult(spec, roll, name);
-  lastDice_ = RollPhrases::DiceList(roll.faces);
-  lastRoll_ = text.line;
-  Finished(text.line, ExpressionOf(spec), name);
-  output_.Speak(brief_ ? text.brief : text.result);
-}
-
-QString RollKeys::RollWritten(const RollExpression& roll, const QString& label) {
-  const QString dice = RollPhrases::NotationDice(roll, label);
+QString RollKeys::RollMade(const RollExpression& roll, const QString& label, RollForm form) {
+  // No stop: the dice follow the answer still being spoken.
+  const QString dice = RollPhrases::DiceSpoken(roll, label, form);
   if (!brief_) output_.Speak(dice);
   const RollResult result = Roll(roll);
-  const RolledText text = RollPhrases::NotationResult(roll, result, label);
-  lastDice_ = RollPhrases::NotationDiceList(roll, result);
+  const RolledText text = RollPhrases::Rolled(roll, result, label, form);
   lastRoll_ = text.line;
-  Finished(text.line, roll, label);
+  output_.AddHistory(text.line);
+  review_.Add({roll, result, label, form, text.line});
+  last_ = SavedRoll{0, label, roll, {}};
   output_.Speak(brief_ ? text.brief : text.result);
   // ' rolled 9' follows the dice as it is; 'rolled a natural 20...' after a space.
   return text.result.startsWith(QLatin1Char(' ')) ? dice + text.result : dice + QLatin1Char(' ') + text.result;
-}
-
-void RollKeys::Finished(const QString& line, const RollExpression& roll, const QString& name) {
-  output_.AddHistory(line);
-  review_.Add(line);
-  last_ = SavedRoll{0, name, roll, {}};
 }
 
 void RollKeys::ToggleBrief() {

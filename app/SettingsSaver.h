@@ -9,10 +9,6 @@
 
 namespace app {
 
-// A value as the settings file's reader reads it back: written as it is, or in double quotes
-// where the reader would otherwise take its own quotes away.
-QString SettingValueText(const QString& value);
-
 // Writes each change into the settings file at path (the program passes
 // platform::SettingsPath()), reading the file as it is at that moment.
 ui::SettingsSaver MakeSettingsSaver(const QString& path);

@@ -14,17 +14,14 @@
 #include <optional>
 #include <span>
 
+#include "app/SettingsDocument.h"
+
 namespace app {
-
-// The largest settings file the program edits; a larger one is left alone.
-inline constexpr qsizetype kMaxSettingsFileBytes = 1024 * 1024;
-
-// Whether bytes are text the settings file may hold: UTF-8 without a NUL.
-bool IsSettingsText(QByteArrayView bytes);
 
 // One key to set. An empty section is the top of the file: the lines before any section header,
 // and any [General] section (in any case), which INI readers take as the same place. Other
-// sections match their name in any case. The value is written after "key = " exactly as given.
+// sections match their name in any case. The value is the value to be read back: the document
+// puts it in double quotes where it must (SettingsDocument::Set).
 struct SettingLine {
   QString section;
   QString key;
@@ -37,15 +34,8 @@ struct SettingsEdit {
   QString error;  // one translated phrase, such as "the settings file is not a UTF-8 text file"
 };
 
-// Sets each key in the file's bytes; pure. An existing key keeps its line's indentation, its
-// spelling up to and including '=' and the space after it, and its line ending; only the value
-// is replaced. A key given more than once in its section is set on its first line and its other
-// lines become comments ("; " in front), so every reader sees the one value. A missing key is
-// inserted after the last key of its section (in number order where the section's keys are all
-// numbers); a missing top-level key goes before the first section, a missing section is added at
-// the end. New lines take the line ending of the line before them (else the file's first, else
-// "\n"). Fails for text that is not UTF-8 (or holds a NUL), and for a key or value that could not
-// stand on one line.
+// Sets each key in the file's bytes (SettingsDocument::Set); pure. Fails for text that is not
+// UTF-8 (or holds a NUL), and for a key or value that could not stand on one line.
 SettingsEdit EditSettingsText(QByteArrayView file, std::span<const SettingLine> lines);
 
 // The file operations SaveSettingsFile makes after reading, replaceable by tests to simulate

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -32,6 +34,7 @@
 #include <chrono>
 #include <utility>
 
+#include "dice/phrases/HistoryPhrases.h"
 #include "dice/phrases/RollPhrases.h"
 #include "dice/play/RollKeys.h"
 #include "dice/play/TypedLine.h"
@@ -99,6 +102,7 @@ class TMain::RollPorts final : public dice::RollOutput, public dice::RollClock {
   void StopSpeech() override { window_.Speech->Stop(); }
   void Speak(const QString& text) override { window_.SpeakLine(text); }
   void AddHistory(const QString& line) override { window_.AddHistory(line); }
+  void Written(const dice::HistoryEntry& entry) override { window_.HistoryWritten(entry); }
   void Start(std::chrono::milliseconds delay) override { window_.rollTimer->start(delay); }
   void Stop() override { window_.rollTimer->stop(); }
 
@@ -196,6 +200,44 @@ void TMain::ChooseVoice(const QString& voice, std::optional<std::uint32_t> rate)
 void TMain::SetBrief(bool brief) { rollKeys_->SetBrief(brief); }
 
 void TMain::SetSettingsSaver(ui::SettingsSaver saver) { FSaveSettings = std::move(saver); }
+
+void TMain::SetKeptHistory(ui::KeptHistory kept) {
+  FKeptHistory = std::move(kept);
+  std::vector<dice::HistoryEntry> earlier = std::move(FKeptHistory.earlier);
+  // Each session's rolls below a line of its own, the newest session at the top, as the
+  // newest roll is.
+  for (std::size_t i = 0; i < earlier.size(); ++i) {
+    AddHistory(earlier[i].line);
+    if (i + 1 == earlier.size() || earlier[i + 1].session != earlier[i].session) {
+      const QDateTime start = QDateTime::fromString(earlier[i].session, Qt::ISODate).toLocalTime();
+      const QLocale locale;
+      const QString when = start.isValid() ? locale.toString(start.date(), QStringLiteral("d MMMM")) +
+                                                 QLatin1Char(' ') + locale.toString(start.time(), QLocale::ShortFormat)
+                                           : QString();
+      AddHistory(dice::HistoryPhrases::EarlierSession(when));
+    }
+  }
+  rollKeys_->SetEarlier(std::move(earlier));
+}
+
+void TMain::HistoryWritten(const dice::HistoryEntry& entry) {
+  if (!FKeptHistory.keep) return;
+  const QString error = FKeptHistory.keep(entry);
+  //: Said once a session, after a roll that could not be kept for the next session; %1: why.
+  if (!error.isEmpty() && !std::exchange(FKeepFailed, true)) SpeakLine(tr("The history is not kept: %1").arg(error));
+}
+
+void TMain::ClearHistoryKey() {
+  if (!rollKeys_->ClearHistory(std::chrono::steady_clock::now())) return;
+  ui->History->clear();
+  if (!FKeptHistory.clear) return;
+  if (const QString error = FKeptHistory.clear(); !error.isEmpty()) SpeakLine(dice::HistoryPhrases::NotCleared(error));
+}
+
+void TMain::Quit() {
+  if (!rollKeys_->Pending().Empty()) rollKeys_->Tick();
+  Application::Terminate();
+}
 
 void TMain::SetScreenReaderQuery(std::function<bool()> screenReaderRunning) {
   FScreenReaderRunning = std::move(screenReaderRunning);
@@ -299,7 +341,7 @@ void TMain::ConnectHandlers() {
 }
 
 void TMain::Button1Click() {
-  RunGuarded([] { Application::Terminate(); });
+  RunGuarded([this] { Quit(); });
 }
 
 void TMain::showEvent(QShowEvent* event) {
@@ -324,7 +366,7 @@ void TMain::showEvent(QShowEvent* event) {
 void TMain::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // Closing the main window ends the program, as the Exit button does.
-  if (event->isAccepted()) Application::Terminate();
+  if (event->isAccepted()) RunGuarded([this] { Quit(); });
 }
 
 bool TMain::eventFilter(QObject* watched, QEvent* event) {
@@ -473,6 +515,10 @@ bool TMain::TableKeyPress(QObject*, const QKeyEvent& Key) {
   if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return rollKeys_->Digit(c.unicode() - u'0');
   if (c.toLower() == QLatin1Char('a')) return rollKeys_->SetAdvantage(dice::Advantage::Advantage);
   if (c.toLower() == QLatin1Char('d')) return rollKeys_->SetAdvantage(dice::Advantage::Disadvantage);
+  if (c.toLower() == QLatin1Char('r')) {
+    rollKeys_->Again();
+    return true;
+  }
   return false;
 }
 
@@ -617,6 +663,8 @@ bool TMain::IsControlKey(const QKeyEvent& key) const {
       return modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     case Qt::Key_B:
       return modifiers == Qt::ControlModifier;
+    case Qt::Key_Delete:
+      return modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     case Qt::Key_C:
       // A selection in the history is copied as any text is.
       return modifiers == Qt::ControlModifier && !ui->History->textCursor().hasSelection();
@@ -657,6 +705,9 @@ bool TMain::ControlKeyPress(const QKeyEvent& key) {
       return true;
     case Qt::Key_C:
       if (const QString entry = rollKeys_->Copy(); !entry.isEmpty()) QGuiApplication::clipboard()->setText(entry);
+      return true;
+    case Qt::Key_Delete:
+      ClearHistoryKey();
       return true;
     default:
       break;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dice/notation/DiceNotation.h"
+#include "ui/KeptHistory.h"
 #include "ui/SettingChange.h"
 
 class QAction;
@@ -60,6 +61,10 @@ class TMain : public QWidget {
   // Ctrl+Down), the voice (Ctrl+Shift+Up, Ctrl+Shift+Down), brief speech (Ctrl+B) and saved
   // rolls (Ctrl+Shift+1 ... 9). Without one, or when it fails, a change holds for the session.
   void SetSettingsSaver(ui::SettingsSaver saver);
+  // The history kept across sessions: the earlier sessions' rolls, shown below a line for
+  // each session and reached by the review keys, and where each new roll is kept. Call before
+  // the window is first shown. Without it, the history is this session's alone.
+  void SetKeptHistory(ui::KeptHistory kept);
   // Whether a screen reader runs now, asked whenever the typed roll line opens: beside one,
   // the screen reader echoes what is typed and the program does not. Without it, the
   // program's own voice echoes. Asked at each voice key too: beside one, Ctrl+Shift+Up and
@@ -123,6 +128,13 @@ class TMain : public QWidget {
   void SaveSettings(const std::vector<ui::SettingChange>& changes);
 
   void AddHistory(const QString& Line);
+  // A roll was written to the history: it is kept for the next session.
+  void HistoryWritten(const dice::HistoryEntry& entry);
+  // Ctrl+Shift+Delete: the history cleared after asking, the pane, the review and the file.
+  void ClearHistoryKey();
+  // Esc, the Exit button or closing the window: a roll still waiting is rolled first, so that
+  // it is in the history, then the program ends.
+  void Quit();
   // Replaces Speech's Text with the one line and speaks it.
   void SpeakLine(const QString& line);
   void ApplyStoredFonts();
@@ -141,6 +153,8 @@ class TMain : public QWidget {
   QString FVoice;
   std::optional<std::uint32_t> FRate;
   ui::SettingsSaver FSaveSettings;
+  ui::KeptHistory FKeptHistory;
+  bool FKeepFailed = false;  // said once a session
 
   // Speech, History and rollTimer as the roll's keys see them.
   class RollPorts;

@@ -164,6 +164,7 @@ RolledText RollPhrases::Rolled(const RollExpression& roll, const RollResult& res
 }
 
 QString RollPhrases::EntryDice(const HistoryEntry& entry) {
+  if (entry.earlier) return entry.dice;
   if (entry.form == RollForm::Notation || entry.roll.advantage != RollExpression::Advantage::None)
     return NotationDiceList(entry.roll, entry.result);
   std::vector<std::int32_t> faces;

@@ -48,6 +48,11 @@ struct HistoryEntry {
   QString label;
   RollForm form = RollForm::Notation;
   QString line;
+  // An entry kept from an earlier session: its dice as Space read them then (its result is not
+  // kept), and when that session began.
+  bool earlier = false;
+  QString dice;
+  QString session;
 };
 
 class RollPhrases {

@@ -7,6 +7,7 @@
 #include "dice/notation/RollParser.h"
 #include "dice/notation/Roller.h"
 #include "dice/phrases/HelpPhrases.h"
+#include "dice/phrases/HistoryPhrases.h"
 #include "dice/phrases/RollPhrases.h"
 
 namespace dice {
@@ -64,6 +65,15 @@ void RollKeys::Backspace() {
       return Answer(RollPhrases::Deleted(QString(QChar(u'0' + removed.value))), PendingText());
     case PendingRoll::Removed::Kind::Sign:
       return Answer(RollPhrases::Deleted(QString(QLatin1Char(removed.value < 0 ? '-' : '+'))), PendingText());
+    case PendingRoll::Removed::Kind::Die:
+      if (pending_.Empty()) {
+        clock_.Stop();
+        // Enter repeats the roll made before, as it would have without this one.
+        const HistoryEntry* newest = review_.Newest();
+        lastRoll_ = newest ? newest->line : QString();
+        return StopThenSpeak(HistoryPhrases::Cancelled());
+      }
+      return Answer(RollPhrases::Deleted(RollPhrases::Die(removed.value)), PendingText());
     case PendingRoll::Removed::Kind::Nothing:
       return Answer(RollPhrases::NothingToDelete(), PendingText());
   }
@@ -141,6 +151,46 @@ void RollKeys::Repeat() {
   StopThenSpeak(RollPhrases::Repeating(lastRoll_));
 }
 
+void RollKeys::Again() {
+  const HistoryEntry* heard = review_.LastSpokenEntry();
+  if (!heard) return StopThenSpeak(RollPhrases::NoRollYet());
+  const HistoryEntry entry = *heard;  // the roll adds an entry
+  // At once, as a saved roll: a pending roll is dropped.
+  clock_.Stop();
+  pending_.Clear();
+  output_.StopSpeech();
+  // A plain keyed roll says its count before its die, as the keys did.
+  const bool plain = entry.form == RollForm::Keys && entry.label.isEmpty() && entry.roll.dice.size() == 1 &&
+                     entry.roll.constant == 0 && entry.roll.advantage == Advantage::None;
+  output_.Speak(HistoryPhrases::Again(plain ? entry.roll.dice.front().count : 0));
+  RollMade(entry.roll, entry.label, entry.form);
+}
+
+void RollKeys::SetEarlier(std::vector<HistoryEntry> entries) {
+  review_.Clear();
+  for (HistoryEntry& entry : entries) {
+    entry.earlier = true;
+    review_.Add(std::move(entry));
+  }
+}
+
+bool RollKeys::ClearHistory(SaveConfirmation::Clock::time_point now) {
+  if (review_.Count() == 0) {
+    StopThenSpeak(RollPhrases::NoRollYet());
+    return false;
+  }
+  constexpr int kClearKey = 10;  // no slot of a saved roll
+  if (!confirmClear_.Press(kClearKey, true, now)) {
+    StopThenSpeak(HistoryPhrases::ClearAsked(review_.Count()));
+    return false;
+  }
+  review_.Clear();
+  last_.reset();
+  if (pending_.Empty()) lastRoll_.clear();
+  StopThenSpeak(HistoryPhrases::Cleared());
+  return true;
+}
+
 void RollKeys::Help() { StopThenSpeak(HelpPhrases::Instructions()); }
 
 void RollKeys::TableHelp() {
@@ -172,9 +222,12 @@ QString RollKeys::RollMade(const RollExpression& roll, const QString& label, Rol
   const RolledText text = RollPhrases::Rolled(roll, result, label, form);
   lastRoll_ = text.line;
   output_.AddHistory(text.line);
-  review_.Add({roll, result, label, form, text.line});
+  const HistoryEntry entry{roll, result, label, form, text.line, false, {}, {}};
+  review_.Add(entry);
   last_ = SavedRoll{0, label, roll, {}};
   output_.Speak(brief_ ? text.brief : text.result);
+  // After the result is on its way: whatever follows the rolls never holds the voice back.
+  output_.Written(entry);
   // ' rolled 9' follows the dice as it is; 'rolled a natural 20...' after a space.
   return text.result.startsWith(QLatin1Char(' ')) ? dice + text.result : dice + QLatin1Char(' ') + text.result;
 }
@@ -188,7 +241,8 @@ void RollKeys::Review(HistoryReview::Move move) {
   const HistoryReview::Step step = review_.Go(move);
   switch (step.kind) {
     case HistoryReview::Step::Kind::entry:
-      return StopThenSpeak(RollPhrases::ReviewEntry(step.position, step.count, step.line));
+      return StopThenSpeak(step.earlier ? HistoryPhrases::ReviewEarlier(step.position, step.count, step.line)
+                                        : RollPhrases::ReviewEntry(step.position, step.count, step.line));
     case HistoryReview::Step::Kind::first:
       return StopThenSpeak(RollPhrases::ReviewFirst());
     case HistoryReview::Step::Kind::last:

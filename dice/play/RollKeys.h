@@ -37,6 +37,10 @@ class RollOutput {
   virtual void Speak(const QString& text) = 0;
   // Adds a line at the top of the history.
   virtual void AddHistory(const QString& line) = 0;
+  // The roll just written by AddHistory, with its dice: the one place every roll passes once
+  // it is made (keyed, typed, saved or made again), for the history kept across sessions and
+  // whoever else follows the rolls. Nothing by default.
+  virtual void Written(const HistoryEntry& entry) { (void)entry; }
 };
 
 // A one-shot timer: Start arms it for delay (again from now when armed), Stop disarms it. When
@@ -66,7 +70,9 @@ class RollKeys {
   bool Sign(int sign);
   bool Digit(int digit);
   bool SetAdvantage(Advantage advantage);
-  // Backspace: the last digit (or the sign) of the modifier being typed taken away, said.
+  // Backspace: the last digit (or the sign) of the modifier being typed taken away, said;
+  // with none, the last die of the waiting roll ('d6 deleted'), and with no die left the roll
+  // is cancelled ('Roll cancelled.'): nothing is rolled.
   void Backspace();
   // Space: the single dice of the roll last heard (the newest, or the entry the review keys
   // read last), or that there is none yet.
@@ -92,6 +98,20 @@ class RollKeys {
   void NoUse();
   // The clock ran out: the pending roll is rolled.
   void Tick();
+  // R: the roll last heard or read by the review keys (keyed, typed, saved or made again, of
+  // this session or an earlier one) rolled again at once as a new roll, dropping a pending
+  // roll; or that there is none yet.
+  void Again();
+  // The rolls kept from earlier sessions, oldest first, before any roll of this one: the
+  // review keys, Space and R reach them.
+  void SetEarlier(std::vector<HistoryEntry> entries);
+  // Ctrl+Shift+Delete: asks first, with how many rolls there are; a second press within
+  // SaveConfirmation::kConfirmWindow forgets them all, says so, and returns true (the window
+  // then empties its pane and the kept history). With no roll, says so.
+  bool ClearHistory(SaveConfirmation::Clock::time_point now);
+  // The entry last heard or read by the review keys (the newest after a new roll); null with
+  // none. What R rolls again and what Ctrl+C copies.
+  const HistoryEntry* LastHeard() const { return review_.LastSpokenEntry(); }
 
   // Brief speech: a roll says its result alone ('17', 'natural 20'), not its dice before it;
   // the keys' own answers and the history stay as they are.
@@ -141,6 +161,7 @@ class RollKeys {
   int helpSection_ = 0;  // the part of the help Shift+F1 speaks next
   HistoryReview review_;
   SaveConfirmation confirm_;
+  SaveConfirmation confirmClear_;
   std::optional<SavedRoll> last_;  // the last roll made, slot 0
 };
 

@@ -175,6 +175,43 @@ The command line overrides the file.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryFile</name>
+    <message>
+        <source>the history file is a link that cannot be followed (%1)</source>
+        <translation>the history file is a link that cannot be followed (%1)</translation>
+    </message>
+    <message>
+        <source>the history file cannot be read (%1)</source>
+        <translation>the history file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>the history file is not a regular file</source>
+        <translation>the history file is not a regular file</translation>
+    </message>
+    <message>
+        <source>the history file belongs to another user</source>
+        <translation>the history file belongs to another user</translation>
+    </message>
+    <message>
+        <source>the history folder %1 cannot be made (%2)</source>
+        <translation>the history folder %1 cannot be made (%2)</translation>
+    </message>
+    <message>
+        <source>the history file cannot be written (%1)</source>
+        <translation>the history file cannot be written (%1)</translation>
+    </message>
+    <message>
+        <source>%1: the rolls of earlier sessions: %2</source>
+        <extracomment>On standard error; %1: the history file, %2: why.</extracomment>
+        <translation>%1: the rolls of earlier sessions: %2</translation>
+    </message>
+    <message>
+        <source>%1: damaged lines skipped: %2</source>
+        <extracomment>On standard error; %1: the history file, %2: how many of its lines could not be read.</extracomment>
+        <translation>%1: damaged lines skipped: %2</translation>
+    </message>
+</context>
+<context>
     <name>Odds</name>
     <message>
         <source>after the &apos;?&apos; comes a number, such as ?15 or ?&lt;=3, or nothing</source>
@@ -1121,6 +1158,55 @@ The command line overrides the file.</translation>
     <message>
         <source>No saved rolls.</source>
         <translation>No saved rolls.</translation>
+    </message>
+    <message>
+        <source>Earlier session</source>
+        <extracomment>The history pane&apos;s line above the rolls of a session before this one.</extracomment>
+        <translation>Earlier session</translation>
+    </message>
+    <message>
+        <source>Earlier session, %1</source>
+        <extracomment>The history pane&apos;s line above the rolls of a session before this one; %1: its start.</extracomment>
+        <translation>Earlier session, %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2, earlier session: %3</source>
+        <extracomment>A history entry of an earlier session reviewed by ear; %1: its place counted from the oldest, %2: the number of entries, %3: the entry as the history writes it.</extracomment>
+        <translation>%1 of %2, earlier session: %3</translation>
+    </message>
+    <message>
+        <source>again</source>
+        <extracomment>Said before a roll made again with the R key.</extracomment>
+        <translation>again</translation>
+    </message>
+    <message>
+        <source>again, %1</source>
+        <extracomment>Said before a roll of one kind of dice made again; %1: how many, which the die follows.</extracomment>
+        <translation>again, %1</translation>
+    </message>
+    <message>
+        <source>Roll cancelled.</source>
+        <extracomment>Backspace took the last die of the waiting roll away.</extracomment>
+        <translation>Roll cancelled.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history, %1 in all? Press again to clear.</source>
+        <extracomment>The first press of Control Shift Delete; %1: how many rolls the history holds, this session&apos;s and the earlier ones&apos;.</extracomment>
+        <translation>Clear the whole history, %1 in all? Press again to clear.</translation>
+    </message>
+    <message>
+        <source>history cleared</source>
+        <translation>history cleared</translation>
+    </message>
+    <message>
+        <source>The kept history could not be cleared: %1</source>
+        <extracomment>%1: why the history file could not be emptied.</extracomment>
+        <translation>The kept history could not be cleared: %1</translation>
+    </message>
+    <message>
+        <source>The history is not kept: %1</source>
+        <extracomment>Said once a session, after a roll that could not be kept for the next session; %1: why.</extracomment>
+        <translation>The history is not kept: %1</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,43 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryFile</name>
+    <message>
+        <source>the history file is a link that cannot be followed (%1)</source>
+        <translation>el archivo del historial es un enlace que no se puede seguir (%1)</translation>
+    </message>
+    <message>
+        <source>the history file cannot be read (%1)</source>
+        <translation>no se puede leer el archivo del historial (%1)</translation>
+    </message>
+    <message>
+        <source>the history file is not a regular file</source>
+        <translation>el archivo del historial no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the history file belongs to another user</source>
+        <translation>el archivo del historial pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>the history folder %1 cannot be made (%2)</source>
+        <translation>no se puede crear la carpeta del historial %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the history file cannot be written (%1)</source>
+        <translation>no se puede escribir el archivo del historial (%1)</translation>
+    </message>
+    <message>
+        <source>%1: the rolls of earlier sessions: %2</source>
+        <extracomment>On standard error; %1: the history file, %2: why.</extracomment>
+        <translation>%1: las tiradas de sesiones anteriores: %2</translation>
+    </message>
+    <message>
+        <source>%1: damaged lines skipped: %2</source>
+        <extracomment>On standard error; %1: the history file, %2: how many of its lines could not be read.</extracomment>
+        <translation>%1: líneas dañadas omitidas: %2</translation>
+    </message>
+</context>
+<context>
     <name>Odds</name>
     <message>
         <source>after the &apos;?&apos; comes a number, such as ?15 or ?&lt;=3, or nothing</source>
@@ -1121,6 +1158,55 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     <message>
         <source>No saved rolls.</source>
         <translation>No hay tiradas guardadas.</translation>
+    </message>
+    <message>
+        <source>Earlier session</source>
+        <extracomment>The history pane&apos;s line above the rolls of a session before this one.</extracomment>
+        <translation>Sesión anterior</translation>
+    </message>
+    <message>
+        <source>Earlier session, %1</source>
+        <extracomment>The history pane&apos;s line above the rolls of a session before this one; %1: its start.</extracomment>
+        <translation>Sesión anterior, %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2, earlier session: %3</source>
+        <extracomment>A history entry of an earlier session reviewed by ear; %1: its place counted from the oldest, %2: the number of entries, %3: the entry as the history writes it.</extracomment>
+        <translation>%1 de %2, sesión anterior: %3</translation>
+    </message>
+    <message>
+        <source>again</source>
+        <extracomment>Said before a roll made again with the R key.</extracomment>
+        <translation>otra vez</translation>
+    </message>
+    <message>
+        <source>again, %1</source>
+        <extracomment>Said before a roll of one kind of dice made again; %1: how many, which the die follows.</extracomment>
+        <translation>otra vez, %1</translation>
+    </message>
+    <message>
+        <source>Roll cancelled.</source>
+        <extracomment>Backspace took the last die of the waiting roll away.</extracomment>
+        <translation>Tirada cancelada.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history, %1 in all? Press again to clear.</source>
+        <extracomment>The first press of Control Shift Delete; %1: how many rolls the history holds, this session&apos;s and the earlier ones&apos;.</extracomment>
+        <translation>¿Borrar todo el historial, %1 en total? Pulsa otra vez para borrar.</translation>
+    </message>
+    <message>
+        <source>history cleared</source>
+        <translation>historial borrado</translation>
+    </message>
+    <message>
+        <source>The kept history could not be cleared: %1</source>
+        <extracomment>%1: why the history file could not be emptied.</extracomment>
+        <translation>No se pudo borrar el historial guardado: %1</translation>
+    </message>
+    <message>
+        <source>The history is not kept: %1</source>
+        <extracomment>Said once a session, after a roll that could not be kept for the next session; %1: why.</extracomment>
+        <translation>El historial no se guarda: %1</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,43 @@ La ligne de commande l'emporte sur le fichier.</translation>
     </message>
 </context>
 <context>
+    <name>HistoryFile</name>
+    <message>
+        <source>the history file is a link that cannot be followed (%1)</source>
+        <translation>le fichier d&apos;historique est un lien qui ne peut pas être suivi (%1)</translation>
+    </message>
+    <message>
+        <source>the history file cannot be read (%1)</source>
+        <translation>le fichier d&apos;historique ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the history file is not a regular file</source>
+        <translation>le fichier d&apos;historique n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the history file belongs to another user</source>
+        <translation>le fichier d&apos;historique appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the history folder %1 cannot be made (%2)</source>
+        <translation>le dossier d&apos;historique %1 ne peut pas être créé (%2)</translation>
+    </message>
+    <message>
+        <source>the history file cannot be written (%1)</source>
+        <translation>le fichier d&apos;historique ne peut pas être écrit (%1)</translation>
+    </message>
+    <message>
+        <source>%1: the rolls of earlier sessions: %2</source>
+        <extracomment>On standard error; %1: the history file, %2: why.</extracomment>
+        <translation>%1&#xa0;: les lancers des séances précédentes&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: damaged lines skipped: %2</source>
+        <extracomment>On standard error; %1: the history file, %2: how many of its lines could not be read.</extracomment>
+        <translation>%1&#xa0;: lignes endommagées ignorées&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Odds</name>
     <message>
         <source>after the &apos;?&apos; comes a number, such as ?15 or ?&lt;=3, or nothing</source>
@@ -1121,6 +1158,55 @@ La ligne de commande l'emporte sur le fichier.</translation>
     <message>
         <source>No saved rolls.</source>
         <translation>Aucun lancer enregistré.</translation>
+    </message>
+    <message>
+        <source>Earlier session</source>
+        <extracomment>The history pane&apos;s line above the rolls of a session before this one.</extracomment>
+        <translation>Séance précédente</translation>
+    </message>
+    <message>
+        <source>Earlier session, %1</source>
+        <extracomment>The history pane&apos;s line above the rolls of a session before this one; %1: its start.</extracomment>
+        <translation>Séance précédente, %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2, earlier session: %3</source>
+        <extracomment>A history entry of an earlier session reviewed by ear; %1: its place counted from the oldest, %2: the number of entries, %3: the entry as the history writes it.</extracomment>
+        <translation>%1 sur %2, séance précédente&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>again</source>
+        <extracomment>Said before a roll made again with the R key.</extracomment>
+        <translation>encore</translation>
+    </message>
+    <message>
+        <source>again, %1</source>
+        <extracomment>Said before a roll of one kind of dice made again; %1: how many, which the die follows.</extracomment>
+        <translation>encore, %1</translation>
+    </message>
+    <message>
+        <source>Roll cancelled.</source>
+        <extracomment>Backspace took the last die of the waiting roll away.</extracomment>
+        <translation>Lancer annulé.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history, %1 in all? Press again to clear.</source>
+        <extracomment>The first press of Control Shift Delete; %1: how many rolls the history holds, this session&apos;s and the earlier ones&apos;.</extracomment>
+        <translation>Effacer tout l&apos;historique, %1 en tout&#xa0;? Appuyez encore pour effacer.</translation>
+    </message>
+    <message>
+        <source>history cleared</source>
+        <translation>historique effacé</translation>
+    </message>
+    <message>
+        <source>The kept history could not be cleared: %1</source>
+        <extracomment>%1: why the history file could not be emptied.</extracomment>
+        <translation>L&apos;historique conservé n&apos;a pas pu être effacé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The history is not kept: %1</source>
+        <extracomment>Said once a session, after a roll that could not be kept for the next session; %1: why.</extracomment>
+        <translation>L&apos;historique n&apos;est pas conservé&#xa0;: %1</translation>
     </message>
 </context>
 <context>

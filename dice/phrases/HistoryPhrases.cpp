@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dice/phrases/HistoryPhrases.h"
+
+#include <QCoreApplication>
+
+#include "dice/phrases/RollPhrases.h"
+
+namespace dice {
+
+namespace {
+// Calls name it dice::HistoryText: lupdate resolves a qualified name without seeing the header.
+class HistoryText {
+  Q_DECLARE_TR_FUNCTIONS(TMain)
+};
+}  // namespace
+
+QString HistoryPhrases::EarlierSession(const QString& when) {
+  //: The history pane's line above the rolls of a session before this one.
+  if (when.isEmpty()) return dice::HistoryText::tr("Earlier session");
+  //: The history pane's line above the rolls of a session before this one; %1: its start.
+  return dice::HistoryText::tr("Earlier session, %1").arg(when);
+}
+
+QString HistoryPhrases::ReviewEarlier(int position, int count, const QString& line) {
+  //: A history entry of an earlier session reviewed by ear; %1: its place counted from the
+  //: oldest, %2: the number of entries, %3: the entry as the history writes it.
+  return dice::HistoryText::tr("%1 of %2, earlier session: %3").arg(Number(position), Number(count), line);
+}
+
+QString HistoryPhrases::Again(std::int32_t count) {
+  //: Said before a roll made again with the R key.
+  if (count <= 0) return dice::HistoryText::tr("again");
+  //: Said before a roll of one kind of dice made again; %1: how many, which the die follows.
+  return dice::HistoryText::tr("again, %1").arg(Number(count));
+}
+
+//: Backspace took the last die of the waiting roll away.
+QString HistoryPhrases::Cancelled() { return dice::HistoryText::tr("Roll cancelled."); }
+
+QString HistoryPhrases::ClearAsked(int count) {
+  //: The first press of Control Shift Delete; %1: how many rolls the history holds, this
+  //: session's and the earlier ones'.
+  return dice::HistoryText::tr("Clear the whole history, %1 in all? Press again to clear.").arg(Number(count));
+}
+
+QString HistoryPhrases::Cleared() { return dice::HistoryText::tr("history cleared"); }
+
+QString HistoryPhrases::NotCleared(const QString& why) {
+  //: %1: why the history file could not be emptied.
+  return dice::HistoryText::tr("The kept history could not be cleared: %1").arg(why);
+}
+
+}  // namespace dice

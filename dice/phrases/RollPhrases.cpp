@@ -228,6 +228,31 @@ QString RollPhrases::SavedOn(int slot) {
   return dice::Text::tr("saved on Control %1").arg(Number(slot));
 }
 
+QString RollPhrases::RateStepped(bool faster, std::uint32_t rate) {
+  const QString words = Number(static_cast<std::int32_t>(rate));
+  //: Said at the new rate; %1: the rate in words a minute.
+  return faster ? dice::Text::tr("faster, %1").arg(words) : dice::Text::tr("slower, %1").arg(words);
+}
+
+QString RollPhrases::RateAtLimit(bool faster, std::uint32_t rate) {
+  const QString words = Number(static_cast<std::int32_t>(rate));
+  //: Said at the top of the voice's rate; %1: the rate in words a minute.
+  return faster ? dice::Text::tr("fastest, %1").arg(words) : dice::Text::tr("slowest, %1").arg(words);
+}
+
+QString RollPhrases::CannotBeUsed(const QStringList& voices) {
+  //: Said when voices that could not speak were passed over; %1: their names.
+  return dice::Text::tr("%1 cannot be used.").arg(voices.join(QStringLiteral(", ")));
+}
+
+//: Said when no other voice can speak.
+QString RollPhrases::NoOtherVoice() { return dice::Text::tr("There is no other voice."); }
+
+QString RollPhrases::CouldNotSave(const QString& error) {
+  //: Said after a change that holds for this session only; %1: why the settings file was not changed.
+  return dice::Text::tr("could not save: %1").arg(error);
+}
+
 QString RollPhrases::DieKeyFirst() { return dice::Text::tr("Press a die key first."); }
 
 QString RollPhrases::RollAlreadyMade() {

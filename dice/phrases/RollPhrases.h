@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every phrase of a roll, spoken and written, for the plain keys and for table play: the
-// dice as spoken and as the history writes them, each key's answer, the result and its
-// history line, the help texts. The texts keep the window's translation context (TMain), so
+// Every phrase of a roll, spoken and written, for the plain keys, table play and the player's
+// own keys: the dice as spoken and as the history writes them, each key's answer, the result
+// and its history line, the help texts. The texts keep the window's translation context (TMain), so
 // the string tables translate them wherever they are built.
 #pragma once
 
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -61,8 +62,8 @@ class RollPhrases {
   static QString Die(std::int32_t sides);
   // A number and a kind of dice as spoken: '1 d8', '3 percentage dice'.
   static QString CountedDice(std::int32_t count, std::int32_t sides);
-  // A keyed roll as the history writes it and Enter repeats it while it waits: '1d20+5',
-  // '2d6+1d8', '1d20 advantage'.
+  // A keyed roll written as the keys write it: how its history line begins ('1d20+5',
+  // '2d6+1d8'), and what Enter repeats while it waits ('1d20 advantage').
   static QString KeyedDice(const RollExpression& roll);
   // The single dice of a roll: '4', '4 and 3', '4, 3 and 6'.
   static QString DiceList(const std::vector<std::int32_t>& faces);
@@ -135,6 +136,15 @@ class RollPhrases {
   static QString BriefOn();   // 'brief'
   static QString BriefOff();  // 'full'
   static QString SavedOn(int slot);
+  // The rate keys' answers, with the rate in words a minute: 'faster, 212', 'slowest, 80'.
+  static QString RateStepped(bool faster, std::uint32_t rate);
+  static QString RateAtLimit(bool faster, std::uint32_t rate);
+  // The voice keys' answers: voices passed over since they cannot speak, and no other voice.
+  static QString CannotBeUsed(const QStringList& voices);
+  static QString NoOtherVoice();
+  // Said after a change that holds for this session only; error: why the settings file was not
+  // changed.
+  static QString CouldNotSave(const QString& error);
   static QString SlotsOneToNine();
   static QString SlotHolds(int slot, const QString& name);
   static QString Help();

@@ -14,9 +14,14 @@ namespace dice {
 
 void RollKeys::SetSavedRolls(std::vector<SavedRoll> rolls) { saved_ = std::move(rolls); }
 
-void RollKeys::StopThenSpeak(const QString& text) {
-  output_.StopSpeech();
-  output_.Speak(text);
+void StopThenSpeak(RollOutput& output, const QString& text) {
+  output.StopSpeech();
+  output.Speak(text);
+}
+
+void StopThenSpeak(RollOutput& output, const std::function<QString()>& change) {
+  output.StopSpeech();
+  output.Speak(change());
 }
 
 void RollKeys::Answer(const QString& text, const QString& lastRoll) {
@@ -53,12 +58,12 @@ void RollKeys::AddDie(std::int32_t sides) {
 }
 
 bool RollKeys::Idle() {
-  StopThenSpeak(lastRoll_.isEmpty() ? RollPhrases::DieKeyFirst() : RollPhrases::RollAlreadyMade());
+  StopThenSpeak(output_, lastRoll_.isEmpty() ? RollPhrases::DieKeyFirst() : RollPhrases::RollAlreadyMade());
   return true;
 }
 
 void RollKeys::Backspace() {
-  if (pending_.Empty()) return StopThenSpeak(RollPhrases::NothingToDelete());
+  if (pending_.Empty()) return StopThenSpeak(output_, RollPhrases::NothingToDelete());
   const PendingRoll::Removed removed = pending_.RemoveLast();
   switch (removed.kind) {
     case PendingRoll::Removed::Kind::Digit:
@@ -71,7 +76,7 @@ void RollKeys::Backspace() {
         // Enter repeats the roll made before, as it would have without this one.
         const HistoryEntry* newest = review_.Newest();
         lastRoll_ = newest ? newest->line : QString();
-        return StopThenSpeak(HistoryPhrases::Cancelled());
+        return StopThenSpeak(output_, HistoryPhrases::Cancelled());
       }
       return Answer(RollPhrases::Deleted(RollPhrases::Die(removed.value)), PendingText());
     case PendingRoll::Removed::Kind::Nothing:
@@ -114,14 +119,14 @@ bool RollKeys::SetAdvantage(Advantage advantage) {
 
 void RollKeys::ReadLastDice() {
   const HistoryEntry* entry = review_.LastSpokenEntry();
-  StopThenSpeak(entry ? RollPhrases::EntryDice(*entry) : RollPhrases::NoRollYet());
+  StopThenSpeak(output_, entry ? RollPhrases::EntryDice(*entry) : RollPhrases::NoRollYet());
 }
 
 void RollKeys::Saved(int slot) {
   const auto saved =
       std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& roll) { return roll.slot == slot; });
   // The pending roll, if any, goes on.
-  if (saved == saved_.end()) return StopThenSpeak(RollPhrases::NoSavedRoll(slot));
+  if (saved == saved_.end()) return StopThenSpeak(output_, RollPhrases::NoSavedRoll(slot));
   // At once: a pending roll is dropped, as a different die key drops it.
   clock_.Stop();
   pending_.Clear();
@@ -135,7 +140,7 @@ void RollKeys::Saved(int slot) {
 bool RollKeys::Typed(const QString& line) {
   const ParsedRoll parsed = ParseRoll(line);
   if (!parsed.roll) {
-    StopThenSpeak(RollPhrases::NotRolled(parsed.error));
+    StopThenSpeak(output_, RollPhrases::NotRolled(parsed.error));
     return false;
   }
   // At once, as a saved roll: a pending roll is dropped.
@@ -147,13 +152,13 @@ bool RollKeys::Typed(const QString& line) {
 }
 
 void RollKeys::Repeat() {
-  if (lastRoll_.isEmpty()) return StopThenSpeak(RollPhrases::NoRollYet());
-  StopThenSpeak(RollPhrases::Repeating(lastRoll_));
+  if (lastRoll_.isEmpty()) return StopThenSpeak(output_, RollPhrases::NoRollYet());
+  StopThenSpeak(output_, RollPhrases::Repeating(lastRoll_));
 }
 
 void RollKeys::Again() {
   const HistoryEntry* heard = review_.LastSpokenEntry();
-  if (!heard) return StopThenSpeak(RollPhrases::NoRollYet());
+  if (!heard) return StopThenSpeak(output_, RollPhrases::NoRollYet());
   const HistoryEntry entry = *heard;  // the roll adds an entry
   // At once, as a saved roll: a pending roll is dropped.
   clock_.Stop();
@@ -176,33 +181,33 @@ void RollKeys::SetEarlier(std::vector<HistoryEntry> entries) {
 
 bool RollKeys::ClearHistory(SaveConfirmation::Clock::time_point now) {
   if (review_.Count() == 0) {
-    StopThenSpeak(RollPhrases::NoRollYet());
+    StopThenSpeak(output_, RollPhrases::NoRollYet());
     return false;
   }
   constexpr int kClearKey = 10;  // no slot of a saved roll
   if (!confirmClear_.Press(kClearKey, true, now)) {
-    StopThenSpeak(HistoryPhrases::ClearAsked(review_.Count()));
+    StopThenSpeak(output_, HistoryPhrases::ClearAsked(review_.Count()));
     return false;
   }
   review_.Clear();
   last_.reset();
   if (pending_.Empty()) lastRoll_.clear();
-  StopThenSpeak(HistoryPhrases::Cleared());
+  StopThenSpeak(output_, HistoryPhrases::Cleared());
   return true;
 }
 
-void RollKeys::Help() { StopThenSpeak(HelpPhrases::Instructions()); }
+void RollKeys::Help() { StopThenSpeak(output_, HelpPhrases::Instructions()); }
 
 void RollKeys::TableHelp() {
-  StopThenSpeak(HelpPhrases::Section(helpSection_));
+  StopThenSpeak(output_, HelpPhrases::Section(helpSection_));
   helpSection_ = (helpSection_ + 1) % HelpPhrases::kSections;
 }
 
-void RollKeys::ReadSavedRolls() { StopThenSpeak(RollPhrases::SavedRolls(saved_)); }
+void RollKeys::ReadSavedRolls() { StopThenSpeak(output_, RollPhrases::SavedRolls(saved_)); }
 
 void RollKeys::Silence() { output_.StopSpeech(); }
 
-void RollKeys::NoUse() { StopThenSpeak(HelpPhrases::NoUse()); }
+void RollKeys::NoUse() { StopThenSpeak(output_, HelpPhrases::NoUse()); }
 
 void RollKeys::Tick() {
   clock_.Stop();
@@ -234,33 +239,33 @@ QString RollKeys::RollMade(const RollExpression& roll, const QString& label, Rol
 
 void RollKeys::ToggleBrief() {
   brief_ = !brief_;
-  StopThenSpeak(brief_ ? RollPhrases::BriefOn() : RollPhrases::BriefOff());
+  StopThenSpeak(output_, brief_ ? RollPhrases::BriefOn() : RollPhrases::BriefOff());
 }
 
 void RollKeys::Review(HistoryReview::Move move) {
   const HistoryReview::Step step = review_.Go(move);
   switch (step.kind) {
     case HistoryReview::Step::Kind::entry:
-      return StopThenSpeak(step.earlier ? HistoryPhrases::ReviewEarlier(step.position, step.count, step.line)
-                                        : RollPhrases::ReviewEntry(step.position, step.count, step.line));
+      return StopThenSpeak(output_, step.earlier ? HistoryPhrases::ReviewEarlier(step.position, step.count, step.line)
+                                                 : RollPhrases::ReviewEntry(step.position, step.count, step.line));
     case HistoryReview::Step::Kind::first:
-      return StopThenSpeak(RollPhrases::ReviewFirst());
+      return StopThenSpeak(output_, RollPhrases::ReviewFirst());
     case HistoryReview::Step::Kind::last:
-      return StopThenSpeak(RollPhrases::ReviewLast());
+      return StopThenSpeak(output_, RollPhrases::ReviewLast());
     case HistoryReview::Step::Kind::empty:
-      return StopThenSpeak(RollPhrases::NoRollYet());
+      return StopThenSpeak(output_, RollPhrases::NoRollYet());
   }
 }
 
 QString RollKeys::Copy() {
   const QString entry = review_.LastSpoken();
-  StopThenSpeak(entry.isEmpty() ? RollPhrases::NoRollYet() : RollPhrases::Copied());
+  StopThenSpeak(output_, entry.isEmpty() ? RollPhrases::NoRollYet() : RollPhrases::Copied());
   return entry;
 }
 
 std::optional<SavedRoll> RollKeys::SaveLast(int slot, SaveConfirmation::Clock::time_point now) {
   if (!last_) {
-    StopThenSpeak(RollPhrases::NoRollYet());
+    StopThenSpeak(output_, RollPhrases::NoRollYet());
     return std::nullopt;
   }
   SavedRoll roll = *last_;
@@ -269,7 +274,7 @@ std::optional<SavedRoll> RollKeys::SaveLast(int slot, SaveConfirmation::Clock::t
   const auto held =
       std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& saved) { return saved.slot == slot; });
   if (!confirm_.Press(slot, held != saved_.end() && !(*held == roll), now)) {
-    StopThenSpeak(RollPhrases::SlotHolds(slot, held->name));
+    StopThenSpeak(output_, RollPhrases::SlotHolds(slot, held->name));
     return std::nullopt;
   }
   if (held != saved_.end())
@@ -277,7 +282,7 @@ std::optional<SavedRoll> RollKeys::SaveLast(int slot, SaveConfirmation::Clock::t
   else
     saved_.insert(
         std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& saved) { return saved.slot > slot; }), roll);
-  StopThenSpeak(RollPhrases::SavedOn(slot));
+  StopThenSpeak(output_, RollPhrases::SavedOn(slot));
   return roll;
 }
 

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,11 @@ class RollOutput {
   // whoever else follows the rolls. Nothing by default.
   virtual void Written(const HistoryEntry& entry) { (void)entry; }
 };
+
+// A key's answer: cuts off what is being said, then speaks text. The second form makes the
+// key's change between the two (a new rate, another voice) and speaks what it returns.
+void StopThenSpeak(RollOutput& output, const QString& text);
+void StopThenSpeak(RollOutput& output, const std::function<QString()>& change);
 
 // A one-shot timer: Start arms it for delay (again from now when armed), Stop disarms it. When
 // it runs out, its owner calls RollKeys::Tick.
@@ -137,8 +143,6 @@ class RollKeys {
   const QString& LastRoll() const { return lastRoll_; }
 
  private:
-  // A key's answer: cuts off what is being said and speaks text.
-  void StopThenSpeak(const QString& text);
   // The answer of a key that changed the pending roll: the wait starts again after it.
   void Answer(const QString& text, const QString& lastRoll);
   // What Enter repeats while a roll is pending: a plain roll's running count, which its roll

@@ -34,6 +34,11 @@ QString HistoryPhrases::Again(std::int32_t count) {
   return dice::HistoryText::tr("again, %1").arg(Number(count));
 }
 
+QString HistoryPhrases::Repeated(int times, const QString& dice, const QString& totals) {
+  //: Several rolls of one kind; %1: how many, %2: the roll in words, %3: their totals.
+  return dice::HistoryText::tr("%1 rolls of %2: %3").arg(Number(times), dice, totals);
+}
+
 //: Backspace took the last die of the waiting roll away.
 QString HistoryPhrases::Cancelled() { return dice::HistoryText::tr("Roll cancelled."); }
 

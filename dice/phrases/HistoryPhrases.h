@@ -21,6 +21,9 @@ class HistoryPhrases {
   // Said before a roll made again: 'again', or with a plain keyed roll's count ('again, 3'),
   // which its die completes ('again, 3', 'd6', ' rolled 11').
   static QString Again(std::int32_t count);
+  // A repeat as spoken: '6 rolls of 4 d6 keep highest 3: 12, 15, 9, 14, 11 and 16'; dice: the
+  // roll in words, totals: their list.
+  static QString Repeated(int times, const QString& dice, const QString& totals);
   // Backspace took the last die of a waiting roll away: nothing is rolled.
   static QString Cancelled();
   // The first press of the key that clears the history, with how many rolls it holds, and

@@ -9,6 +9,7 @@
 #include "dice/phrases/HelpPhrases.h"
 #include "dice/phrases/HistoryPhrases.h"
 #include "dice/phrases/RollPhrases.h"
+#include "dice/play/RollLine.h"
 
 namespace dice {
 
@@ -127,19 +128,18 @@ void RollKeys::Saved(int slot) {
       std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& roll) { return roll.slot == slot; });
   // The pending roll, if any, goes on.
   if (saved == saved_.end()) return StopThenSpeak(output_, RollPhrases::NoSavedRoll(slot));
-  // At once: a pending roll is dropped, as a different die key drops it.
-  clock_.Stop();
-  pending_.Clear();
-  output_.StopSpeech();
-  const SavedRoll roll = *saved;  // the output may change the saved rolls while it speaks
-  // Enter repeats it as it was heard, not as the history writes it.
-  lastRoll_ = RollMade(roll.roll, roll.label.isEmpty() ? roll.name : roll.name + QLatin1Char(' ') + roll.label,
-                       RollForm::Notation);
+  RollSaved(*saved);
 }
 
 bool RollKeys::Typed(const QString& line) {
+  if (IsSeveralRolls(line)) return TypedSeveral(line);
   const ParsedRoll parsed = ParseRoll(line);
   if (!parsed.roll) {
+    // A saved roll by its name, or the unique beginning of one, in any case.
+    if (const SavedRoll* saved = SavedByName(line)) {
+      RollSaved(*saved);
+      return true;
+    }
     StopThenSpeak(output_, RollPhrases::NotRolled(parsed.error));
     return false;
   }
@@ -149,6 +149,51 @@ bool RollKeys::Typed(const QString& line) {
   output_.StopSpeech();
   RollMade(*parsed.roll, parsed.label, RollForm::Notation);
   return true;
+}
+
+bool RollKeys::TypedSeveral(const QString& line) {
+  const RollLine read = ReadRollLine(line);
+  if (read.parts.empty()) {
+    StopThenSpeak(output_, RollPhrases::NotRolled(read.error));
+    return false;
+  }
+  clock_.Stop();
+  pending_.Clear();
+  output_.StopSpeech();
+  QStringList heard;
+  for (const RollPart& part : read.parts)
+    heard.append(part.times > 1 ? RollRepeated(part) : RollMade(part.roll, part.label, RollForm::Notation));
+  lastRoll_ = heard.join(QStringLiteral("; "));
+  return true;
+}
+
+const SavedRoll* RollKeys::SavedByName(const QString& typed) const {
+  const QString name = typed.trimmed();
+  if (name.isEmpty()) return nullptr;
+  const SavedRoll* found = nullptr;
+  for (const SavedRoll& roll : saved_) {
+    if (roll.name.compare(name, Qt::CaseInsensitive) == 0) return &roll;
+    if (roll.name.startsWith(name, Qt::CaseInsensitive)) {
+      if (found) return nullptr;  // not unique
+      found = &roll;
+    }
+  }
+  return found;
+}
+
+void RollKeys::RollSaved(const SavedRoll& saved) {
+  // At once: a pending roll is dropped, as a different die key drops it.
+  clock_.Stop();
+  pending_.Clear();
+  output_.StopSpeech();
+  const SavedRoll roll = saved;  // the output may change the saved rolls while it speaks
+  // A roll saved without a name is named by its dice, which the line writes already.
+  const QString name = roll.name.compare(RollNotation(roll.roll), Qt::CaseInsensitive) == 0 ? QString() : roll.name;
+  const QString label = roll.label.isEmpty() ? name
+                        : name.isEmpty()     ? roll.label
+                                             : name + QLatin1Char(' ') + roll.label;
+  // Enter repeats it as it was heard, not as the history writes it.
+  lastRoll_ = RollMade(roll.roll, label, RollForm::Notation);
 }
 
 void RollKeys::Repeat() {
@@ -219,22 +264,45 @@ void RollKeys::Tick() {
   RollMade(roll, {}, RollForm::Keys);
 }
 
+HistoryEntry RollKeys::Draw(const RollExpression& roll, const QString& label, RollForm form, RolledText& text) {
+  const RollResult result = Roll(roll);
+  text = RollPhrases::Rolled(roll, result, label, form);
+  lastRoll_ = text.line;
+  output_.AddHistory(text.line);
+  HistoryEntry entry{roll, result, label, form, text.line, false, {}, {}};
+  review_.Add(entry);
+  last_ = SavedRoll{0, label, roll, {}};
+  return entry;
+}
+
 QString RollKeys::RollMade(const RollExpression& roll, const QString& label, RollForm form) {
   // No stop: the dice follow the answer still being spoken.
   const QString dice = RollPhrases::DiceSpoken(roll, label, form);
   if (!brief_) output_.Speak(dice);
-  const RollResult result = Roll(roll);
-  const RolledText text = RollPhrases::Rolled(roll, result, label, form);
-  lastRoll_ = text.line;
-  output_.AddHistory(text.line);
-  const HistoryEntry entry{roll, result, label, form, text.line, false, {}, {}};
-  review_.Add(entry);
-  last_ = SavedRoll{0, label, roll, {}};
+  RolledText text;
+  const HistoryEntry entry = Draw(roll, label, form, text);
   output_.Speak(brief_ ? text.brief : text.result);
   // After the result is on its way: whatever follows the rolls never holds the voice back.
   output_.Written(entry);
   // ' rolled 9' follows the dice as it is; 'rolled a natural 20...' after a space.
   return text.result.startsWith(QLatin1Char(' ')) ? dice + text.result : dice + QLatin1Char(' ') + text.result;
+}
+
+QString RollKeys::RollRepeated(const RollPart& part) {
+  std::vector<HistoryEntry> entries;
+  std::vector<std::int32_t> totals;
+  for (int i = 0; i < part.times; ++i) {
+    RolledText text;
+    entries.push_back(Draw(part.roll, part.label, RollForm::Notation, text));
+    totals.push_back(entries.back().result.total);
+  }
+  const QString spoken = HistoryPhrases::Repeated(part.times, RollPhrases::NotationDice(part.roll, part.label),
+                                                  RollPhrases::DiceList(totals));
+  output_.Speak(brief_ ? RollPhrases::DiceList(totals) : spoken);
+  for (const HistoryEntry& entry : entries) output_.Written(entry);
+  // Enter repeats the whole of it, as heard.
+  lastRoll_ = spoken;
+  return spoken;
 }
 
 void RollKeys::ToggleBrief() {

@@ -22,6 +22,7 @@
 #include "dice/notation/RollExpression.h"
 #include "dice/phrases/RollPhrases.h"
 #include "dice/play/PendingRoll.h"
+#include "dice/play/RollLine.h"
 #include "dice/play/RollMemory.h"
 
 namespace dice {
@@ -87,7 +88,8 @@ class RollKeys {
   void Saved(int slot);
   // Enter in the typed roll line: the line rolled at once, dropping a pending roll, and true;
   // or, for a line that is no roll, why not, and false (nothing rolled, the pending roll goes
-  // on).
+  // on). The line may hold several rolls (RollLine.h), or name a saved roll: its whole name
+  // or a beginning no other saved roll has, in any case ('longs' for Longsword).
   bool Typed(const QString& line);
   // Enter: the last history line (a saved roll: as it was spoken), or the roll being keyed
   // in, again; or that there is none yet.
@@ -153,6 +155,17 @@ class RollKeys {
   // roll's name or a typed roll's label, or empty. Returns the roll as spoken in full, its dice
   // and its result.
   QString RollMade(const RollExpression& roll, const QString& label, RollForm form);
+  // Draws a roll and writes it: its line to the history, kept with its dice.
+  HistoryEntry Draw(const RollExpression& roll, const QString& label, RollForm form, RolledText& text);
+  // A repeat ('6x 4d6kh3'): each roll written, all spoken at once ('6 rolls of 4 d6 keep
+  // highest 3: 12, 15, 9, 14, 11 and 16'). Returns what was spoken.
+  QString RollRepeated(const RollPart& part);
+  // A typed line of several rolls (RollLine.h), each rolled in turn.
+  bool TypedSeveral(const QString& line);
+  // The saved roll of that name, or the only one whose name begins so, case aside; null with
+  // none or several.
+  const SavedRoll* SavedByName(const QString& typed) const;
+  void RollSaved(const SavedRoll& saved);
   // A key of the pending roll with nothing pending: says why it does nothing.
   bool Idle();
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dice/play/TypedLine.h"
 
+#include <QStringList>
+
 #include "dice/phrases/OddsPhrases.h"
 #include "dice/phrases/RollPhrases.h"
 
@@ -46,6 +48,7 @@ TypedLine::Entered TypedLine::Enter(const QString& text) {
     Say(answer_);
     return Entered::Kept;
   }
+  if (text.contains(QLatin1Char(';')) && text.contains(QLatin1Char('?'))) return EnterSeveral(text);
   if (const std::optional<AskedLine> asked = SplitQuestion(text)) {
     const OddsAnswer answer = AnswerOdds(*asked);
     if (!answer.answered) {
@@ -65,6 +68,36 @@ TypedLine::Entered TypedLine::Enter(const QString& text) {
   answer_.clear();
   Remember(text);
   return Entered::Rolled;
+}
+
+TypedLine::Entered TypedLine::EnterSeveral(const QString& text) {
+  QStringList rolls;
+  QStringList answers;
+  for (const QString& part : text.split(QLatin1Char(';'))) {
+    const std::optional<AskedLine> asked = SplitQuestion(part);
+    if (!asked) {
+      rolls.append(part);
+      continue;
+    }
+    const OddsAnswer answer = AnswerOdds(*asked);
+    if (!answer.answered) {
+      answer_.clear();
+      if (status_) status_(QString());
+      Say(CannotAnswer(answer.text));
+      return Entered::Kept;
+    }
+    answers.append(answer.text);
+  }
+  if (!rolls.isEmpty() && !keys_.Typed(rolls.join(QLatin1Char(';')))) return Entered::Kept;
+  answer_ = answers.join(QLatin1Char(' '));
+  // The odds follow the rolls, or stand alone.
+  if (rolls.isEmpty())
+    Say(answer_);
+  else
+    output_.Speak(answer_);
+  if (status_) status_(answer_);
+  Remember(text);
+  return rolls.isEmpty() ? Entered::Answered : Entered::Rolled;
 }
 
 void TypedLine::Close() {

@@ -43,7 +43,7 @@ class TypedLine {
                // line and leaves it open for the next question; Enter on it says the answer again
     Kept,      // no roll or no question, said why; or the answer said again: the line stays
   };
-  // Enter on the line's text.
+  // Enter on the line's text. Several rolls joined by ';' may each have a question.
   Entered Enter(const QString& text);
   // Esc: the line closes without rolling.
   void Close();
@@ -53,6 +53,9 @@ class TypedLine {
 
  private:
   void Say(const QString& text);
+  // A line of rolls joined by ';' with a question after some of them ('1d20+5 ?15; 2d6+3'):
+  // those are answered, after the others are rolled; nothing happens when one cannot be.
+  Entered EnterSeveral(const QString& text);
   // What a recalled line says: itself, or 'empty'.
   void SayLine(const QString& text);
   // The line kept for Up.

@@ -397,6 +397,16 @@ The command line overrides the file.</translation>
         <source>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</source>
         <translation>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</translation>
     </message>
+    <message>
+        <source>a repeat makes 2 to %2 rolls, not %1</source>
+        <extracomment>%1: the count written before a roll, %2: the most rolls one repeat makes.</extracomment>
+        <translation>a repeat makes 2 to %2 rolls, not %1</translation>
+    </message>
+    <message>
+        <source>roll %1: %2</source>
+        <extracomment>A roll of several that cannot be rolled; %1: its place in the line, %2: why.</extracomment>
+        <translation>roll %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RollPhrases</name>
@@ -1207,6 +1217,11 @@ The command line overrides the file.</translation>
         <source>The history is not kept: %1</source>
         <extracomment>Said once a session, after a roll that could not be kept for the next session; %1: why.</extracomment>
         <translation>The history is not kept: %1</translation>
+    </message>
+    <message>
+        <source>%1 rolls of %2: %3</source>
+        <extracomment>Several rolls of one kind; %1: how many, %2: the roll in words, %3: their totals.</extracomment>
+        <translation>%1 rolls of %2: %3</translation>
     </message>
 </context>
 <context>

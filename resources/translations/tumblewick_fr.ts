@@ -397,6 +397,16 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</source>
         <translation>vouliez-vous dire &apos;%1&apos; au lieu de &apos;%2&apos; (colonne %3)</translation>
     </message>
+    <message>
+        <source>a repeat makes 2 to %2 rolls, not %1</source>
+        <extracomment>%1: the count written before a roll, %2: the most rolls one repeat makes.</extracomment>
+        <translation>une répétition fait de 2 à %2 lancers, pas %1</translation>
+    </message>
+    <message>
+        <source>roll %1: %2</source>
+        <extracomment>A roll of several that cannot be rolled; %1: its place in the line, %2: why.</extracomment>
+        <translation>lancer %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>RollPhrases</name>
@@ -1207,6 +1217,11 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>The history is not kept: %1</source>
         <extracomment>Said once a session, after a roll that could not be kept for the next session; %1: why.</extracomment>
         <translation>L&apos;historique n&apos;est pas conservé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 rolls of %2: %3</source>
+        <extracomment>Several rolls of one kind; %1: how many, %2: the roll in words, %3: their totals.</extracomment>
+        <translation>%1 lancers de %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,8 @@
 #include "app/SettingsFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
+
+#include "platform/SettingsStorage.h"
 
 namespace app {
 namespace {
@@ -144,15 +145,17 @@ QString UnreportedText(const SettingsFile& file, const QString& path) {
 
 SettingsRead ReadSettingsDocument(const QString& path) {
   SettingsRead read;
-  QFile in(path);
-  if (!in.exists()) return read;
-  if (!in.open(QIODevice::ReadOnly)) {
-    read.problem = TerminalText(Line(
-        Tr(QT_TRANSLATE_NOOP("CommandLine", "The settings file %1 cannot be read; the defaults are used.")).arg(path)));
+  platform::SettingsFileBytes file = platform::ReadSettingsBytes(path, kMaxSettingsFileBytes);
+  if (file.status == platform::SettingsFileBytes::Status::missing) return read;
+  if (file.status == platform::SettingsFileBytes::Status::refused) {
+    //: %1: the settings file, %2: why it is not read, such as "the settings file is not a regular file".
+    read.problem = TerminalText(
+        Line(Tr(QT_TRANSLATE_NOOP("CommandLine", "The settings file %1 is not read: %2; the defaults are used."))
+                 .arg(path, file.error)));
     return read;
   }
   // Read up to its bound: a larger file is used as far as its last whole line within it.
-  QByteArray bytes = in.read(kMaxSettingsFileBytes + 1);
+  QByteArray& bytes = file.bytes;
   const bool tooLarge = bytes.size() > kMaxSettingsFileBytes;
   if (tooLarge) bytes.truncate(bytes.lastIndexOf('\n', kMaxSettingsFileBytes - 1) + 1);
   if (!IsSettingsText(bytes)) {

@@ -229,6 +229,8 @@ void TMain::SetBrief(bool brief) { rollKeys_->SetBrief(brief); }
 
 void TMain::SetSettingsSaver(ui::SettingsSaver saver) { playerKeys_->SetKeeper(std::move(saver)); }
 
+void TMain::SetSettingsCheck(ui::SettingsCheck check) { playerKeys_->SetCheck(std::move(check)); }
+
 void TMain::SetKeptHistory(ui::KeptHistory kept) {
   FKeptHistory = std::move(kept);
   std::vector<dice::HistoryEntry> earlier = std::move(FKeptHistory.earlier);

@@ -63,6 +63,8 @@ class TMain : public QWidget {
   // Ctrl+Down), the voice (Ctrl+Shift+Up, Ctrl+Shift+Down), brief speech (Ctrl+B) and saved
   // rolls (Ctrl+Shift+1 ... 9). Without one, or when it fails, a change holds for the session.
   void SetSettingsSaver(ui::SettingsSaver saver);
+  // What another program changed in the settings file since the program read it.
+  void SetSettingsCheck(ui::SettingsCheck check);
   // The history kept across sessions: the earlier sessions' rolls, shown below a line for
   // each session and reached by the review keys, and where each new roll is kept. Call before
   // the window is first shown. Without it, the history is this session's alone.

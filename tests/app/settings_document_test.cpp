@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <iostream>
 #include <map>
 #include <optional>
 #include <random>
@@ -328,6 +329,8 @@ TEST(SettingsDocument, GeneratedFilesReadBackEveryValueWrittenAndKeepEveryOtherB
   }
   EXPECT_GT(edits, 500);
   EXPECT_GT(refused, 0);
+  std::cout << edits << " generated files edited and read back, " << refused
+            << " edits refused for a value that cannot stand on one line\n";
 }
 
 }  // namespace

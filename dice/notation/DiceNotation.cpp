@@ -33,14 +33,15 @@ QString SavedRollValue(const SavedRoll& roll) {
 
 void SavedRollsReader::NotAnEntry(int line, const QString& written) {
   result_.errors.push_back(
-      {line, written, DiceNotation::tr("expected a number from 1 to 9, '=', a name, a comma and the roll")});
+      {line, written, DiceNotation::tr("expected a number from 1 to 99, '=', a name, a comma and the roll")});
 }
 
 void SavedRollsReader::Entry(int line, QStringView key, QStringView value, const QString& written) {
   auto fail = [&](const QString& message) { result_.errors.push_back({line, written, message}); };
-  if (key.size() != 1 || key[0] < QLatin1Char('1') || key[0] > QLatin1Char('9'))
-    return fail(DiceNotation::tr("saved rolls are numbered 1 to 9, not '%1'").arg(key));
-  const int slot = key[0].unicode() - u'0';
+  bool number = !key.isEmpty() && key.size() <= 2 && key[0] != QLatin1Char('0');
+  for (const QChar c : key) number = number && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+  if (!number) return fail(DiceNotation::tr("saved rolls are numbered 1 to 99, not '%1'").arg(key));
+  const int slot = key.toInt();
   const qsizetype comma = value.lastIndexOf(QLatin1Char(','));
   if (comma < 0) return fail(DiceNotation::tr("expected a name, a comma and the roll, such as 'Longsword, 1d8+3'"));
   const QString name = value.first(comma).trimmed().toString();

@@ -44,8 +44,8 @@ QString HelpPhrases::Section(int index) {
           "brief speech. Control alone stops the speech. Escape quits.");
     default:
       return dice::HelpText::tr(
-          "Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, "
-          "and Control 0 reads them all.");
+          "Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; "
+          "Control 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.");
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "dice/notation/DiceNotation.h"
 #include "dice/phrases/RollPhrases.h"
 
 namespace dice {
@@ -37,6 +38,30 @@ QString HistoryPhrases::Again(std::int32_t count) {
 QString HistoryPhrases::Repeated(int times, const QString& dice, const QString& totals) {
   //: Several rolls of one kind; %1: how many, %2: the roll in words, %3: their totals.
   return dice::HistoryText::tr("%1 rolls of %2: %3").arg(Number(times), dice, totals);
+}
+
+//: %1: the name a roll was saved under in the roll book.
+QString HistoryPhrases::BookSaved(const QString& name) { return dice::HistoryText::tr("%1 saved").arg(name); }
+
+//: %1: the saved roll whose roll was replaced.
+QString HistoryPhrases::BookReplaced(const QString& name) { return dice::HistoryText::tr("%1 replaced").arg(name); }
+
+//: %1: the saved roll deleted.
+QString HistoryPhrases::BookDeleted(const QString& name) { return dice::HistoryText::tr("%1 deleted").arg(name); }
+
+QString HistoryPhrases::BookRenamed(const QString& name, const QString& newName) {
+  //: %1: the saved roll's name before, %2: after.
+  return dice::HistoryText::tr("%1 renamed %2").arg(name, newName);
+}
+
+QString HistoryPhrases::NoSavedRollNamed(const QString& name) {
+  //: %1: the name typed, which no saved roll has (or more than one begins with).
+  return dice::HistoryText::tr("No saved roll named %1.").arg(name);
+}
+
+QString HistoryPhrases::BookFull() {
+  //: %1: the most saved rolls the settings file holds.
+  return dice::HistoryText::tr("The roll book is full: %1 rolls at most.").arg(Number(kBookSlots));
 }
 
 //: Backspace took the last die of the waiting roll away.

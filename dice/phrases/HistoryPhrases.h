@@ -24,6 +24,14 @@ class HistoryPhrases {
   // A repeat as spoken: '6 rolls of 4 d6 keep highest 3: 12, 15, 9, 14, 11 and 16'; dice: the
   // roll in words, totals: their list.
   static QString Repeated(int times, const QString& dice, const QString& totals);
+  // The roll book's answers: a roll saved under a new name, one replaced, deleted, renamed;
+  // none of that name; no room left.
+  static QString BookSaved(const QString& name);
+  static QString BookReplaced(const QString& name);
+  static QString BookDeleted(const QString& name);
+  static QString BookRenamed(const QString& name, const QString& newName);
+  static QString NoSavedRollNamed(const QString& name);
+  static QString BookFull();
   // Backspace took the last die of a waiting roll away: nothing is rolled.
   static QString Cancelled();
   // The first press of the key that clears the history, with how many rolls it holds, and

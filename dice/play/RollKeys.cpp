@@ -138,6 +138,7 @@ bool RollKeys::Typed(const QString& line) {
   if (IsSeveralRolls(line)) return TypedSeveral(line);
   const ParsedRoll parsed = ParseRoll(line);
   if (!parsed.roll) {
+    if (const std::optional<BookCommand> command = ReadBookCommand(line)) return Book(*command);
     // A saved roll by its name, or the unique beginning of one, in any case.
     if (const SavedRoll* saved = SavedByName(line)) {
       RollSaved(*saved);
@@ -167,6 +168,61 @@ bool RollKeys::TypedSeveral(const QString& line) {
   for (const RollPart& part : read.parts)
     heard.append(part.times > 1 ? RollRepeated(part) : RollMade(part.roll, part.label, RollForm::Notation));
   lastRoll_ = heard.join(QStringLiteral("; "));
+  return true;
+}
+
+bool RollKeys::Book(const BookCommand& command) {
+  const QString name = command.name.trimmed();
+  const int found = FindSavedRoll(saved_, name);
+  const auto key = [](const SavedRoll& roll) { return QString::number(roll.slot); };
+  std::vector<SettingChange> changes;
+  QString said;
+  switch (command.kind) {
+    case BookCommand::Kind::Save: {
+      // Only its whole name replaces a roll: a beginning would replace another unawares.
+      const auto same = std::find_if(saved_.begin(), saved_.end(), [&name](const SavedRoll& roll) {
+        return roll.name.compare(name, Qt::CaseInsensitive) == 0;
+      });
+      if (same != saved_.end()) {
+        same->roll = command.roll;
+        same->label = command.label;
+        changes.push_back({QStringLiteral("rolls"), key(*same), SavedRollValue(*same)});
+        said = HistoryPhrases::BookReplaced(same->name);
+        break;
+      }
+      const int slot = FreeBookSlot(saved_);
+      if (slot == 0) {
+        StopThenSpeak(output_, HistoryPhrases::BookFull());
+        return false;
+      }
+      const SavedRoll roll{slot, name, command.roll, command.label};
+      saved_.insert(std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& r) { return r.slot > slot; }),
+                    roll);
+      changes.push_back({QStringLiteral("rolls"), key(roll), SavedRollValue(roll)});
+      said = HistoryPhrases::BookSaved(name);
+      break;
+    }
+    case BookCommand::Kind::Delete:
+    case BookCommand::Kind::Rename: {
+      if (found < 0) {
+        StopThenSpeak(output_, HistoryPhrases::NoSavedRollNamed(name));
+        return false;
+      }
+      SavedRoll& roll = saved_[static_cast<std::size_t>(found)];
+      if (command.kind == BookCommand::Kind::Delete) {
+        changes.push_back({QStringLiteral("rolls"), key(roll), {}, true});
+        said = HistoryPhrases::BookDeleted(roll.name);
+        saved_.erase(saved_.begin() + found);
+      } else {
+        said = HistoryPhrases::BookRenamed(roll.name, command.newName.trimmed());
+        roll.name = command.newName.trimmed();
+        changes.push_back({QStringLiteral("rolls"), key(roll), SavedRollValue(roll)});
+      }
+      break;
+    }
+  }
+  StopThenSpeak(output_, said);
+  if (bookKeeper_) bookKeeper_(changes);
   return true;
 }
 

@@ -22,8 +22,10 @@
 #include "dice/notation/RollExpression.h"
 #include "dice/phrases/RollPhrases.h"
 #include "dice/play/PendingRoll.h"
+#include "dice/play/RollBook.h"
 #include "dice/play/RollLine.h"
 #include "dice/play/RollMemory.h"
+#include "dice/play/SettingChange.h"
 
 namespace dice {
 
@@ -63,8 +65,11 @@ class RollKeys {
  public:
   RollKeys(RollOutput& output, RollClock& clock) : output_(output), clock_(clock) {}
 
-  // The saved rolls Ctrl+1 ... Ctrl+9 roll; a save waiting for its second press asks again.
+  // The saved rolls: Ctrl+1 ... Ctrl+9 roll theirs, the rest of the roll book is rolled by its
+  // name from the typed roll line; a save waiting for its second press asks again.
   void SetSavedRolls(std::vector<SavedRoll> rolls);
+  // Where a change of the roll book made from the typed roll line goes (the settings file).
+  void SetBookKeeper(std::function<void(const std::vector<SettingChange>&)> keep) { bookKeeper_ = std::move(keep); }
   const std::vector<SavedRoll>& SavedRolls() const { return saved_; }
 
   // F2 ... F9: a die of that kind stacked, the count spoken, the wait started again.
@@ -89,7 +94,8 @@ class RollKeys {
   // Enter in the typed roll line: the line rolled at once, dropping a pending roll, and true;
   // or, for a line that is no roll, why not, and false (nothing rolled, the pending roll goes
   // on). The line may hold several rolls (RollLine.h), or name a saved roll: its whole name
-  // or a beginning no other saved roll has, in any case ('longs' for Longsword).
+  // or a beginning no other saved roll has, in any case ('longs' for Longsword); or save,
+  // rename or delete one in the roll book ('Greataxe = 1d12+4', RollBook.h).
   bool Typed(const QString& line);
   // Enter: the last history line (a saved roll: as it was spoken), or the roll being keyed
   // in, again; or that there is none yet.
@@ -155,6 +161,9 @@ class RollKeys {
   // roll's name or a typed roll's label, or empty. Returns the roll as spoken in full, its dice
   // and its result.
   QString RollMade(const RollExpression& roll, const QString& label, RollForm form);
+  // A line of the roll book (RollBook.h): the saved rolls changed, said, and the change handed
+  // to the settings file; false, said why, when there is no such roll or no room.
+  bool Book(const BookCommand& command);
   // Draws a roll and writes it: its line to the history, kept with its dice.
   HistoryEntry Draw(const RollExpression& roll, const QString& label, RollForm form, RolledText& text);
   // A repeat ('6x 4d6kh3'): each roll written, all spoken at once ('6 rolls of 4 d6 keep
@@ -179,6 +188,7 @@ class RollKeys {
   HistoryReview review_;
   SaveConfirmation confirm_;
   SaveConfirmation confirmClear_;
+  std::function<void(const std::vector<SettingChange>&)> bookKeeper_;
   std::optional<SavedRoll> last_;  // the last roll made, slot 0
 };
 

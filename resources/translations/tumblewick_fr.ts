@@ -156,14 +156,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
 <context>
     <name>DiceNotation</name>
     <message>
-        <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
-        <translation>attendu&#xa0;: un nombre de 1 à 9, &apos;=&apos;, un nom, une virgule et le lancer</translation>
-    </message>
-    <message>
-        <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
-        <translation>les lancers enregistrés sont numérotés de 1 à 9, pas &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
         <translation>attendu&#xa0;: un nom, une virgule et le lancer, par exemple &apos;Épée longue, 1d8+3&apos;</translation>
     </message>
@@ -178,6 +170,14 @@ La ligne de commande l'emporte sur le fichier.</translation>
     <message>
         <source>%1:%2: saved roll skipped: %3: %4</source>
         <translation>%1:%2: lancer enregistré ignoré&#xa0;: %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>expected a number from 1 to 99, &apos;=&apos;, a name, a comma and the roll</source>
+        <translation>attendu&#xa0;: un nombre de 1 à 99, &apos;=&apos;, un nom, une virgule et le lancer</translation>
+    </message>
+    <message>
+        <source>saved rolls are numbered 1 to 99, not &apos;%1&apos;</source>
+        <translation>les lancers enregistrés sont numérotés de 1 à 99, pas &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1175,10 +1175,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>Partie 4 sur 5, la voix. Contrôle flèche haut et bas, plus vite ou plus lentement&#xa0;; avec Maj, une autre voix&#xa0;; Contrôle B, l&apos;annonce brève. Contrôle seul arrête la parole. Échap quitte.</translation>
     </message>
     <message>
-        <source>Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, and Control 0 reads them all.</source>
-        <translation>Partie 5 sur 5, les lancers enregistrés. Contrôle 1 à 9 en lance un, Contrôle Maj 1 à 9 y enregistre le dernier lancer, et Contrôle 0 les lit tous.</translation>
-    </message>
-    <message>
         <source>No use here; F1 for help.</source>
         <extracomment>A key that does nothing in the window.</extracomment>
         <translation>Sans effet ici&#xa0;; F1 pour l&apos;aide.</translation>
@@ -1240,6 +1236,46 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>%1 rolls of %2: %3</source>
         <extracomment>Several rolls of one kind; %1: how many, %2: the roll in words, %3: their totals.</extracomment>
         <translation>%1 lancers de %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1: the name a roll was saved under in the roll book.</extracomment>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>%1 replaced</source>
+        <extracomment>%1: the saved roll whose roll was replaced.</extracomment>
+        <translation>%1 remplacé</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <extracomment>%1: the saved roll deleted.</extracomment>
+        <translation>%1 effacé</translation>
+    </message>
+    <message>
+        <source>%1 renamed %2</source>
+        <extracomment>%1: the saved roll&apos;s name before, %2: after.</extracomment>
+        <translation>%1 renommé %2</translation>
+    </message>
+    <message>
+        <source>No saved roll named %1.</source>
+        <extracomment>%1: the name typed, which no saved roll has (or more than one begins with).</extracomment>
+        <translation>Aucun lancer enregistré nommé %1.</translation>
+    </message>
+    <message>
+        <source>The roll book is full: %1 rolls at most.</source>
+        <extracomment>%1: the most saved rolls the settings file holds.</extracomment>
+        <translation>Le carnet de lancers est plein&#xa0;: %1 lancers au plus.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>a saved roll of the roll book</comment>
+        <extracomment>A saved roll of the roll book, rolled by its name; %1: its name, %2: the roll in words.</extracomment>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
+        <translation>Partie 5 sur 5, le carnet de lancers. Contrôle 1 à 9 lance un lancer enregistré, avec Maj y enregistre le dernier&#xa0;; Contrôle 0 les lit. Sur la ligne de lancer&#xa0;: un nom le lance, nom égal lancer l&apos;enregistre, nom égal l&apos;efface.</translation>
     </message>
 </context>
 <context>

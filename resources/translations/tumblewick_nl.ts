@@ -156,14 +156,6 @@ De opdrachtregel gaat voor het bestand.</translation>
 <context>
     <name>DiceNotation</name>
     <message>
-        <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
-        <translation>verwacht: een getal van 1 tot 9, &apos;=&apos;, een naam, een komma en de worp</translation>
-    </message>
-    <message>
-        <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
-        <translation>bewaarde worpen zijn genummerd van 1 tot 9, niet &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
         <translation>verwacht: een naam, een komma en de worp, zoals &apos;Langzwaard, 1d8+3&apos;</translation>
     </message>
@@ -178,6 +170,14 @@ De opdrachtregel gaat voor het bestand.</translation>
     <message>
         <source>%1:%2: saved roll skipped: %3: %4</source>
         <translation>%1:%2: bewaarde worp overgeslagen: %3: %4</translation>
+    </message>
+    <message>
+        <source>expected a number from 1 to 99, &apos;=&apos;, a name, a comma and the roll</source>
+        <translation>verwacht: een getal van 1 tot 99, &apos;=&apos;, een naam, een komma en de worp</translation>
+    </message>
+    <message>
+        <source>saved rolls are numbered 1 to 99, not &apos;%1&apos;</source>
+        <translation>bewaarde worpen zijn genummerd van 1 tot 99, niet &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1175,10 +1175,6 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>Deel 4 van 5, de stem. Control pijl omhoog en omlaag, sneller of langzamer; met Shift, een andere stem; Control B, korte spraak. Control alleen stopt de spraak. Escape sluit af.</translation>
     </message>
     <message>
-        <source>Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, and Control 0 reads them all.</source>
-        <translation>Deel 5 van 5, bewaarde worpen. Control 1 tot 9 gooit er een, Control Shift 1 tot 9 bewaart daar de laatste worp, en Control 0 leest ze allemaal voor.</translation>
-    </message>
-    <message>
         <source>No use here; F1 for help.</source>
         <extracomment>A key that does nothing in the window.</extracomment>
         <translation>Hier geen functie; F1 voor hulp.</translation>
@@ -1240,6 +1236,46 @@ De opdrachtregel gaat voor het bestand.</translation>
         <source>%1 rolls of %2: %3</source>
         <extracomment>Several rolls of one kind; %1: how many, %2: the roll in words, %3: their totals.</extracomment>
         <translation>%1 worpen van %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1: the name a roll was saved under in the roll book.</extracomment>
+        <translation>%1 bewaard</translation>
+    </message>
+    <message>
+        <source>%1 replaced</source>
+        <extracomment>%1: the saved roll whose roll was replaced.</extracomment>
+        <translation>%1 vervangen</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <extracomment>%1: the saved roll deleted.</extracomment>
+        <translation>%1 gewist</translation>
+    </message>
+    <message>
+        <source>%1 renamed %2</source>
+        <extracomment>%1: the saved roll&apos;s name before, %2: after.</extracomment>
+        <translation>%1 hernoemd tot %2</translation>
+    </message>
+    <message>
+        <source>No saved roll named %1.</source>
+        <extracomment>%1: the name typed, which no saved roll has (or more than one begins with).</extracomment>
+        <translation>Geen bewaarde worp met de naam %1.</translation>
+    </message>
+    <message>
+        <source>The roll book is full: %1 rolls at most.</source>
+        <extracomment>%1: the most saved rolls the settings file holds.</extracomment>
+        <translation>Het worpenboek is vol: hoogstens %1 worpen.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>a saved roll of the roll book</comment>
+        <extracomment>A saved roll of the roll book, rolled by its name; %1: its name, %2: the roll in words.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
+        <translation>Deel 5 van 5, het worpenboek. Control 1 tot 9 gooit een bewaarde worp, met Shift bewaart het daar de laatste; Control 0 leest ze. Op de regel: een naam gooit hem, naam gelijk worp bewaart, naam gelijk wist.</translation>
     </message>
 </context>
 <context>

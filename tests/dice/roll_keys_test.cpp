@@ -203,8 +203,8 @@ const char kSection4[] =
     "Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, "
     "brief speech. Control alone stops the speech. Escape quits.";
 const char kSection5[] =
-    "Part 5 of 5, saved rolls. Control 1 to 9 rolls one, Control Shift 1 to 9 saves the last roll there, "
-    "and Control 0 reads them all.";
+    "Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control 0 "
+    "reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.";
 
 const Row kRows[] = {
     // Plain rolls: the count spoken at each key, the die and the result after the wait.

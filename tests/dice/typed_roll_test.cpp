@@ -186,3 +186,44 @@ TEST_F(TypedRollTest, AQuestionAfterOneOfSeveralRollsIsAnsweredAfterTheRolls) {
 }
 
 }  // namespace
+
+namespace {
+
+// The roll book from the typed roll line: a roll saved under a name past the Control keys,
+// rolled by its name, renamed, replaced and deleted, each change said and handed on once.
+TEST_F(TypedRollTest, TheRollBookIsKeptFromTheRollLine) {
+  const auto roll = [](const char* text) { return *dice::ParseRoll(QString::fromUtf8(text)).roll; };
+  keys_.SetSavedRolls({{1, QStringLiteral("Longsword"), roll("1d8+3"), {}}});
+  std::vector<dice::SettingChange> changes;
+  keys_.SetBookKeeper([&changes](const std::vector<dice::SettingChange>& made) {
+    changes.insert(changes.end(), made.begin(), made.end());
+  });
+  const auto said = [this] { return out_.said.back(); };
+
+  EXPECT_TRUE(keys_.Typed(QStringLiteral("Greataxe = 1d12+4")));
+  EXPECT_EQ(said(), "Greataxe saved");
+  SeedForFaces({{12, 7}});
+  EXPECT_TRUE(keys_.Typed(QStringLiteral("greataxe")));
+  EXPECT_EQ(out_.history.back(), "Greataxe 1d12+4 rolled 11 [7]");
+  EXPECT_TRUE(keys_.Typed(QStringLiteral("great = Big axe")));
+  EXPECT_EQ(said(), "Greataxe renamed Big axe");
+  EXPECT_TRUE(keys_.Typed(QStringLiteral("Big axe = 1d12+5 cleave")));
+  EXPECT_EQ(said(), "Big axe replaced");
+  keys_.ReadSavedRolls();
+  EXPECT_EQ(said(), "Control 1: Longsword, d8 plus 3. Big axe: d12 plus 5.");
+  EXPECT_TRUE(keys_.Typed(QStringLiteral("BIG =")));
+  EXPECT_EQ(said(), "Big axe deleted");
+  EXPECT_FALSE(keys_.Typed(QStringLiteral("Big axe =")));
+  EXPECT_EQ(said(), "No saved roll named Big axe.");
+  EXPECT_EQ(changes, (std::vector<dice::SettingChange>{{"rolls", "10", "Greataxe, 1d12+4"},
+                                                       {"rolls", "10", "Big axe, 1d12+4"},
+                                                       {"rolls", "10", "Big axe, 1d12+5 cleave"},
+                                                       {"rolls", "10", "", true}}));
+  EXPECT_EQ(keys_.SavedRolls().size(), 1u);
+  // A roll with a comparison is a roll, never a name.
+  SeedForFaces({{10, 10}, {10, 3}});
+  EXPECT_TRUE(keys_.Typed(QStringLiteral("2d10=10")));
+  EXPECT_EQ(changes.size(), 4u);
+}
+
+}  // namespace

@@ -29,6 +29,9 @@ struct SavedRoll {
   QString name;
   RollExpression roll;
   QString label;  // text after the roll, if any
+  // A line of several rolls ('6x 4d6kh3', '1d20+5; 2d6+3', RollLine.h) as written, when the
+  // saved roll is one; roll is then its first.
+  QString several{};
   bool operator==(const SavedRoll&) const = default;
 };
 

@@ -35,9 +35,10 @@ QString HistoryPhrases::Again(std::int32_t count) {
   return dice::HistoryText::tr("again, %1").arg(Number(count));
 }
 
-QString HistoryPhrases::Repeated(int times, const QString& dice, const QString& totals) {
+QString HistoryPhrases::Repeated(int times, const QString& label, const QString& dice, const QString& totals) {
   //: Several rolls of one kind; %1: how many, %2: the roll in words, %3: their totals.
-  return dice::HistoryText::tr("%1 rolls of %2: %3").arg(Number(times), dice, totals);
+  const QString rolls = dice::HistoryText::tr("%1 rolls of %2: %3").arg(Number(times), dice, totals);
+  return label.isEmpty() ? rolls : dice::HistoryText::tr("%1: %2", "a saved roll spoken").arg(label, rolls);
 }
 
 //: %1: the name a roll was saved under in the roll book.

@@ -21,9 +21,9 @@ class HistoryPhrases {
   // Said before a roll made again: 'again', or with a plain keyed roll's count ('again, 3'),
   // which its die completes ('again, 3', 'd6', ' rolled 11').
   static QString Again(std::int32_t count);
-  // A repeat as spoken: '6 rolls of 4 d6 keep highest 3: 12, 15, 9, 14, 11 and 16'; dice: the
-  // roll in words, totals: their list.
-  static QString Repeated(int times, const QString& dice, const QString& totals);
+  // A repeat as spoken: '6 rolls of 4 d6 keep highest 3: 12, 15, 9, 14, 11 and 16', after its
+  // label if any ('Abilities: 6 rolls of ...'); dice: the roll in words, totals: their list.
+  static QString Repeated(int times, const QString& label, const QString& dice, const QString& totals);
   // The roll book's answers: a roll saved under a new name, one replaced, deleted, renamed;
   // none of that name; no room left.
   static QString BookSaved(const QString& name);

@@ -285,10 +285,12 @@ QString RollPhrases::SavedRolls(const std::vector<SavedRoll>& saved) {
   QString text;
   for (const SavedRoll& roll : saved) {
     if (!text.isEmpty()) text += QLatin1Char(' ');
+    // A line of several rolls is read as written.
+    const QString dice = roll.several.isEmpty() ? SpokenRoll(roll.roll) : roll.several;
     text += roll.slot <= kKeySlots
-                ? dice::Text::tr("Control %1: %2, %3.").arg(Number(roll.slot), roll.name, SpokenRoll(roll.roll))
+                ? dice::Text::tr("Control %1: %2, %3.").arg(Number(roll.slot), roll.name, dice)
                 //: A saved roll of the roll book, rolled by its name; %1: its name, %2: the roll in words.
-                : dice::Text::tr("%1: %2.", "a saved roll of the roll book").arg(roll.name, SpokenRoll(roll.roll));
+                : dice::Text::tr("%1: %2.", "a saved roll of the roll book").arg(roll.name, dice);
   }
   return text;
 }

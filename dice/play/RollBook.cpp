@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dice/notation/RollLine.h"
 #include "dice/notation/RollParser.h"
 
 namespace dice {
@@ -21,6 +22,15 @@ std::optional<BookCommand> ReadBookCommand(QStringView line) {
   if (right.isEmpty()) {
     command.kind = BookCommand::Kind::Delete;
     return command;
+  }
+  if (IsSeveralRolls(right)) {
+    const RollLine rolls = ReadRollLine(right);
+    if (!rolls.parts.empty()) {
+      command.roll = rolls.parts.front().roll;
+      command.label = rolls.parts.front().label;
+      command.several = right.toString();
+      return command;
+    }
   }
   if (const ParsedRoll parsed = ParseRoll(right); parsed.roll) {
     command.roll = *parsed.roll;

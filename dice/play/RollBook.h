@@ -27,6 +27,7 @@ struct BookCommand {
   QString newName;      // Rename
   RollExpression roll;  // Save
   QString label;        // Save
+  QString several;      // Save, a line of several rolls (RollLine.h) as typed
 };
 
 // The command a typed line gives, or none when it is no such line.

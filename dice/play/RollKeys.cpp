@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "dice/notation/RollLine.h"
 #include "dice/notation/RollParser.h"
 #include "dice/notation/Roller.h"
 #include "dice/phrases/HelpPhrases.h"
 #include "dice/phrases/HistoryPhrases.h"
 #include "dice/phrases/RollPhrases.h"
-#include "dice/play/RollLine.h"
 
 namespace dice {
 
@@ -186,6 +186,7 @@ bool RollKeys::Book(const BookCommand& command) {
       if (same != saved_.end()) {
         same->roll = command.roll;
         same->label = command.label;
+        same->several = command.several;
         changes.push_back({QStringLiteral("rolls"), key(*same), SavedRollValue(*same)});
         said = HistoryPhrases::BookReplaced(same->name);
         break;
@@ -195,7 +196,7 @@ bool RollKeys::Book(const BookCommand& command) {
         StopThenSpeak(output_, HistoryPhrases::BookFull());
         return false;
       }
-      const SavedRoll roll{slot, name, command.roll, command.label};
+      const SavedRoll roll{slot, name, command.roll, command.label, command.several};
       saved_.insert(std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& r) { return r.slot > slot; }),
                     roll);
       changes.push_back({QStringLiteral("rolls"), key(roll), SavedRollValue(roll)});
@@ -246,6 +247,16 @@ void RollKeys::RollSaved(const SavedRoll& saved) {
   pending_.Clear();
   output_.StopSpeech();
   const SavedRoll roll = saved;  // the output may change the saved rolls while it speaks
+  if (!roll.several.isEmpty()) {
+    // Each roll of the line under the saved roll's name; Enter repeats them all as heard.
+    QStringList heard;
+    for (RollPart part : ReadRollLine(roll.several).parts) {
+      part.label = part.label.isEmpty() ? roll.name : roll.name + QLatin1Char(' ') + part.label;
+      heard.append(part.times > 1 ? RollRepeated(part) : RollMade(part.roll, part.label, RollForm::Notation));
+    }
+    lastRoll_ = heard.join(QStringLiteral("; "));
+    return;
+  }
   // A roll saved without a name is named by its dice, which the line writes already.
   const QString name = roll.name.compare(RollNotation(roll.roll), Qt::CaseInsensitive) == 0 ? QString() : roll.name;
   const QString label = roll.label.isEmpty() ? name
@@ -355,7 +366,7 @@ QString RollKeys::RollRepeated(const RollPart& part) {
     entries.push_back(Draw(part.roll, part.label, RollForm::Notation, text));
     totals.push_back(entries.back().result.total);
   }
-  const QString spoken = HistoryPhrases::Repeated(part.times, RollPhrases::NotationDice(part.roll, part.label),
+  const QString spoken = HistoryPhrases::Repeated(part.times, part.label, RollPhrases::SpokenRoll(part.roll),
                                                   RollPhrases::DiceList(totals));
   output_.Speak(brief_ ? RollPhrases::DiceList(totals) : spoken);
   for (const HistoryEntry& entry : entries) output_.Written(entry);

@@ -20,10 +20,10 @@
 
 #include "dice/notation/DiceNotation.h"
 #include "dice/notation/RollExpression.h"
+#include "dice/notation/RollLine.h"
 #include "dice/phrases/RollPhrases.h"
 #include "dice/play/PendingRoll.h"
 #include "dice/play/RollBook.h"
-#include "dice/play/RollLine.h"
 #include "dice/play/RollMemory.h"
 #include "dice/play/SettingChange.h"
 

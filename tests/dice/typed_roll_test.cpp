@@ -227,3 +227,41 @@ TEST_F(TypedRollTest, TheRollBookIsKeptFromTheRollLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Several rolls in a saved roll: from the settings file or saved from the line, rolled under
+// its name, each roll written.
+TEST_F(TypedRollTest, ASavedRollMayHoldSeveralRolls) {
+  dice::SavedRollsReader reader;
+  reader.Entry(1, u"1", u"Attack, 1d20+5; 2d6+3", QStringLiteral("1 = Attack, 1d20+5; 2d6+3"));
+  reader.Entry(2, u"2", u"Bad, 1d20; 2d", QStringLiteral("2 = Bad, 1d20; 2d"));
+  dice::SavedRolls read = reader.Take();
+  ASSERT_EQ(read.rolls.size(), 1u);
+  EXPECT_EQ(read.rolls[0].several, QStringLiteral("1d20+5; 2d6+3"));
+  EXPECT_EQ(dice::SavedRollValue(read.rolls[0]), QStringLiteral("Attack, 1d20+5; 2d6+3"));
+  ASSERT_EQ(read.errors.size(), 1u);
+  EXPECT_EQ(read.errors[0].message.left(8), QStringLiteral("roll 2: "));
+  keys_.SetSavedRolls(read.rolls);
+  std::vector<dice::SettingChange> changes;
+  keys_.SetBookKeeper([&changes](const std::vector<dice::SettingChange>& made) {
+    changes.insert(changes.end(), made.begin(), made.end());
+  });
+
+  SeedForFaces({{20, 12}, {6, 2}, {6, 5}});
+  keys_.Saved(1);
+  EXPECT_EQ(out_.said,
+            (std::vector<std::string>{kStop, "Attack: d20 plus 5", " rolled 17", "Attack: 2 d6 plus 3", " rolled 10"}));
+  EXPECT_EQ(out_.history, (std::vector<std::string>{"Attack 1d20+5 rolled 17 [12]", "Attack 2d6+3 rolled 10 [2, 5]"}));
+
+  EXPECT_TRUE(keys_.Typed(QStringLiteral("Abilities = 6x 4d6kh3")));
+  EXPECT_EQ(changes, (std::vector<dice::SettingChange>{{"rolls", "10", "Abilities, 6x 4d6kh3"}}));
+  out_.said.clear();
+  out_.history.clear();
+  EXPECT_TRUE(keys_.Typed(QStringLiteral("abil")));
+  EXPECT_EQ(out_.history.size(), 6u);
+  ASSERT_EQ(out_.said.size(), 2u);
+  EXPECT_EQ(out_.said[1].rfind("Abilities: 6 rolls of 4 d6 keep highest 3: ", 0), 0u) << out_.said[1];
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/play/RollLine.h"
+#include "dice/notation/RollLine.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -23,16 +23,26 @@ void TypedLine::Open() {
 
 void TypedLine::Typed(QChar typed, QChar before) {
   position_ = rolled_.size();
-  if (echo_) Say(RollPhrases::Typed(typed, before));
+  // Beside a screen reader, which echoes the key, the key still cuts off what was being said.
+  if (echo_)
+    Say(RollPhrases::Typed(typed, before));
+  else
+    output_.StopSpeech();
 }
 
 void TypedLine::Deleted(const QString& removed) {
   position_ = rolled_.size();
-  if (echo_) Say(removed.isEmpty() ? RollPhrases::LineEmpty() : RollPhrases::Deleted(removed));
+  if (echo_)
+    Say(removed.isEmpty() ? RollPhrases::LineEmpty() : RollPhrases::Deleted(removed));
+  else
+    output_.StopSpeech();
 }
 
 void TypedLine::Passed(QChar passed) {
-  if (echo_) Say(RollPhrases::Typed(passed, {}));
+  if (echo_)
+    Say(RollPhrases::Typed(passed, {}));
+  else
+    output_.StopSpeech();
 }
 
 void TypedLine::Remember(const QString& text) {

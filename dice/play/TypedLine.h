@@ -4,7 +4,8 @@
 // typed before in this session (Up, Down). With the program's own
 // voice every key is spoken as it is typed; beside a screen reader, which echoes a text
 // field itself, only what the screen reader cannot know is said (a roll, an error, no earlier
-// rolls), so that one voice speaks at a time.
+// rolls), so that one voice speaks at a time; each key still cuts off what the program was
+// saying.
 #pragma once
 
 #include <QString>

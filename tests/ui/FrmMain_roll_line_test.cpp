@@ -143,11 +143,13 @@ TEST_F(RollLineTest, BesideAScreenReaderOnlyTheRollIsSpoken) {
   QTest::keyClicks(line_, QStringLiteral("d%"));
   QTest::keyClick(line_, Qt::Key_Backspace);
   QTest::keyClick(line_, Qt::Key_Up);
-  EXPECT_EQ(Speech(), Said({nullptr, "No earlier rolls."})) << "the screen reader echoes the field itself";
+  // The screen reader echoes the field itself; each key only cuts off what was being said.
+  EXPECT_EQ(Speech(), Said({nullptr, nullptr, nullptr, nullptr, "No earlier rolls."}));
+  runtime_.ClearLog();
   QTest::keyClicks(line_, QStringLiteral("%"));
   SeedForFaces({{100, 42}});
   QTest::keyClick(line_, Qt::Key_Return);
-  EXPECT_EQ(Speech(), Said({nullptr, "No earlier rolls.", nullptr, "percentage dice", " rolled 42"}));
+  EXPECT_EQ(Speech(), Said({nullptr, nullptr, "percentage dice", " rolled 42"}));
 }
 
 }  // namespace

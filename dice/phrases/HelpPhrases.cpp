@@ -41,11 +41,12 @@ QString HelpPhrases::Section(int index) {
     case 3:
       return dice::HelpText::tr(
           "Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, "
-          "brief speech. Control alone stops the speech. Escape quits.");
+          "brief speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.");
     default:
       return dice::HelpText::tr(
           "Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; "
-          "Control 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.");
+          "Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals "
+          "deletes.");
   }
 }
 

@@ -108,8 +108,12 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>&apos;%1&apos; ist ein gespeicherter Wurf vor jeder [rolls]-Zeile; übersprungen.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
-        <translation>&apos;%1&apos; ist keine Einstellung (voice, rate und brief sind es); übersprungen.</translation>
+        <source>&apos;%1&apos; is not a setting (voice, rate, brief and zoom are); skipped.</source>
+        <translation>&apos;%1&apos; ist keine Einstellung (voice, rate, brief und zoom sind es); übersprungen.</translation>
+    </message>
+    <message>
+        <source>zoom in %1 (line %2) is &apos;%3&apos;, not a whole number from 50 to 400; the zoom stays at 100 percent.</source>
+        <translation>zoom in %1 (Zeile %2) ist &apos;%3&apos;, keine ganze Zahl von 50 bis 400; der Zoom bleibt bei 100 Prozent.</translation>
     </message>
     <message>
         <source>%1 has no value; its default is used.</source>
@@ -1004,6 +1008,20 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>langsamer, %1</translation>
     </message>
     <message>
+        <source>zoom %1 percent</source>
+        <extracomment>Said when the window&apos;s text is zoomed; %1: the zoom in percent.</extracomment>
+        <translation>Zoom %1 Prozent</translation>
+    </message>
+    <message>
+        <source>largest, zoom %1 percent</source>
+        <extracomment>Said at the largest or smallest zoom; %1: the zoom in percent.</extracomment>
+        <translation>am größten, Zoom %1 Prozent</translation>
+    </message>
+    <message>
+        <source>smallest, zoom %1 percent</source>
+        <translation>am kleinsten, Zoom %1 Prozent</translation>
+    </message>
+    <message>
         <source>%1 cannot be used.</source>
         <extracomment>Said when voices that could not speak were passed over; %1: their names.</extracomment>
         <translation>%1 kann nicht verwendet werden.</translation>
@@ -1171,10 +1189,6 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>Teil 3 von 5, der Verlauf. Bild auf und ab lesen ihn Wurf für Wurf, Pos1 und Ende seine Enden. Leertaste liest die Würfel, R würfelt erneut, Eingabe wiederholt, Steuerung C kopiert, Steuerung Umschalt Entf löscht.</translation>
     </message>
     <message>
-        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Escape quits.</source>
-        <translation>Teil 4 von 5, die Stimme. Steuerung Pfeil auf und ab, schneller oder langsamer; mit Umschalt, eine andere Stimme; Steuerung B, kurze Ansage. Steuerung allein bricht die Ansage ab. Escape beendet.</translation>
-    </message>
-    <message>
         <source>No use here; F1 for help.</source>
         <extracomment>A key that does nothing in the window.</extracomment>
         <translation>Hier ohne Funktion; F1 für Hilfe.</translation>
@@ -1274,8 +1288,12 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
-        <translation>Teil 5 von 5, das Wurfbuch. Steuerung 1 bis 9 würfelt einen gespeicherten Wurf, mit Umschalt speichert es dort den letzten; Steuerung 0 liest sie. In der Zeile: ein Name würfelt ihn, Name gleich Wurf speichert, Name gleich löscht.</translation>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.</source>
+        <translation>Teil 4 von 5, die Stimme. Steuerung Pfeil auf und ab, schneller oder langsamer; mit Umschalt, eine andere Stimme; Steuerung B, kurze Ansage. Steuerung allein bricht die Ansage ab. Steuerung Plus und Minus zoomen. Escape beendet.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
+        <translation>Teil 5 von 5, das Wurfbuch. Steuerung 1 bis 9 würfelt einen gespeicherten Wurf, mit Umschalt speichert es dort den letzten; Steuerung Umschalt 0 liest sie. In der Zeile: ein Name würfelt ihn, Name gleich Wurf speichert, Name gleich löscht.</translation>
     </message>
 </context>
 <context>

@@ -108,8 +108,12 @@ The command line overrides the file.</translation>
         <translation>&apos;%1&apos; is a saved roll before any [rolls] line; skipped.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
-        <translation>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</translation>
+        <source>&apos;%1&apos; is not a setting (voice, rate, brief and zoom are); skipped.</source>
+        <translation>&apos;%1&apos; is not a setting (voice, rate, brief and zoom are); skipped.</translation>
+    </message>
+    <message>
+        <source>zoom in %1 (line %2) is &apos;%3&apos;, not a whole number from 50 to 400; the zoom stays at 100 percent.</source>
+        <translation>zoom in %1 (line %2) is &apos;%3&apos;, not a whole number from 50 to 400; the zoom stays at 100 percent.</translation>
     </message>
     <message>
         <source>%1 has no value; its default is used.</source>
@@ -1004,6 +1008,20 @@ The command line overrides the file.</translation>
         <translation>slower, %1</translation>
     </message>
     <message>
+        <source>zoom %1 percent</source>
+        <extracomment>Said when the window&apos;s text is zoomed; %1: the zoom in percent.</extracomment>
+        <translation>zoom %1 percent</translation>
+    </message>
+    <message>
+        <source>largest, zoom %1 percent</source>
+        <extracomment>Said at the largest or smallest zoom; %1: the zoom in percent.</extracomment>
+        <translation>largest, zoom %1 percent</translation>
+    </message>
+    <message>
+        <source>smallest, zoom %1 percent</source>
+        <translation>smallest, zoom %1 percent</translation>
+    </message>
+    <message>
         <source>%1 cannot be used.</source>
         <extracomment>Said when voices that could not speak were passed over; %1: their names.</extracomment>
         <translation>%1 cannot be used.</translation>
@@ -1171,10 +1189,6 @@ The command line overrides the file.</translation>
         <translation>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</translation>
     </message>
     <message>
-        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Escape quits.</source>
-        <translation>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Escape quits.</translation>
-    </message>
-    <message>
         <source>No use here; F1 for help.</source>
         <extracomment>A key that does nothing in the window.</extracomment>
         <translation>No use here; F1 for help.</translation>
@@ -1274,8 +1288,12 @@ The command line overrides the file.</translation>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
-        <translation>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</translation>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.</source>
+        <translation>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
+        <translation>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</translation>
     </message>
 </context>
 <context>

@@ -108,8 +108,12 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>&apos;%1&apos; es una tirada guardada antes de cualquier línea [rolls]; omitida.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
-        <translation>&apos;%1&apos; no es un ajuste (voice, rate y brief sí lo son); omitido.</translation>
+        <source>&apos;%1&apos; is not a setting (voice, rate, brief and zoom are); skipped.</source>
+        <translation>&apos;%1&apos; no es un ajuste (voice, rate, brief y zoom sí lo son); omitido.</translation>
+    </message>
+    <message>
+        <source>zoom in %1 (line %2) is &apos;%3&apos;, not a whole number from 50 to 400; the zoom stays at 100 percent.</source>
+        <translation>zoom en %1 (línea %2) es &apos;%3&apos;, no un número entero de 50 a 400; el zoom se queda en 100 por ciento.</translation>
     </message>
     <message>
         <source>%1 has no value; its default is used.</source>
@@ -1004,6 +1008,20 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>más lento, %1</translation>
     </message>
     <message>
+        <source>zoom %1 percent</source>
+        <extracomment>Said when the window&apos;s text is zoomed; %1: the zoom in percent.</extracomment>
+        <translation>zoom %1 por ciento</translation>
+    </message>
+    <message>
+        <source>largest, zoom %1 percent</source>
+        <extracomment>Said at the largest or smallest zoom; %1: the zoom in percent.</extracomment>
+        <translation>lo más grande, zoom %1 por ciento</translation>
+    </message>
+    <message>
+        <source>smallest, zoom %1 percent</source>
+        <translation>lo más pequeño, zoom %1 por ciento</translation>
+    </message>
+    <message>
         <source>%1 cannot be used.</source>
         <extracomment>Said when voices that could not speak were passed over; %1: their names.</extracomment>
         <translation>No se puede usar %1.</translation>
@@ -1171,10 +1189,6 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>Parte 3 de 5, el historial. Re Pág y Av Pág lo leen tirada a tirada, Inicio y Fin sus extremos. Espacio lee los dados, R vuelve a tirar, Intro repite, Control C copia, Control Mayúsculas Supr lo borra.</translation>
     </message>
     <message>
-        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Escape quits.</source>
-        <translation>Parte 4 de 5, la voz. Control flecha arriba y abajo, más rápido o más lento; con Mayúsculas, otra voz; Control B, habla breve. Control solo detiene el habla. Escape sale.</translation>
-    </message>
-    <message>
         <source>No use here; F1 for help.</source>
         <extracomment>A key that does nothing in the window.</extracomment>
         <translation>Sin uso aquí; F1 para ayuda.</translation>
@@ -1274,8 +1288,12 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
-        <translation>Parte 5 de 5, el libro de tiradas. Control 1 a 9 lanza una guardada, con Mayúsculas guarda ahí la última; Control 0 las lee. En la línea: un nombre la lanza, nombre igual tirada la guarda, nombre igual la borra.</translation>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.</source>
+        <translation>Parte 4 de 5, la voz. Control flecha arriba y abajo, más rápido o más lento; con Mayúsculas, otra voz; Control B, habla breve. Control solo detiene el habla. Control más y menos hacen zoom. Escape sale.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
+        <translation>Parte 5 de 5, el libro de tiradas. Control 1 a 9 lanza una guardada, con Mayúsculas guarda ahí la última; Control Mayúsculas 0 las lee. En la línea: un nombre la lanza, nombre igual tirada la guarda, nombre igual la borra.</translation>
     </message>
 </context>
 <context>

@@ -108,8 +108,12 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>&apos;%1&apos; est un lancer enregistré placé avant toute ligne [rolls]&#xa0;; ignoré.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
-        <translation>&apos;%1&apos; n&apos;est pas un réglage (voice, rate et brief en sont)&#xa0;; ignoré.</translation>
+        <source>&apos;%1&apos; is not a setting (voice, rate, brief and zoom are); skipped.</source>
+        <translation>&apos;%1&apos; n&apos;est pas un réglage (voice, rate, brief et zoom en sont)&#xa0;; ignoré.</translation>
+    </message>
+    <message>
+        <source>zoom in %1 (line %2) is &apos;%3&apos;, not a whole number from 50 to 400; the zoom stays at 100 percent.</source>
+        <translation>zoom dans %1 (ligne %2) vaut &apos;%3&apos;, pas un nombre entier de 50 à 400&#xa0;; le zoom reste à 100 pour cent.</translation>
     </message>
     <message>
         <source>%1 has no value; its default is used.</source>
@@ -1004,6 +1008,20 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>moins vite, %1</translation>
     </message>
     <message>
+        <source>zoom %1 percent</source>
+        <extracomment>Said when the window&apos;s text is zoomed; %1: the zoom in percent.</extracomment>
+        <translation>zoom %1 pour cent</translation>
+    </message>
+    <message>
+        <source>largest, zoom %1 percent</source>
+        <extracomment>Said at the largest or smallest zoom; %1: the zoom in percent.</extracomment>
+        <translation>zoom maximal, %1 pour cent</translation>
+    </message>
+    <message>
+        <source>smallest, zoom %1 percent</source>
+        <translation>zoom minimal, %1 pour cent</translation>
+    </message>
+    <message>
         <source>%1 cannot be used.</source>
         <extracomment>Said when voices that could not speak were passed over; %1: their names.</extracomment>
         <translation>%1 ne peut pas être utilisée.</translation>
@@ -1171,10 +1189,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>Partie 3 sur 5, l&apos;historique. Page précédente et suivante le lisent lancer par lancer, Début et Fin ses deux bouts. Espace lit les dés, R relance, Entrée répète, Contrôle C copie, Contrôle Maj Suppr l&apos;efface.</translation>
     </message>
     <message>
-        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Escape quits.</source>
-        <translation>Partie 4 sur 5, la voix. Contrôle flèche haut et bas, plus vite ou plus lentement&#xa0;; avec Maj, une autre voix&#xa0;; Contrôle B, l&apos;annonce brève. Contrôle seul arrête la parole. Échap quitte.</translation>
-    </message>
-    <message>
         <source>No use here; F1 for help.</source>
         <extracomment>A key that does nothing in the window.</extracomment>
         <translation>Sans effet ici&#xa0;; F1 pour l&apos;aide.</translation>
@@ -1274,8 +1288,12 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
-        <translation>Partie 5 sur 5, le carnet de lancers. Contrôle 1 à 9 lance un lancer enregistré, avec Maj y enregistre le dernier&#xa0;; Contrôle 0 les lit. Sur la ligne de lancer&#xa0;: un nom le lance, nom égal lancer l&apos;enregistre, nom égal l&apos;efface.</translation>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.</source>
+        <translation>Partie 4 sur 5, la voix. Contrôle flèche haut et bas, plus vite ou plus lentement&#xa0;; avec Maj, une autre voix&#xa0;; Contrôle B, l&apos;annonce brève. Contrôle seul arrête la parole. Contrôle plus et moins zooment. Échap quitte.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
+        <translation>Partie 5 sur 5, le carnet de lancers. Contrôle 1 à 9 lance un lancer enregistré, avec Maj y enregistre le dernier&#xa0;; Contrôle Maj 0 les lit. Sur la ligne de lancer&#xa0;: un nom le lance, nom égal lancer l&apos;enregistre, nom égal l&apos;efface.</translation>
     </message>
 </context>
 <context>

@@ -108,8 +108,12 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>&apos;%1&apos; is een bewaarde worp vóór elke regel [rolls]; overgeslagen.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
-        <translation>&apos;%1&apos; is geen instelling (voice, rate en brief wel); overgeslagen.</translation>
+        <source>&apos;%1&apos; is not a setting (voice, rate, brief and zoom are); skipped.</source>
+        <translation>&apos;%1&apos; is geen instelling (voice, rate, brief en zoom wel); overgeslagen.</translation>
+    </message>
+    <message>
+        <source>zoom in %1 (line %2) is &apos;%3&apos;, not a whole number from 50 to 400; the zoom stays at 100 percent.</source>
+        <translation>zoom in %1 (regel %2) is &apos;%3&apos;, geen geheel getal van 50 tot 400; de zoom blijft 100 procent.</translation>
     </message>
     <message>
         <source>%1 has no value; its default is used.</source>
@@ -1004,6 +1008,20 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>langzamer, %1</translation>
     </message>
     <message>
+        <source>zoom %1 percent</source>
+        <extracomment>Said when the window&apos;s text is zoomed; %1: the zoom in percent.</extracomment>
+        <translation>zoom %1 procent</translation>
+    </message>
+    <message>
+        <source>largest, zoom %1 percent</source>
+        <extracomment>Said at the largest or smallest zoom; %1: the zoom in percent.</extracomment>
+        <translation>grootst, zoom %1 procent</translation>
+    </message>
+    <message>
+        <source>smallest, zoom %1 percent</source>
+        <translation>kleinst, zoom %1 procent</translation>
+    </message>
+    <message>
         <source>%1 cannot be used.</source>
         <extracomment>Said when voices that could not speak were passed over; %1: their names.</extracomment>
         <translation>%1 kan niet worden gebruikt.</translation>
@@ -1171,10 +1189,6 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>Deel 3 van 5, de geschiedenis. Page Up en Down lezen hem worp voor worp, Home en End de uiteinden. Spatie leest de stenen, R gooit opnieuw, Enter herhaalt, Control C kopieert, Control Shift Delete wist.</translation>
     </message>
     <message>
-        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Escape quits.</source>
-        <translation>Deel 4 van 5, de stem. Control pijl omhoog en omlaag, sneller of langzamer; met Shift, een andere stem; Control B, korte spraak. Control alleen stopt de spraak. Escape sluit af.</translation>
-    </message>
-    <message>
         <source>No use here; F1 for help.</source>
         <extracomment>A key that does nothing in the window.</extracomment>
         <translation>Hier geen functie; F1 voor hulp.</translation>
@@ -1274,8 +1288,12 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
-        <translation>Deel 5 van 5, het worpenboek. Control 1 tot 9 gooit een bewaarde worp, met Shift bewaart het daar de laatste; Control 0 leest ze. Op de regel: een naam gooit hem, naam gelijk worp bewaart, naam gelijk wist.</translation>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.</source>
+        <translation>Deel 4 van 5, de stem. Control pijl omhoog en omlaag, sneller of langzamer; met Shift, een andere stem; Control B, korte spraak. Control alleen stopt de spraak. Control plus en min zoomen. Escape sluit af.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
+        <translation>Deel 5 van 5, het worpenboek. Control 1 tot 9 gooit een bewaarde worp, met Shift bewaart het daar de laatste; Control Shift 0 leest ze. Op de regel: een naam gooit hem, naam gelijk worp bewaart, naam gelijk wist.</translation>
     </message>
 </context>
 <context>

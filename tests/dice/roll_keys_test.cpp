@@ -200,11 +200,11 @@ const char kSection3[] =
     "Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads "
     "the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.";
 const char kSection4[] =
-    "Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, "
-    "brief speech. Control alone stops the speech. Escape quits.";
+    "Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief "
+    "speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.";
 const char kSection5[] =
-    "Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control 0 "
-    "reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.";
+    "Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control "
+    "Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.";
 
 const Row kRows[] = {
     // Plain rolls: the count spoken at each key, the die and the result after the wait.

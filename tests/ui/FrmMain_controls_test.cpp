@@ -219,8 +219,9 @@ TEST_F(ControlsTest, CtrlShiftDigitSavesTheLastRollOnThatSlot) {
   EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("saved on Control 1"))}));
   EXPECT_EQ(saved_.back(), (ui::SettingChange{"rolls", "1", "1d8, 1d8"}));
 
+  // Ctrl+Shift+0 reads the saved rolls, now the one just saved.
   Press(Qt::Key_0, kCtrlShift);
-  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("Rolls are saved on Control 1 to 9."))}));
+  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("Control 1: 1d8, d8."))}));
   EXPECT_TRUE(shown_.Shown().isEmpty());
 }
 

@@ -140,18 +140,9 @@ TEST_F(KeysTest, WithNothingToActOnEveryKeySaysWhy) {
     Press(key);
   Press(Qt::Key_Plus, Qt::KeypadModifier);
   Press(Qt::Key_7, Qt::KeypadModifier);
-  Press(Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
   const char* const first = "Press a die key first.";
-  EXPECT_EQ(Speech(), Expected({R, first,
-                                R, first,
-                                R, first,
-                                R, first,
-                                R, first,
-                                R, "no roll yet",
-                                R, "Nothing to delete.",
-                                R, first,
-                                R, first,
-                                R, "Rolls are saved on Control 1 to 9."}));
+  EXPECT_EQ(Speech(), Expected({R, first, R, first, R, first, R, first, R, first, R, "no roll yet", R,
+                                "Nothing to delete.", R, first, R, first}));
   EXPECT_FALSE(timer_->isActive());
   EXPECT_TRUE(HistoryLines().isEmpty());
 }
@@ -175,8 +166,9 @@ TEST_F(KeysTest, F1AndShiftF1SpeakTheirHelpAndLeaveThePendingRollAlone) {
   EXPECT_TRUE(timer_->isActive());
 }
 
-TEST_F(KeysTest, ControlZeroReadsTheSavedRollsAlone) {
-  Press(Qt::Key_0, Qt::ControlModifier);
+// Ctrl+Shift+0 (Ctrl+0 alone sets the zoom back).
+TEST_F(KeysTest, ControlShiftZeroReadsTheSavedRollsAlone) {
+  Press(Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Speech(), Expected({R,
                                 "Control 1: Longsword, d8 plus 3. Control 2: Attack, d20 plus 5 with advantage. "
                                 "Control 9: Fireball, 2d6, 2 d6 plus d4 minus 1."}));

@@ -81,6 +81,11 @@ def lines(history):
     return text.strip().splitlines() if text and text.strip() else []
 
 
+def plain(line):
+    """A line as the history writes it: the pane holds a die's words to it by no-break spaces."""
+    return line.replace("\xa0", " ") if line else line
+
+
 def finish(desktop, prog, rec, wid, name):
     if wid:
         focus_window(desktop, wid)
@@ -146,7 +151,7 @@ def run_evening(desktop, tmp):
     with open(settings, "rb") as f:
         check(f.read() == SETTINGS, "the settings file is byte for byte as it was")
     entries = kept(history_file) if os.path.exists(history_file) else []
-    check([e["line"] for e in entries] == list(reversed(before)),
+    check([e["line"] for e in entries] == [plain(line) for line in reversed(before)],
           f"the history file holds each roll once, oldest first: {[e['line'] for e in entries]!r}")
     with open(history_file, "rb") as f:
         file_before = f.read()
@@ -172,7 +177,7 @@ def run_evening(desktop, tmp):
         file_after = f.read()
     check(file_after.startswith(file_before), "the earlier rolls stay in the history file byte for byte")
     entries = kept(history_file)
-    check(len(entries) == len(before) + 1 and entries[-1]["line"] == again
+    check(len(entries) == len(before) + 1 and entries[-1]["line"] == plain(again)
           and entries[-1]["session"] != entries[0]["session"],
           "the roll made again is kept once, in a session of its own")
     with open(settings, "rb") as f:

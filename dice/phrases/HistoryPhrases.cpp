@@ -60,6 +60,11 @@ QString HistoryPhrases::NoSavedRollNamed(const QString& name) {
   return dice::HistoryText::tr("No saved roll named %1.").arg(name);
 }
 
+QString HistoryPhrases::NameTaken(const QString& name) {
+  //: A rename to the name of another saved roll; %1: that name.
+  return dice::HistoryText::tr("Another saved roll is named %1.").arg(name);
+}
+
 QString HistoryPhrases::BookFull() {
   //: %1: the most saved rolls the settings file holds.
   return dice::HistoryText::tr("The roll book is full: %1 rolls at most.").arg(Number(kBookSlots));

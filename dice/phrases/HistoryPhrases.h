@@ -31,6 +31,7 @@ class HistoryPhrases {
   static QString BookDeleted(const QString& name);
   static QString BookRenamed(const QString& name, const QString& newName);
   static QString NoSavedRollNamed(const QString& name);
+  static QString NameTaken(const QString& name);
   static QString BookFull();
   // Backspace took the last die of a waiting roll away: nothing is rolled.
   static QString Cancelled();

@@ -215,6 +215,14 @@ bool RollKeys::Book(const BookCommand& command) {
         said = HistoryPhrases::BookDeleted(roll.name);
         saved_.erase(saved_.begin() + found);
       } else {
+        // Two saved rolls of one name could not both be rolled by it.
+        const QString newName = command.newName.trimmed();
+        if (std::any_of(saved_.begin(), saved_.end(), [&](const SavedRoll& other) {
+              return &other != &roll && other.name.compare(newName, Qt::CaseInsensitive) == 0;
+            })) {
+          StopThenSpeak(output_, HistoryPhrases::NameTaken(newName));
+          return false;
+        }
         said = HistoryPhrases::BookRenamed(roll.name, command.newName.trimmed());
         roll.name = command.newName.trimmed();
         changes.push_back({QStringLiteral("rolls"), key(roll), SavedRollValue(roll)});

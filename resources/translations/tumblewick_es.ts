@@ -1295,6 +1295,11 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
         <translation>Parte 5 de 5, el libro de tiradas. Control 1 a 9 lanza una guardada, con Mayúsculas guarda ahí la última; Control Mayúsculas 0 las lee. En la línea: un nombre la lanza, nombre igual tirada la guarda, nombre igual la borra.</translation>
     </message>
+    <message>
+        <source>Another saved roll is named %1.</source>
+        <extracomment>A rename to the name of another saved roll; %1: that name.</extracomment>
+        <translation>Otra tirada guardada ya se llama %1.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -1295,6 +1295,11 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
         <translation>Partie 5 sur 5, le carnet de lancers. Contrôle 1 à 9 lance un lancer enregistré, avec Maj y enregistre le dernier&#xa0;; Contrôle Maj 0 les lit. Sur la ligne de lancer&#xa0;: un nom le lance, nom égal lancer l&apos;enregistre, nom égal l&apos;efface.</translation>
     </message>
+    <message>
+        <source>Another saved roll is named %1.</source>
+        <extracomment>A rename to the name of another saved roll; %1: that name.</extracomment>
+        <translation>Un autre lancer enregistré s&apos;appelle déjà %1.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -1295,6 +1295,11 @@ De opdrachtregel gaat voor het bestand.</translation>
         <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
         <translation>Deel 5 van 5, het worpenboek. Control 1 tot 9 gooit een bewaarde worp, met Shift bewaart het daar de laatste; Control Shift 0 leest ze. Op de regel: een naam gooit hem, naam gelijk worp bewaart, naam gelijk wist.</translation>
     </message>
+    <message>
+        <source>Another saved roll is named %1.</source>
+        <extracomment>A rename to the name of another saved roll; %1: that name.</extracomment>
+        <translation>Een andere bewaarde worp heet al %1.</translation>
+    </message>
 </context>
 <context>
     <name>TVorpethSpeech</name>

@@ -205,6 +205,8 @@ TEST_F(TypedRollTest, TheRollBookIsKeptFromTheRollLine) {
   SeedForFaces({{12, 7}});
   EXPECT_TRUE(keys_.Typed(QStringLiteral("greataxe")));
   EXPECT_EQ(out_.history.back(), "Greataxe 1d12+4 rolled 11 [7]");
+  EXPECT_FALSE(keys_.Typed(QStringLiteral("great = LONGSWORD")));
+  EXPECT_EQ(said(), "Another saved roll is named LONGSWORD.");
   EXPECT_TRUE(keys_.Typed(QStringLiteral("great = Big axe")));
   EXPECT_EQ(said(), "Greataxe renamed Big axe");
   EXPECT_TRUE(keys_.Typed(QStringLiteral("Big axe = 1d12+5 cleave")));

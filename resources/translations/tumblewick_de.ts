@@ -1293,7 +1293,7 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     </message>
     <message>
         <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
-        <translation>Teil 5 von 5, das Wurfbuch. Steuerung 1 bis 9 würfelt einen gespeicherten Wurf, mit Umschalt speichert es dort den letzten; Steuerung Umschalt 0 liest sie. In der Zeile: ein Name würfelt ihn, Name gleich Wurf speichert, Name gleich löscht.</translation>
+        <translation>Teil 5 von 5, das Wurfbuch. Steuerung 1 bis 9 würfelt einen Wurf, mit Umschalt speichert es den letzten; Steuerung Umschalt 0 liest sie. In der Zeile: ein Name würfelt ihn, Name gleich Wurf speichert, Name gleich löscht.</translation>
     </message>
     <message>
         <source>Another saved roll is named %1.</source>

@@ -79,7 +79,7 @@ using test_support::SeedForFaces;
 struct Row {
   const char* name;
   // "F2" ... "F9", "S-F5" (Shift), "C-1" (Ctrl), "+", "-", "0" ... "9", "a", "d", "Space",
-  // "Enter", "BS" (Backspace), "F1", "S-F1", "C-0", "Ctrl" (Control alone), "x" (a key without
+  // "Enter", "BS" (Backspace), "F1", "S-F1", "CS-0" (Control Shift 0), "Ctrl" (Control alone), "x" (a key without
   // a use), "R" (again), "PgUp"; "wait" lets the pending roll happen.
   std::vector<const char*> keys;
   std::vector<std::pair<int, int>> faces;  // the draws the rolls make, in order
@@ -125,7 +125,7 @@ class RollKeysTest : public ::testing::Test {
       keys.AddDie(Sides(key));
     else if (key.starts_with("F"))
       keys.Die(Sides(key));
-    else if (key == "C-0")
+    else if (key == "CS-0")
       keys.ReadSavedRolls();
     else if (key.starts_with("C-"))
       keys.Saved(std::stoi(key.substr(2)));
@@ -485,8 +485,8 @@ const Row kRows[] = {
      {},
      {R, kSection1, R, kSection2, R, kSection3, R, kSection4, R, kSection5, R, kSection1},
      {}},
-    {"Control 0 reads the saved rolls alone",
-     {"C-0"},
+    {"Control Shift 0 reads the saved rolls alone",
+     {"CS-0"},
      {},
      {R,
       "Control 1: Longsword, d8 plus 3. Control 2: Attack, d20 plus 5 with advantage. Control 9: Fireball, 2d6, 2 d6 "

@@ -104,7 +104,7 @@ class RollKeys {
   // of the keys' help (HelpPhrases), the first again after the last.
   void Help();
   void TableHelp();
-  // Ctrl+0: each saved roll, its Control key, name and dice; or that there is none.
+  // Ctrl+Shift+0: each saved roll, its Control key, name and dice; or that there is none.
   void ReadSavedRolls();
   // Ctrl alone: what is being said stops, and nothing else changes.
   void Silence();

@@ -203,6 +203,14 @@ TEST_F(KeysTest, AKeyWithoutAUseAnswersBrieflyAndPointsToF1) {
     EXPECT_TRUE(history_->hasFocus());
   }
   EXPECT_EQ(history_->contextMenuPolicy(), Qt::NoContextMenu);
+  // Beside a screen reader the arrows are its own reading of the history: the program is still.
+  window_->SetScreenReaderQuery([] { return true; });
+  runtime_.ClearLog();
+  Press(Qt::Key_Left);
+  Press(Qt::Key_Down);
+  EXPECT_TRUE(Speech().empty());
+  Press(Qt::Key_X);
+  EXPECT_EQ(Speech(), Expected({R, noUse})) << "other keys answer all the same";
   // Shift with an arrow selects, as in any text; Control with an unused letter is left alone.
   runtime_.ClearLog();
   Press(Qt::Key_Right, Qt::ShiftModifier);

@@ -151,6 +151,15 @@ class Recorder:
         self.out.close()
 
 
+def second_sink(desktop, name):
+    """Loads another null sink (the format of the first) into the session's sound server, for a
+    second voice recorded apart; CannotStage when the server will not have one."""
+    done = subprocess.run(["pactl", "load-module", "module-null-sink", f"sink_name={name}", "format=s16le",
+                           "rate=22050", "channels=1"], env=desktop.env, capture_output=True, text=True)
+    if done.returncode != 0:
+        raise CannotStage(f"no second sound sink could be loaded ({(done.stderr or done.stdout).strip()})")
+
+
 def xdotool(desktop, *args):
     return subprocess.run(["xdotool", *args], env=desktop.env, capture_output=True, text=True).stdout.split()
 

@@ -25,7 +25,7 @@ import time
 import e2e_test
 from e2e_test import (WAIT, Recorder, accessible_text, app_accessible, check, find_accessible, find_window,
                       focus_window, run_session, send_keys, start_program, stop_program, wait_for)
-from e2e_test import quit_with_escape, skip
+from e2e_test import quit_with_escape, second_sink, skip
 from staging import CannotStage, need_own_orca, start_orca
 
 SERVER_SINK = "speech_server_null"
@@ -228,9 +228,8 @@ def main():
 
 
 def run_orca_session(desktop, tmp):
+    second_sink(desktop, SERVER_SINK)
     env = dict(desktop.env)
-    subprocess.run(["pactl", "load-module", "module-null-sink", f"sink_name={SERVER_SINK}", "format=s16le",
-                    "rate=22050", "channels=1"], env=env, check=True, stdout=subprocess.DEVNULL)
     home = os.path.join(tmp, "home")
     os.makedirs(home)
     env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),

@@ -52,6 +52,7 @@ class PathEngine final : public ComObject<ITTSCentralA, ITTSAttributesA, ITTSDia
   PathEngine(const VoiceInfo& voice, ComPtr<ITTSCentralA> own, bool follow)
       : core_(std::make_shared<SpeechPaths>(voice, std::move(own), follow)) {
     core_->SetServerLanguage(voice.languages.empty() ? std::string() : voice.languages.front().tag);
+    SpeechPaths::Follow(core_);
     if (core_->Own()) (void)core_->Own()->QueryInterface(IID_ITTSAttributesA, ownAttributes_.put_void());
   }
 
@@ -218,7 +219,9 @@ GUID DispatcherEngineGuid() {
   return g;
 }
 
-void SetScreenReaderRunning(bool running) { g_screenReaderRunning.store(running); }
+void SetScreenReaderRunning(bool running) {
+  if (!g_screenReaderRunning.exchange(running) && running) SpeechPaths::TellScreenReaderCame();
+}
 bool ScreenReaderRunning() { return g_screenReaderRunning.load(); }
 
 void SetFollowScreenReader(bool follow) { g_followScreenReader.store(follow); }

@@ -7,9 +7,12 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -91,9 +94,10 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
     return S_OK;
   }
 
-  void Reset() override {
+  std::vector<std::shared_ptr<TextJob>> Reset() override {
     {
       std::lock_guard lock(mutex_);
+      if (WaitingBehindOthers()) return Waiting();
       std::erase_if(queue_, [](Command& c) {
         auto* say = std::get_if<Say>(&c);
         if (say) say->job->Close(TextJob::End::aborted);
@@ -108,11 +112,12 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
         sent.job->Close(TextJob::End::aborted);
       }
       spoken_.clear();
-      if (!atServer) return;
+      if (!atServer) return {};
       queue_.emplace_back(Cancel{});
     }
     wake_.notify_all();
     watch_.notify_all();
+    return {};
   }
 
   void SetRate(int rate) override { rate_.store(rate, std::memory_order_relaxed); }
@@ -159,7 +164,8 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
   };
   struct Cancel {};
   struct Check {};  // connects again if need be and looks at the output module
-  using Command = std::variant<Say, Cancel, Check>;
+  struct Probe {};  // a command the server answers while another client's speech plays
+  using Command = std::variant<Say, Cancel, Check, Probe>;
 
   struct Sent {
     std::shared_ptr<TextJob> job;
@@ -171,6 +177,27 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
   enum class State { connecting, ready, failed };
 
   static constexpr int kUnset = 1000;  // outside the server's range: not sent yet
+
+  // Whether our texts wait behind another client's speech: none of ours has begun, and the
+  // oldest at the server has waited longer than an idle server takes to begin one. Under the
+  // lock.
+  bool WaitingBehindOthers() const {
+    if (spoken_.empty()) return false;
+    for (const auto& [id, sent] : spoken_)
+      if (sent.began) return false;
+    return Clock::now() - spoken_.begin()->second.sent >= kBehindOthersAfter;
+  }
+
+  // Our texts not yet over, oldest first. Under the lock.
+  std::vector<std::shared_ptr<TextJob>> Waiting() const {
+    std::vector<std::shared_ptr<TextJob>> jobs;
+    for (const auto& [id, sent] : spoken_)
+      if (!sent.job->Closed()) jobs.push_back(sent.job);
+    if (sending_ && !sending_->Closed()) jobs.push_back(sending_);
+    for (const auto& c : queue_)
+      if (const auto* say = std::get_if<Say>(&c); say && !say->job->Closed()) jobs.push_back(say->job);
+    return jobs;
+  }
 
   // True when the text is over. Under the lock.
   bool Apply(Sent& sent, SPDNotificationType type) {
@@ -215,8 +242,9 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
         if (sent.began) {
           stalled_.insert(id);
           sent.job->Close(TextJob::End::aborted);
-        } else if (!sent.job->Closed()) {
-          back.push_back(sent.job);
+        } else {
+          stalled_.insert(id);  // cancelled below: its end at the server shows it works again
+          if (!sent.job->Closed()) back.push_back(sent.job);
         }
       }
       spoken_.clear();
@@ -227,17 +255,21 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
       for (auto& c : queue_) {
         if (auto* say = std::get_if<Say>(&c)) {
           if (!say->job->Closed()) back.push_back(std::move(say->job));
-        } else if (!std::holds_alternative<Check>(c)) {
+        } else if (std::holds_alternative<Cancel>(c)) {
           kept.push_back(std::move(c));
         }
       }
       queue_ = std::move(kept);
       queuedBytes_ = 0;
       retrying_ = false;
+      probing_ = false;
       if (atServer) queue_.emplace_back(Cancel{});
       // Nothing of these posts anything now: none of them began.
       for (const auto& job : back) job->Close(TextJob::End::aborted);
-      if (state_ == State::failed && back.empty()) return;
+      // A failed server keeps its first problem, but one that shows it must be tried again
+      // later (a connection that was slow, then failed).
+      const bool retryable = problem == DispatcherProblem::cannotStart || problem == DispatcherProblem::dummyOnly;
+      if (state_ == State::failed && back.empty() && (problem == problem_ || !retryable)) return;
       state_ = State::failed;
       problem_ = problem;
       failedAt_ = Clock::now();
@@ -277,10 +309,19 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
   DispatcherProblem Connect() {
     if (Stopping()) return DispatcherProblem::cannotStart;  // quitting never starts a server
     Busy(kConnectBound);
+    // As root the client library would run whatever SPEECHD_CMD names: no server is started
+    // then, only one that runs is used (a screen reader starting its own is waited for).
+    const bool spawn = geteuid() != 0;
+    if (!spawn && !WaitForSocket()) {
+      SayNotStartedAsRoot();
+      Idle();
+      return DispatcherProblem::cannotStart;
+    }
     char* error = nullptr;  // not used: the problem is reported in our own words
-    SPDConnection* c = spd_open2("tumblewick", "main", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
+    SPDConnection* c = spd_open2("tumblewick", "main", nullptr, SPD_MODE_THREADED, nullptr, spawn ? 1 : 0, &error);
     std::free(error);
     if (!c) {
+      if (!spawn) SayNotStartedAsRoot();
       Idle();
       return DispatcherProblem::cannotStart;
     }
@@ -312,6 +353,23 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
     sentRate_ = sentPitch_ = kUnset;
     Idle();
     return CheckModule();
+  }
+
+  // Whether the server's socket is there, or comes within kConnectBound (the thread is busy
+  // meanwhile, so the watchdog hands the texts over at that bound).
+  bool WaitForSocket() {
+    const auto end = Clock::now() + kConnectBound;
+    while (!ServerSocketPresent()) {
+      if (Clock::now() >= end || Stopping()) return false;
+      std::this_thread::sleep_for(kSocketPoll);
+    }
+    return true;
+  }
+
+  static void SayNotStartedAsRoot() {
+    static std::atomic<bool> said{false};
+    if (!said.exchange(true))
+      std::fprintf(stderr, "tumblewick: speech-dispatcher is not started automatically for a program run as root\n");
   }
 
   // The server with only its dummy output module plays a recorded message for every text.
@@ -377,6 +435,15 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
         Send(say->job);
       } else if (std::holds_alternative<Check>(command)) {
         Retry();
+      } else if (std::holds_alternative<Probe>(command)) {
+        if (conn_ && Healthy()) {
+          Busy(kAnswerBound);
+          std::free(spd_get_output_module(conn_));
+          Idle();
+        }
+        std::lock_guard lock(mutex_);
+        probing_ = false;
+        lastProbe_ = Clock::now();
       } else if (conn_ && Healthy()) {
         Busy(kAnswerBound);
         (void)spd_cancel(conn_);
@@ -514,8 +581,23 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
             playing = true;
           } else {
             // Only the first of ours waiting at the head of the server's queue is timed: the
-            // others wait for it.
-            if (!playing) due(std::max(sent.sent, lastEvent_) + kBeginBound, DispatcherProblem::textNotBegun);
+            // others wait for it. While it waits (another client speaks) the server is asked
+            // something now and then: one that answers is busy, not broken, and is waited for
+            // up to the long bound.
+            if (!playing) {
+              const auto waitingSince = std::max(sent.sent, lastEvent_);
+              due(waitingSince + kBeginBound, DispatcherProblem::textNotBegun);
+              const auto probeAt = std::max(waitingSince, lastProbe_) + kProbeEvery;
+              if (now >= probeAt) {
+                if (!probing_ && !busySince_) {
+                  probing_ = true;
+                  queue_.emplace_back(Probe{});
+                  wake_.notify_all();
+                }
+              } else {
+                next = std::min(next, probeAt);
+              }
+            }
             break;
           }
         }
@@ -545,6 +627,8 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
   DispatcherProblem problem_ = DispatcherProblem::none;
   Clock::time_point failedAt_;
   bool retrying_ = false;
+  bool probing_ = false;
+  Clock::time_point lastProbe_;
   std::deque<Command> queue_;
   std::size_t queuedBytes_ = 0;
   std::shared_ptr<TextJob> sending_;

@@ -44,9 +44,12 @@ class DispatcherConnection {
   // speak (the caller speaks it elsewhere).
   virtual HRESULT Enqueue(std::shared_ptr<TextJob> job) = 0;
 
-  // Ends every text of this connection at once and has the thread cancel them at the server.
-  // A text the server was playing must then stop within kCancelBound.
-  virtual void Reset() = 0;
+  // Ends every text of this connection at once and has the thread cancel them at the server;
+  // a text the server was playing must then stop within kCancelBound. When our texts wait
+  // behind another client's speech (none of ours has begun, the oldest has waited
+  // kBehindOthersAfter), nothing of ours is heard yet and nothing is cut off: they stay, and
+  // are returned (oldest first) so that the caller keeps counting them.
+  virtual std::vector<std::shared_ptr<TextJob>> Reset() = 0;
 
   // The server's rate and pitch (-100..100), sent before the next text. Any thread.
   virtual void SetRate(int rate) = 0;

@@ -26,17 +26,26 @@ class PathRelay final : public ComObject<ITTSBufNotifySink> {
     return hr;
   }
   HRESULT TextDataStarted(QWORD timeStamp) override {
+    started = true;
     return Live() && caller_ ? caller_->TextDataStarted(timeStamp) : S_OK;
   }
   HRESULT BookMark(QWORD timeStamp, DWORD mark) override {
     return Live() && caller_ ? caller_->BookMark(timeStamp, mark) : S_OK;
   }
   HRESULT WordPosition(QWORD timeStamp, DWORD byteOffset) override {
+    wordAt = byteOffset;
     return Live() && caller_ ? caller_->WordPosition(timeStamp, byteOffset) : S_OK;
   }
 
-  SpeechPath path;  // the engine's (main thread)
-  const std::uint64_t epoch;
+  const ComPtr<ITTSBufNotifySink>& Caller() const { return caller_; }
+
+  // The engine's, all of them (main thread).
+  SpeechPath path;
+  std::uint64_t epoch;
+  std::string raw;       // the text, while the own voice speaks it
+  bool started = false;  // the own voice began it
+  DWORD wordAt = 0;      // where the word it says begins
+  bool moved = false;    // cut off and handed to the server: its end counts for nothing
 
  private:
   bool Live() const { return paths_->Alive(); }
@@ -49,8 +58,45 @@ struct PathJob : TextJob {
   ComPtr<PathRelay> relay;
 };
 
+namespace {
+
+// The engines that follow the screen reader, told when one appears (on their apartments).
+struct Followers {
+  std::mutex mutex;
+  std::vector<std::weak_ptr<SpeechPaths>> paths;
+};
+Followers& AllFollowers() {
+  static auto* f = new Followers;  // never destroyed: the watch's threads may outlive main
+  return *f;
+}
+
+}  // namespace
+
 SpeechPaths::SpeechPaths(VoiceInfo voice, ComPtr<ITTSCentralA> own, bool follow)
-    : state(std::make_shared<EngineState>(std::move(voice))), own_(std::move(own)), follow_(follow) {}
+    : state(std::make_shared<EngineState>(std::move(voice))),
+      own_(std::move(own)),
+      follow_(follow),
+      apartment_(CoGetApartment()) {}
+
+SpeechPaths::~SpeechPaths() = default;
+
+void SpeechPaths::Follow(const std::shared_ptr<SpeechPaths>& paths) {
+  if (!paths->follow_ || !paths->apartment_) return;
+  Followers& f = AllFollowers();
+  std::lock_guard lock(f.mutex);
+  std::erase_if(f.paths, [](const std::weak_ptr<SpeechPaths>& p) { return p.expired(); });
+  f.paths.push_back(paths);
+}
+
+void SpeechPaths::TellScreenReaderCame() {
+  Followers& f = AllFollowers();
+  std::lock_guard lock(f.mutex);
+  for (const std::weak_ptr<SpeechPaths>& weak : f.paths)
+    if (auto paths = weak.lock())
+      paths->apartment_->Post([weak] {
+        if (auto p = weak.lock()) p->ScreenReaderCame();
+      });
+}
 
 HRESULT SpeechPaths::Speak(std::string_view raw, ComPtr<ITTSBufNotifySink> sink, std::shared_ptr<Apartment> apartment) {
   std::lock_guard lock(mutex_);
@@ -71,18 +117,58 @@ void SpeechPaths::Reset() {
     std::lock_guard lock(mutex_);
     ++epoch_;
     outstanding_ = {0, 0};
+    ownRelays_.clear();
     held_.clear();
     heldBytes_ = 0;
     connection = connection_;
   }
   if (own_) OleCheck(own_->AudioReset());
-  if (connection) connection->Reset();
+  if (!connection) return;
+  // Texts that wait behind another client's speech stay: they count as this epoch's.
+  const std::vector<std::shared_ptr<TextJob>> kept = connection->Reset();
+  if (kept.empty()) return;
+  std::lock_guard lock(mutex_);
+  for (const auto& job : kept) {
+    const auto& relay = std::static_pointer_cast<PathJob>(job)->relay;
+    if (!relay) continue;
+    relay->epoch = epoch_;
+    ++outstanding_[kServerPath];
+  }
+  current_ = kServerPath;
+}
+
+void SpeechPaths::ScreenReaderCame() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!follow_ || !own_ || ownRelays_.empty()) return;
+    // The own voice's texts, the one it says from the word it is at, go to the server before
+    // anything held for it.
+    std::deque<Held> rest;
+    for (const ComPtr<PathRelay>& relay : ownRelays_) {
+      relay->moved = true;
+      if (relay->epoch != epoch_) continue;
+      std::string_view text = relay->raw;
+      if (relay->started) text = text.substr(std::min<std::size_t>(relay->wordAt, text.size()));
+      if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) continue;
+      rest.push_back({std::string(text), relay->Caller(), apartment_});
+    }
+    ownRelays_.clear();
+    outstanding_[kOwnPath] = 0;
+    for (auto it = rest.rbegin(); it != rest.rend(); ++it) {
+      heldBytes_ += it->raw.size() + kTextOverheadBytes;
+      held_.push_front(std::move(*it));
+    }
+  }
+  OleCheck(own_->AudioReset());  // its notifications are posted, never run here
+  std::lock_guard lock(mutex_);
+  Flush();
 }
 
 // A text is over (main thread, through its relay).
 void SpeechPaths::Finished(PathRelay& relay) {
   std::lock_guard lock(mutex_);
-  if (relay.epoch != epoch_) return;
+  if (relay.epoch != epoch_ || relay.moved) return;
+  if (relay.path == kOwnPath) std::erase_if(ownRelays_, [&](const ComPtr<PathRelay>& r) { return r.get() == &relay; });
   if (outstanding_[relay.path] > 0) --outstanding_[relay.path];
   Flush();
 }
@@ -178,9 +264,13 @@ HRESULT SpeechPaths::Send(SpeechPath path, std::string_view raw, ComPtr<ITTSBufN
     if (FAILED(hr)) path = kOwnPath;  // failed meanwhile
   }
   if (path == kOwnPath) {
-    if (relay) relay->path = kOwnPath;
+    if (relay) {
+      relay->path = kOwnPath;
+      relay->raw = std::string(raw);
+    }
     hr = OwnText(raw, relay);
     if (FAILED(hr)) return hr;
+    if (relay) ownRelays_.push_back(relay);
   }
   current_ = path;
   if (relay) ++outstanding_[path];
@@ -200,9 +290,13 @@ void SpeechPaths::SpeakHandedBack(PathJob& job) {
   if (job.relay) {
     if (outstanding_[kServerPath] > 0) --outstanding_[kServerPath];
     job.relay->path = kOwnPath;
+    job.relay->raw = job.text.Text();
   }
   if (FAILED(OwnText(job.text.Text(), job.relay))) return;
-  if (job.relay) ++outstanding_[kOwnPath];
+  if (job.relay) {
+    ++outstanding_[kOwnPath];
+    ownRelays_.push_back(job.relay);
+  }
   current_ = kOwnPath;
   Flush();
 }

@@ -39,6 +39,7 @@ class SpeechPaths : public std::enable_shared_from_this<SpeechPaths> {
   // the server while a screen reader runs and to the own voice otherwise; else to the server
   // whenever it can speak.
   SpeechPaths(VoiceInfo voice, ComPtr<ITTSCentralA> own, bool follow);
+  ~SpeechPaths();
 
   // The engine's notification state, shared with the texts sent to the server.
   const std::shared_ptr<EngineState> state;
@@ -48,7 +49,8 @@ class SpeechPaths : public std::enable_shared_from_this<SpeechPaths> {
   // TextData's work once the arguments are checked (the caller's thread, which has an
   // apartment when sink is given).
   HRESULT Speak(std::string_view raw, ComPtr<ITTSBufNotifySink> sink, std::shared_ptr<Apartment> apartment);
-  // AudioReset: every text of both paths ends.
+  // AudioReset: every text of both paths ends, but those that wait behind another client's
+  // speech at the server (see DispatcherConnection::Reset).
   void Reset();
   // The server's rate and pitch (-100..100), kept for a connection made later.
   void SetRate(int rate);
@@ -58,6 +60,14 @@ class SpeechPaths : public std::enable_shared_from_this<SpeechPaths> {
 
   ITTSCentralA* Own() const { return own_.get(); }
   void SetServerLanguage(std::string language) { language_ = std::move(language); }
+
+  // Makes paths follow the screen reader's coming (when it follows one): from then on, a
+  // screen reader appearing while its own voice speaks cuts that voice off at once and sends
+  // the rest of its texts (from the word it was saying) to the server, before any later
+  // text. Main thread, once after creation.
+  static void Follow(const std::shared_ptr<SpeechPaths>& paths);
+  // A screen reader appeared: tells every follower, on its apartment. Any thread.
+  static void TellScreenReaderCame();
 
   // For the relays and the connection's hooks.
   void Finished(PathRelay& relay);
@@ -85,15 +95,18 @@ class SpeechPaths : public std::enable_shared_from_this<SpeechPaths> {
 
   // A text the server did not begin, to the own voice (the thread that sent it).
   void SpeakHandedBack(PathJob& job);
+  void ScreenReaderCame();
 
   std::mutex mutex_;
   ComPtr<ITTSCentralA> own_;
   const bool follow_;
+  const std::shared_ptr<Apartment> apartment_;  // of the thread that made it
   std::string language_;
   std::shared_ptr<DispatcherConnection> connection_;
   std::optional<int> rate_, pitch_;
   SpeechPath current_ = kOwnPath;
   std::array<int, 2> outstanding_{0, 0};
+  std::deque<ComPtr<PathRelay>> ownRelays_;  // the own voice's texts not over, oldest first
   std::uint64_t epoch_ = 0;
   std::deque<Held> held_;
   std::size_t heldBytes_ = 0;

@@ -424,6 +424,12 @@ Answer WatchScreenReader(std::function<void(bool running)> changed, std::chrono:
 
 bool ScreenReaderRunning(std::chrono::milliseconds budget) { return WatchScreenReader({}, budget).running; }
 
+void KeepToolkitBridgeOn() {
+  if (std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") == nullptr) setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+}
+
+Answer WaitForSlowBus(std::chrono::milliseconds more) { return Wait(more); }
+
 void KeepToolkitOffBus() {
   const char* current = std::getenv("AT_SPI_BUS_ADDRESS");
   g_savedA11yAddress = current ? std::optional<std::string>(current) : std::nullopt;

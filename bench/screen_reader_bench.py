@@ -6,7 +6,8 @@ private desktop session (Xvfb, buses, sound server) like the end-to-end tests'.
   screen_reader_bench.py <tumblewick executable> <repo root> [runs]
 
 Rows (milliseconds, median with min-max over the runs):
-- launch to the greeting's first sample, with the accessibility bus hung and without;
+- launch to the greeting's first sample, with the accessibility bus hung and without, and
+  beside a screen reader whose speech-dispatcher hangs (the own voice answers);
 - Esc to the process's exit, with speech-dispatcher healthy, hung, its output module stalled,
   killed, and with the program's own voice;
 - a key to its first sample once the output module stalled mid-text (the own voice answers).
@@ -123,9 +124,20 @@ def bench_server_states(desktop, tmp):
     wait_for(lambda: os.path.getsize(own.path) > 4410, WAIT)
     marker = desktop.env[MARKER]
     try:
-        healthy, hung, stalled, killed, key_after_stall = [], [], [], [], []
+        healthy, hung, stalled, killed, key_after_stall, greeting_hung = [], [], [], [], [], []
         for _ in range(RUNS):
             start_server(desktop)
+            servers = server_pids(marker, "--spawn")
+            for pid in servers:
+                os.kill(pid, signal.SIGSTOP)
+            try:
+                prog, wid, greeting = launch(desktop, own)
+                greeting_hung.append(greeting)
+                wait_for(lambda: False, 2)
+                quit_time(desktop, prog, wid)
+            finally:
+                for pid in servers:
+                    os.kill(pid, signal.SIGCONT)
             prog, wid, _ = launch(desktop, own)
             wait_for(lambda: False, 3)
             healthy.append(quit_time(desktop, prog, wid))
@@ -163,6 +175,7 @@ def bench_server_states(desktop, tmp):
             if server_pids(marker, "speech-dispatcher"):
                 print("note: a speech-dispatcher was started while quitting", flush=True)
             stop_marked(marker)
+        row("launch -> first sample of the greeting (speech-dispatcher hung)", greeting_hung)
         row("Esc -> exit (beside a screen reader, speech-dispatcher healthy)", healthy)
         row("Esc -> exit (speech-dispatcher hung)", hung)
         row("Esc -> exit (its output module stalled mid-text)", stalled)

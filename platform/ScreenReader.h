@@ -6,11 +6,11 @@
 // A screen reader runs when the session bus says so (org.a11y.Status.ScreenReaderEnabled,
 // which GNOME sets when the user turns its screen reader on) or an application named "orca"
 // is registered on the accessibility bus's desktop (how Orca shows on every desktop, also
-// when started by hand). Nothing here starts a bus or a service, and nothing waits on a bus
-// beyond its budget: the buses are asked on threads of their own (plain libdbus, not Qt's
-// connection manager, which one hung bus blocks for the whole process), which then watch
-// their signals (a change of the status property, an application coming or going) for as
-// long as the process lives. No Qt needed; any thread.
+// when started by hand), or a process named orca connects to the accessibility bus (Orca
+// does that well before it registers, and before its first words). Nothing here starts a bus or a service, and nothing
+// waits on a bus beyond its budget: the buses are asked on threads of their own (plain libdbus, not Qt's connection
+// manager, which one hung bus blocks for the whole process), which then watch their signals (a change of the status
+// property, an application coming or going) for as long as the process lives. No Qt needed; any thread.
 #pragma once
 
 #include <chrono>

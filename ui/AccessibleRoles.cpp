@@ -17,15 +17,69 @@ class WindowAccessible final : public QAccessibleWidget {
   explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 };
 
-// The status line as a status bar, named by its whole text (the label may show it shortened).
+QString StatusText(const QLabel& label) {
+  return label.accessibleName().isEmpty() ? label.text() : label.accessibleName();
+}
+
+// The status line's text as the status bar's one item: a screen reader reads a status bar by
+// its items.
+class StatusTextAccessible final : public QAccessibleInterface {
+ public:
+  explicit StatusTextAccessible(QAccessibleInterface* bar) : bar_(bar) {}
+  bool isValid() const override { return bar_->isValid(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return bar_->window(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return bar_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? bar_->text(QAccessible::Name) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return bar_->rect(); }
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  QAccessible::State state() const override {
+    QAccessible::State s = bar_->state();
+    s.focusable = false;
+    s.focused = false;
+    return s;
+  }
+
+ private:
+  QAccessibleInterface* const bar_;
+};
+
+// The status line as a status bar, named by its whole text (the label may show it shortened),
+// with that text as its item.
 class StatusLineAccessible final : public QAccessibleWidget {
  public:
   explicit StatusLineAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+  ~StatusLineAccessible() override {
+    if (itemId_ != 0) QAccessible::deleteAccessibleInterface(itemId_);
+  }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-    const auto* label = static_cast<const QLabel*>(widget());
-    return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+    return StatusText(*static_cast<const QLabel*>(widget()));
   }
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override { return index == 0 ? Item() : nullptr; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child == Item() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override { return rect().contains(x, y) ? Item() : nullptr; }
+
+ private:
+  // Made once, kept by Qt's cache under its id (so that the bridge can name it).
+  QAccessibleInterface* Item() const {
+    if (itemId_ == 0) {
+      auto* item = new StatusTextAccessible(const_cast<StatusLineAccessible*>(this));
+      itemId_ = QAccessible::registerAccessibleInterface(item);
+    }
+    return QAccessible::accessibleInterface(itemId_);
+  }
+  mutable QAccessible::Id itemId_ = 0;
 };
 
 QAccessibleInterface* Roles(const QString& className, QObject* object) {

@@ -31,6 +31,14 @@ TEST_F(AccessibilityTest, TheWindowIsAFrameAndItsStatusLineAStatusBar) {
   EXPECT_EQ(bar->role(), QAccessible::StatusBar);
   EXPECT_TRUE(bar->text(QAccessible::Name).startsWith(QStringLiteral("Speech: ")))
       << bar->text(QAccessible::Name).toStdString();
+  // A screen reader reads a status bar by its items: the text is its one item.
+  ASSERT_EQ(bar->childCount(), 1);
+  QAccessibleInterface* item = bar->child(0);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->role(), QAccessible::StaticText);
+  EXPECT_EQ(item->text(QAccessible::Name), bar->text(QAccessible::Name));
+  EXPECT_EQ(item->parent(), bar);
+  EXPECT_EQ(bar->indexOfChild(item), 0);
 }
 
 TEST_F(AccessibilityTest, AfterATypedRollTheFocusIsOnTheNewLineAndTheRollLineStaysAsItWas) {

@@ -3,6 +3,7 @@
 // demand, as on a desktop, inside a private runtime folder and playing into a private null
 // sink. Every process the server started is stopped by id at the end (found by a marker in
 // its environment).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <libspeechd.h>
 #include <signal.h>
@@ -304,9 +305,14 @@ TEST_F(DispatcherEngineTest, AStalledOutputModuleHandsTheNextTextToTheOwnVoice) 
     ASSERT_TRUE(WaitForDone(2));
     EXPECT_EQ(notes_->Values("TextDataDone"), (std::vector<std::uint64_t>{TTSBNS_ABORTED, 0}));
     EXPECT_GT(monitor_->NonZero() - before, Ms(200)) << "the next text was not heard";
+    // The stalled module holds both the end of the cut-off text and the server's answer to
+    // the cut-off: which of the two bounds runs out first depends on the machine's load. The
+    // player gets the same either way: the own voice, and a reason on the status line.
     const tts::SpeechStatus status = tts::CurrentSpeechStatus();
     EXPECT_FALSE(status.throughServer);
-    EXPECT_EQ(status.problem, tts::DispatcherProblem::textNotEnded);
+    EXPECT_THAT(status.problem,
+                ::testing::AnyOf(tts::DispatcherProblem::textNotEnded, tts::DispatcherProblem::notAnswering))
+        << tts::DispatcherProblemText(status.problem);
   }
   StopMarked(SpeechServerEnvironment::Marker());
 }

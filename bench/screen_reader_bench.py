@@ -26,7 +26,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 RUNS = int(sys.argv[3]) if len(sys.argv) > 3 else 1
 sys.argv = sys.argv[:3]
 
-from e2e_test import EXE, WAIT, Desktop, Recorder, find_window, stop_program, wait_for  # noqa: E402
+from e2e_test import EXE, WAIT, Desktop, Recorder, find_window, second_sink, stop_program, wait_for  # noqa: E402
 from orca_test import MARKER, stop_marked  # noqa: E402
 from screen_reader_faults_test import (SERVER_SINK, escape_seconds, press, server_pids, set_screen_reader_flag,  # noqa: E402
                                        setup, start_server)
@@ -196,6 +196,7 @@ def main():
     try:
         bench_accessibility_bus(desktop, tmp)
         setup(desktop, tmp)
+        second_sink(desktop, SERVER_SINK)  # speech-dispatcher's, recorded apart
         bench_server_states(desktop, tmp)
     finally:
         desktop.close()

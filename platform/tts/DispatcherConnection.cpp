@@ -441,9 +441,12 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
           std::free(spd_get_output_module(conn_));
           Idle();
         }
-        std::lock_guard lock(mutex_);
-        probing_ = false;
-        lastProbe_ = Clock::now();
+        {
+          std::lock_guard lock(mutex_);
+          probing_ = false;
+          lastProbe_ = Clock::now();
+        }
+        watch_.notify_all();  // the next probe is timed from this one
       } else if (conn_ && Healthy()) {
         Busy(kAnswerBound);
         (void)spd_cancel(conn_);

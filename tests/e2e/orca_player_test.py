@@ -16,9 +16,10 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON and the desktop's IsEnabled false at start-up.
 - Orca's 'read status bar' command reads the status line.
 
 speech-dispatcher's audio goes to a second null sink, so that its sound and the program's own
-voice are recorded apart. Orca (which ignores SIGTERM for long) is stopped by its process id
-with SIGKILL after a short wait; speech-dispatcher's processes, which detach, are found by a
-marker in their environment and stopped by id.
+voice are recorded apart. The test's Orca runs in a PID namespace of its own
+(tests/support/staging.py); it ignores SIGTERM for long, so it is stopped by its process id with
+SIGKILL after a short wait. speech-dispatcher's processes, which detach, are found by a marker
+in their environment and stopped by id.
 """
 import os
 import re
@@ -30,11 +31,10 @@ import time
 
 import e2e_test
 from e2e_test import (WAIT, Recorder, app_accessible, check, find_accessible, find_window, focus_window, run_session,
-                      send_keys, stop_program, wait_for, xdotool)
+                      second_sink, send_keys, stop_program, wait_for, xdotool)
 from orca_test import MARKER, SERVER_SINK, loud_until_quiet, orca_said, sink_recorder, stop_marked
+from staging import need_own_orca, start_orca
 
-SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
-ORCA_PREFIX = []  # what Orca is started under (own_orca_argv)
 FRAME = 220  # 10 ms at 22050 Hz
 LONG_MESSAGE = ("This is a long message of another program on the speech server. It reads a whole paragraph, "
                 "sentence after sentence, for many seconds, and nobody may cut it short. It goes on and on, with "
@@ -53,22 +53,10 @@ def stop_orca(orca):
         orca.wait()
 
 
-def own_orca_argv():
-    """Orca allows one instance per user: in a PID namespace of its own it sees no other (the
-    namespace ends with it: SIGKILL to its child when unshare goes). None when there is none."""
-    probe = subprocess.run(["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGKILL", "true"],
-                           capture_output=True)
-    if probe.returncode == 0:
-        return ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child=SIGKILL"]
-    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
-    return [] if others.returncode != 0 else None
-
-
-def start_orca(desktop, tmp, name):
+def launch_orca(desktop, tmp, name):
     debug_file = os.path.join(tmp, name + ".debug")
-    orca = subprocess.Popen(ORCA_PREFIX + ["orca", "--debug-file", debug_file],
-                            env=dict(desktop.env, PULSE_SINK=SERVER_SINK),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = start_orca(["--debug-file", debug_file], env=dict(desktop.env, PULSE_SINK=SERVER_SINK),
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return orca, debug_file
 
 
@@ -152,6 +140,7 @@ def run_paused_bus(desktop, tmp):
 
 
 def run_orca_comes_late(desktop, tmp):
+    need_own_orca()
     own = Recorder(desktop, os.path.join(tmp, "own.raw"))
     server = sink_recorder(desktop, os.path.join(tmp, "server.raw"), SERVER_SINK)
     prog = orca = None
@@ -171,7 +160,7 @@ def run_orca_comes_late(desktop, tmp):
         own_from, server_from = len(own.samples()), len(server.samples())
         server_loud = server.loud_samples()
         orca_start = time.monotonic()
-        orca, debug_file = start_orca(desktop, tmp, "orca")
+        orca, debug_file = launch_orca(desktop, tmp, "orca")
         app = wait_for(lambda: app_accessible(prog.pid), WAIT, step=0.02)
         seen = time.monotonic() - orca_start
         check(app is not None, f"the window is on the accessibility bus for Orca ({seen * 1000:.0f} ms after "
@@ -271,9 +260,8 @@ def run_status_bar(desktop, prog, wid, debug_file):
 
 
 def setup(desktop, tmp):
+    second_sink(desktop, SERVER_SINK)
     env = dict(desktop.env)
-    subprocess.run(["pactl", "load-module", "module-null-sink", f"sink_name={SERVER_SINK}", "format=s16le",
-                    "rate=22050", "channels=1"], env=env, check=True, stdout=subprocess.DEVNULL)
     home = os.path.join(tmp, "home")
     os.makedirs(home)
     env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
@@ -290,12 +278,6 @@ def main():
     if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
         print("FAIL orca and speech-dispatcher are needed (scripts/install-deps)", flush=True)
         return 1
-    global ORCA_PREFIX
-    ORCA_PREFIX = own_orca_argv()
-    if ORCA_PREFIX is None:
-        print("SKIP another Orca of this user is running, Orca allows only one, and no PID namespace of its "
-              "own can be made here (unshare --pid)", flush=True)
-        return SKIPPED
 
     def scenarios(desktop, tmp):
         try:

@@ -3,7 +3,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace ui {
@@ -23,32 +27,34 @@ QString StatusText(const QLabel& label) {
 
 // The status line's text as the status bar's one item: a screen reader reads a status bar by
 // its items.
+// Kept by Qt's cache until the end (it holds the label weakly: the label may go first).
 class StatusTextAccessible final : public QAccessibleInterface {
  public:
-  explicit StatusTextAccessible(QAccessibleInterface* bar) : bar_(bar) {}
-  bool isValid() const override { return bar_->isValid(); }
+  explicit StatusTextAccessible(QLabel* label) : label_(label) {}
+  bool isValid() const override { return !label_.isNull(); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return bar_->window(); }
+  QWindow* window() const override { return Bar() ? Bar()->window() : nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return bar_; }
+  QAccessibleInterface* parent() const override { return Bar(); }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? bar_->text(QAccessible::Name) : QString();
+    return t == QAccessible::Name && label_ ? StatusText(*label_) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return bar_->rect(); }
+  QRect rect() const override { return Bar() ? Bar()->rect() : QRect(); }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override {
-    QAccessible::State s = bar_->state();
+    QAccessible::State s = Bar() ? Bar()->state() : QAccessible::State();
     s.focusable = false;
     s.focused = false;
     return s;
   }
 
  private:
-  QAccessibleInterface* const bar_;
+  QAccessibleInterface* Bar() const { return label_ ? QAccessible::queryAccessibleInterface(label_.data()) : nullptr; }
+  const QPointer<QLabel> label_;
 };
 
 // The status line as a status bar, named by its whole text (the label may show it shortened),
@@ -56,9 +62,6 @@ class StatusTextAccessible final : public QAccessibleInterface {
 class StatusLineAccessible final : public QAccessibleWidget {
  public:
   explicit StatusLineAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
-  ~StatusLineAccessible() override {
-    if (itemId_ != 0) QAccessible::deleteAccessibleInterface(itemId_);
-  }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     return StatusText(*static_cast<const QLabel*>(widget()));
@@ -74,7 +77,7 @@ class StatusLineAccessible final : public QAccessibleWidget {
   // Made once, kept by Qt's cache under its id (so that the bridge can name it).
   QAccessibleInterface* Item() const {
     if (itemId_ == 0) {
-      auto* item = new StatusTextAccessible(const_cast<StatusLineAccessible*>(this));
+      auto* item = new StatusTextAccessible(static_cast<QLabel*>(widget()));
       itemId_ = QAccessible::registerAccessibleInterface(item);
     }
     return QAccessible::accessibleInterface(itemId_);
@@ -91,11 +94,37 @@ QAccessibleInterface* Roles(const QString& className, QObject* object) {
   return nullptr;
 }
 
+// When the window becomes active, its focused control is named again: a screen reader
+// presents the frame on its activation, and the control's focus event may have come before it
+// (with no window manager, X gives the focus first).
+// Long enough for a screen reader to have presented the frame first.
+constexpr int kAfterActivation = 250;
+
+class FocusAfterActivation final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::WindowActivate && window && window->isWindow() && window->inherits("TMain"))
+      QTimer::singleShot(kAfterActivation, window, [window = QPointer<QWidget>(window)] {
+        if (!window || !window->isActiveWindow() || !QAccessible::isActive()) return;
+        if (QWidget* focus = window->focusWidget()) {
+          QAccessibleEvent focused(focus, QAccessible::Focus);
+          QAccessible::updateAccessibility(&focused);
+        }
+      });
+    return false;
+  }
+};
+
 }  // namespace
 
 void InstallAccessibleRoles() {
   static const bool installed = [] {
     QAccessible::installFactory(&Roles);
+    if (qApp) qApp->installEventFilter(new FocusAfterActivation(qApp));
     return true;
   }();
   (void)installed;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,6 +24,13 @@ namespace {
 
 std::atomic<bool> g_screenReaderRunning{false};
 std::atomic<bool> g_followScreenReader{false};
+// When a screen reader last appeared while engines followed it (steady clock, ms); -1: never.
+std::atomic<std::int64_t> g_cameAtMs{-1};
+
+std::int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 constexpr const char* kServerDefaultVoice = "the server's default voice";
 
@@ -220,7 +229,15 @@ GUID DispatcherEngineGuid() {
 }
 
 void SetScreenReaderRunning(bool running) {
-  if (!g_screenReaderRunning.exchange(running) && running) SpeechPaths::TellScreenReaderCame();
+  if (!g_screenReaderRunning.exchange(running) && running && SpeechPaths::TellScreenReaderCame())
+    g_cameAtMs.store(NowMs());
+}
+
+std::chrono::milliseconds SocketWaitBound() {
+  const std::int64_t came = g_cameAtMs.load();
+  if (came < 0) return kConnectBound;
+  const std::int64_t left = came + kStartingReaderWait.count() - NowMs();
+  return std::max(kConnectBound, std::chrono::milliseconds(left));
 }
 bool ScreenReaderRunning() { return g_screenReaderRunning.load(); }
 

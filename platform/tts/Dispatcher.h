@@ -81,6 +81,12 @@ inline constexpr std::chrono::milliseconds kSocketPoll{20};
 inline constexpr std::chrono::milliseconds kCancelBound{1000};
 inline constexpr std::chrono::milliseconds kRetryAfter{2000};
 inline constexpr std::chrono::milliseconds kShutdownWait{100};
+// How long a connection made as root waits for the server's socket: kConnectBound, or up to
+// kStartingReaderWait after a screen reader appeared while the program ran (it may be
+// starting its server). Any thread.
+inline constexpr std::chrono::milliseconds kStartingReaderWait{3000};
+std::chrono::milliseconds SocketWaitBound();
+
 // The longest a text of codePoints characters may take once begun: about twice as long as
 // the slowest rate speaks it, and 2 s more.
 std::chrono::milliseconds LengthBound(std::size_t codePoints);

@@ -7,6 +7,8 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -308,15 +310,19 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
   // module; a problem when it cannot.
   DispatcherProblem Connect() {
     if (Stopping()) return DispatcherProblem::cannotStart;  // quitting never starts a server
-    Busy(kConnectBound);
     // As root the client library would run whatever SPEECHD_CMD names: no server is started
     // then, only one that runs is used (a screen reader starting its own is waited for).
     const bool spawn = geteuid() != 0;
-    if (!spawn && !WaitForSocket()) {
-      SayNotStartedAsRoot();
-      Idle();
-      return DispatcherProblem::cannotStart;
+    if (!spawn) {
+      const std::chrono::milliseconds wait = SocketWaitBound();
+      Busy(wait);
+      if (!WaitForSocket(wait)) {
+        SayNotStartedAsRoot();
+        Idle();
+        return DispatcherProblem::cannotStart;
+      }
     }
+    Busy(kConnectBound);
     char* error = nullptr;  // not used: the problem is reported in our own words
     SPDConnection* c = spd_open2("tumblewick", "main", nullptr, SPD_MODE_THREADED, nullptr, spawn ? 1 : 0, &error);
     std::free(error);
@@ -355,11 +361,35 @@ class Connection final : public DispatcherConnection, public std::enable_shared_
     return CheckModule();
   }
 
-  // Whether the server's socket is there, or comes within kConnectBound (the thread is busy
-  // meanwhile, so the watchdog hands the texts over at that bound).
-  bool WaitForSocket() {
-    const auto end = Clock::now() + kConnectBound;
-    while (!ServerSocketPresent()) {
+  // Whether a server takes connections at the socket (a server being started makes the file
+  // before it listens; the client library, failing there, leaks its report). Not a command.
+  static bool ServerAccepting() {
+    char* error = nullptr;
+    SPDConnectionAddress* address = spd_get_default_address(&error);
+    std::free(error);
+    if (!address) return false;
+    bool accepting = true;  // a TCP address: the client library tries it
+    if (address->method == SPD_METHOD_UNIX_SOCKET) {
+      accepting = false;
+      sockaddr_un where{};
+      where.sun_family = AF_UNIX;
+      const char* path = address->unix_socket_name;
+      if (path && std::strlen(path) < sizeof(where.sun_path)) {
+        std::strcpy(where.sun_path, path);
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        accepting = fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&where), sizeof(where)) == 0;
+        if (fd >= 0) close(fd);
+      }
+    }
+    SPDConnectionAddress__free(address);
+    return accepting;
+  }
+
+  // Whether the server's socket is there, or comes within wait (the thread is busy meanwhile,
+  // so the watchdog hands the texts over at that bound).
+  bool WaitForSocket(std::chrono::milliseconds wait) {
+    const auto end = Clock::now() + wait;
+    while (!ServerAccepting()) {
       if (Clock::now() >= end || Stopping()) return false;
       std::this_thread::sleep_for(kSocketPoll);
     }

@@ -88,14 +88,18 @@ void SpeechPaths::Follow(const std::shared_ptr<SpeechPaths>& paths) {
   f.paths.push_back(paths);
 }
 
-void SpeechPaths::TellScreenReaderCame() {
+bool SpeechPaths::TellScreenReaderCame() {
   Followers& f = AllFollowers();
   std::lock_guard lock(f.mutex);
+  bool told = false;
   for (const std::weak_ptr<SpeechPaths>& weak : f.paths)
-    if (auto paths = weak.lock())
+    if (auto paths = weak.lock()) {
+      told = true;
       paths->apartment_->Post([weak] {
         if (auto p = weak.lock()) p->ScreenReaderCame();
       });
+    }
+  return told;
 }
 
 HRESULT SpeechPaths::Speak(std::string_view raw, ComPtr<ITTSBufNotifySink> sink, std::shared_ptr<Apartment> apartment) {
@@ -140,7 +144,9 @@ void SpeechPaths::Reset() {
 void SpeechPaths::ScreenReaderCame() {
   {
     std::lock_guard lock(mutex_);
-    if (!follow_ || !own_ || ownRelays_.empty()) return;
+    if (!follow_ || !own_) return;
+    (void)Server();  // connected now, not at the next key
+    if (ownRelays_.empty()) return;
     // The own voice's texts, the one it says from the word it is at, go to the server before
     // anything held for it.
     std::deque<Held> rest;

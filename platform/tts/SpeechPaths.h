@@ -66,8 +66,9 @@ class SpeechPaths : public std::enable_shared_from_this<SpeechPaths> {
   // the rest of its texts (from the word it was saying) to the server, before any later
   // text. Main thread, once after creation.
   static void Follow(const std::shared_ptr<SpeechPaths>& paths);
-  // A screen reader appeared: tells every follower, on its apartment. Any thread.
-  static void TellScreenReaderCame();
+  // A screen reader appeared: tells every follower, on its apartment; whether there was one.
+  // Any thread.
+  static bool TellScreenReaderCame();
 
   // For the relays and the connection's hooks.
   void Finished(PathRelay& relay);

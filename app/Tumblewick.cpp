@@ -7,8 +7,10 @@
 // not written) is said in one line on standard error, with exit status 1.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QIcon>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include <fcntl.h>
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HistoryFile.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsSaver.h"
 #include "app/SpeechChoice.h"
@@ -33,6 +36,7 @@
 #include "platform/Application.h"
 #include "platform/ScreenReader.h"
 #include "platform/Settings.h"
+#include "platform/SettingsStorage.h"
 #include "platform/com/com.h"
 #include "platform/tts/Dispatcher.h"
 #include "platform/tts/Registration.h"
@@ -54,7 +58,13 @@ int g_stdoutError = 0;
 // Whether standard output was closed when the program started (it is /dev/null since).
 bool g_stdoutClosed = false;
 
-void Print(std::FILE* stream, const QString& text) {
+void Print(std::FILE* stream, const QString& line) {
+  // On a terminal, text from a file (a line of the settings file quoted, a voice's name) must not
+  // act as a terminal's control sequence.
+  const bool newline = line.endsWith(QLatin1Char('\n'));
+  const QString text = stream == stderr ? app::TerminalText(newline ? QStringView(line).chopped(1) : line) +
+                                              (newline ? QStringLiteral("\n") : QString())
+                                        : line;
   const bool written = std::fputs(text.toLocal8Bit().constData(), stream) != EOF &&
                        (text.endsWith(QLatin1Char('\n')) || std::fputc('\n', stream) != EOF);
   if (stream != stdout || g_stdoutError != 0) return;
@@ -247,7 +257,10 @@ int main(int argc, char** argv) {
   {
     // The settings file, read once; the window gets what it needs of it.
     const QString settingsPath = platform::SettingsPath();
-    app::SettingsFile settings = app::ReadSettingsFile(settingsPath);
+    const app::SettingsRead read = app::ReadSettingsDocument(settingsPath);
+    app::SettingsFile settings = app::ReadSettings(read, settingsPath);
+    // What saves killed before their end left beside the file.
+    platform::RemoveStaleSettingsFiles(settingsPath);
     const app::Resolution speech = app::ResolveSpeechChoice(commandLine, settings);
     for (const QString& warning : speech.warnings) Print(stderr, warning);
     if (!speech.error.isEmpty()) {
@@ -264,15 +277,35 @@ int main(int argc, char** argv) {
       // kept from Qt's bridge (which the window starts), since it would wait on it with no
       // limit.
       if (desktop.busUnanswered && a11y::WaitForSlowBus(a11y::kSlowBusBudget).busUnanswered) a11y::KeepToolkitOffBus();
+      // The history of the sessions before, and this session's rolls kept as they are made;
+      // a moment after each roll they go to the disk, so that no key waits on it.
+      const QString historyPath = platform::HistoryPath();
+      app::HistoryFile history(historyPath, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+      app::HistoryFile::Loaded kept = history.Load();
+      for (const QString& warning : app::HistoryFile::Warnings(kept, historyPath)) Print(stderr, warning);
+      QTimer sync;
+      sync.setSingleShot(true);
+      sync.setInterval(1000);
+      QObject::connect(&sync, &QTimer::timeout, [&history] { history.Sync(); });
       const auto mainForm = std::make_unique<TMain>();
+      mainForm->SetKeptHistory({std::move(kept.entries),
+                                [&history, &sync](const dice::HistoryEntry& entry) {
+                                  const QString error = history.Append(entry);
+                                  sync.start();
+                                  return error;
+                                },
+                                [&history] { return history.Clear(); }});
       mainForm->ChooseVoice(speech.choice.voice, speech.choice.rate);
       mainForm->SetSavedRolls(std::move(settings.rolls));
       mainForm->SetBrief(settings.brief.value_or(false));
+      if (settings.zoom) mainForm->SetZoom(*settings.zoom);
       // Beside a screen reader the typed roll line is echoed by the screen reader alone.
       mainForm->SetScreenReaderQuery([] { return tts::ScreenReaderRunning(); });
       // What the player changes from the keyboard is kept in the file at once; the values given
       // on the command line are not written.
-      mainForm->SetSettingsSaver(app::MakeSettingsSaver(settingsPath));
+      const auto store = std::make_shared<app::SettingsStore>(settingsPath, read.document);
+      mainForm->SetSettingsSaver(app::MakeSettingsSaver(store, [](const QString& line) { Print(stderr, line); }));
+      mainForm->SetSettingsCheck(app::MakeSettingsCheck(store));
       mainForm->show();
       a11y::RestoreToolkitBus();  // Qt's bridge has read it: the programs started later get the desktop's
       rc = app.Run();

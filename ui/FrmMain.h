@@ -17,11 +17,14 @@
 #include <vector>
 
 #include "dice/notation/DiceNotation.h"
+#include "ui/KeptHistory.h"
 #include "ui/SettingChange.h"
+#include "ui/Zoom.h"
 
 class QAction;
 class QKeyEvent;
 class QLabel;
+class QTextCursor;
 class QTimer;
 class TVorpethSpeech;
 
@@ -32,8 +35,9 @@ class TypedLine;
 }  // namespace dice
 
 namespace ui {
+class FocusRing;
 class StoredLayout;
-}
+}  // namespace ui
 
 namespace Ui {
 class TMain;
@@ -60,13 +64,24 @@ class TMain : public QWidget {
   void SetBrief(bool brief);
   // Where the player's own changes are kept the moment they are made: the rate (Ctrl+Up,
   // Ctrl+Down), the voice (Ctrl+Shift+Up, Ctrl+Shift+Down), brief speech (Ctrl+B) and saved
-  // rolls (Ctrl+Shift+1 ... 9). Without one, or when it fails, a change holds for the session.
+  // rolls (Ctrl+Shift+1 ... 9), the zoom (Ctrl+plus, Ctrl+minus, Ctrl+0). Without one, or when
+  // it fails, a change holds for the session.
   void SetSettingsSaver(ui::SettingsSaver saver);
+  // What another program changed in the settings file since the program read it.
+  void SetSettingsCheck(ui::SettingsCheck check);
+  // The history kept across sessions: the earlier sessions' rolls, shown below a line for
+  // each session and reached by the review keys, and where each new roll is kept. Call before
+  // the window is first shown. Without it, the history is this session's alone.
+  void SetKeptHistory(ui::KeptHistory kept);
   // Whether a screen reader runs now, asked whenever the typed roll line opens: beside one,
   // the screen reader echoes what is typed and the program does not. Without it, the
   // program's own voice echoes. Asked at each voice key too: beside one, Ctrl+Shift+Up and
   // Down step through its speech server's voices only.
   void SetScreenReaderQuery(std::function<bool()> screenReaderRunning);
+  // The zoom of the window's text in percent (50 to 400; 100 by default), as Ctrl+plus,
+  // Ctrl+minus, Ctrl+0 and Ctrl with the wheel set it; any time.
+  void SetZoom(int percent);
+  int Zoom() const { return FZoom; }
 
  public slots:
   // The Exit button's click (bound in FrmMain.ui); Esc clicks the button.
@@ -75,6 +90,7 @@ class TMain : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -104,17 +120,27 @@ class TMain : public QWidget {
   void OpenRollLine();
   void CloseRollLine();
   // The status line shows the answer to a question of odds until the next roll, or until
-  // the speech's status changes.
+  // the speech's status changes; an empty answer (a question refused) clears it.
   void ShowAnswer(const QString& text);
   // The line's own keys; true when the event is consumed.
   bool RollLineEvent(QEvent* event);
 
+  // True at the release of Control pressed alone, which silences the speech; every key event
+  // goes through it.
+  bool ControlAlone(const QEvent* event);
   // The window's own keys (the history review, rate, voice, brief speech, copying, saving
   // and rolling saved rolls by the digit row); true when key is one of them.
   bool IsControlKey(const QKeyEvent& key) const;
   bool ControlKeyPress(const QKeyEvent& key);
 
   void AddHistory(const QString& Line);
+  // A roll was written to the history: it is kept for the next session.
+  void HistoryWritten(const dice::HistoryEntry& entry);
+  // Ctrl+Shift+Delete: the history cleared after asking, the pane, the review and the file.
+  void ClearHistoryKey();
+  // Esc, the Exit button or closing the window: a roll still waiting is rolled first, so that
+  // it is in the history, then the program ends.
+  void Quit();
   // Replaces Speech's Text with the one line and speaks it.
   void SpeakLine(const QString& line);
   void ApplyStoredFonts();
@@ -122,13 +148,32 @@ class TMain : public QWidget {
   void SetUpAboutPanel();
   // Every label's text on its one line (see ui::FitCaption), at the layout's current scale.
   void FitCaptions();
-  // The stored layout where it fits the screen's available area, else laid out smaller until
-  // it does (the history keeping its large font).
-  void FitToScreen();
+  // Low vision. The text's size: the zoom times the desktop font's share of its default.
+  void SetUpLowVision();
+  double TextScale() const;
+  // The room the screen's available area leaves for the window's inside.
+  QSize RoomOnScreen() const;
+  // Opening: the stored size at the text's size, as far as the screen holds it; later (another
+  // screen): no larger than the screen.
+  void FitToScreen(bool opening);
+  // After zooming in: the window grown to the text's size, as far as the screen holds it.
+  void GrowToFit();
+  // Everything laid out anew at the window's size and the text's size.
+  void Relayout();
+  void SetHistoryBlockFormat(QTextCursor& cursor) const;
+  void FormatHistory();
+  void ShowLinkColour();
+  // A zoom key, or the wheel turned by `steps` notches; says the new zoom.
+  void StepZoomKey(ui::ZoomKey key, int steps);
+  // The zoom keys and wheel, the desktop's font and palette changing; true when consumed.
+  bool LowVisionEvent(QObject* watched, QEvent* event);
 
   std::unique_ptr<Ui::TMain> ui;
   TVorpethSpeech* Speech = nullptr;
   QTimer* rollTimer = nullptr;
+
+  ui::KeptHistory FKeptHistory;
+  bool FKeepFailed = false;  // said once a session
 
   // Speech, History and rollTimer as the roll's keys see them, and Speech's voice as the
   // player's keys see it.
@@ -147,8 +192,16 @@ class TMain : public QWidget {
   // The status line's text about the speech, and whether an answer stands in its place.
   QString FSpeechStatusText;
   bool FAnswerShown = false;
+  bool FAnswerLaidOut = false;  // the layout gives the status line the answer's size
+
+  int FZoom = ui::kZoomDefault;
+  ui::SettingsSaver FSaveSettings;  // where the zoom is kept
+  int FHistoryPixels = 0;           // the history's font size its rolls were last formatted for
+  ui::ZoomWheel zoomWheel_;
+  ui::FocusRing* focusRing_ = nullptr;
 
   bool FShown = false;
+  bool FControlAlone = false;  // Control is down, and no other key came with it
   // The key press History's filter passed on last: the same event then propagates to the
   // window, whose filter must not handle it a second time.
   const QEvent* FHistoryKey = nullptr;

@@ -49,6 +49,11 @@ struct HistoryEntry {
   QString label;
   RollForm form = RollForm::Notation;
   QString line;
+  // An entry kept from an earlier session: its dice as Space read them then (its result is not
+  // kept), and when that session began.
+  bool earlier = false;
+  QString dice;
+  QString session;
 };
 
 class RollPhrases {
@@ -102,7 +107,7 @@ class RollPhrases {
   // its history line: the label, the roll as written, the result, then the single dice in
   // brackets, each term in its own, with the words 'dropped', 'rerolled' and 'exploded'
   // after the dice they name: '4d6kh3 rolled 14 [6, 5, 3, 1 dropped]'. A term that reached
-  // its limit of extra dice says so after both. Brief speech says the result alone.
+  // a limit of draws (of a die, or of the roll) says so after both. Brief speech says the result alone.
   static RolledText NotationResult(const RollExpression& roll, const RollResult& result, const QString& label);
   // The single dice as Space reads them: '6, 5, 3 and 1 dropped'.
   static QString NotationDiceList(const RollExpression& roll, const RollResult& result);
@@ -118,8 +123,6 @@ class RollPhrases {
   static QString Deleted(const QString& removed);
   static QString LineEmpty();
   static QString NoEarlierRolls();
-  // The typed roll line's keys, for the help of table play.
-  static QString RollLineHelp();
 
   static QString Repeating(const QString& line);
 
@@ -145,8 +148,8 @@ class RollPhrases {
   static QString SlotsOneToNine();
   static QString SlotHolds(int slot, const QString& name);
   static QString Help();
-  // The keys of table play, then each saved roll: 'Control 1: Longsword, d8 plus 3.'
-  static QString TableHelp(const std::vector<SavedRoll>& saved);
+  // Each saved roll: 'Control 1: Longsword, d8 plus 3.'; with none, where they are saved.
+  static QString SavedRolls(const std::vector<SavedRoll>& saved);
 };
 
 }  // namespace dice

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +121,29 @@ TEST(SettingsText, BriefSpeechIsOnOrOffAndAnythingElseIsReported) {
   }
 }
 
+TEST(SettingsText, TheZoomIsAWholePercentageFromFiftyToFourHundredAndAnythingElseIsReported) {
+  const struct {
+    const char* text;
+    std::optional<int> zoom;
+    const char* warning;
+  } cases[] = {
+      {"zoom = 150\n", 150, nullptr},
+      {"zoom = 67\nzoom=400\n", 400, nullptr},
+      {"", std::nullopt, nullptr},
+      {"zoom = 150\nzoom = \n", std::nullopt, "tumblewick: f:2: zoom has no value; its default is used."},
+      {"rate = 1\nzoom = 1000\n", std::nullopt,
+       "tumblewick: zoom in f (line 2) is '1000', not a whole number from 50 to 400; the zoom stays at 100 percent."},
+      {"zoom = 150%\n", std::nullopt,
+       "tumblewick: zoom in f (line 1) is '150%', not a whole number from 50 to 400; the zoom stays at 100 percent."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const app::SettingsFile file = app::ParseSettingsText(QString::fromUtf8(c.text), QStringLiteral("f"));
+    EXPECT_EQ(file.zoom, c.zoom);
+    EXPECT_EQ(file.warnings, c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList());
+  }
+}
+
 TEST(SettingsText, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLine) {
   const QString ini = QStringLiteral(
       "voice = en\n"                   // 1
@@ -131,7 +155,7 @@ TEST(SettingsText, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLin
       "7=Attack,d20+5 adv\r\n"         // 7
       "2 = \"Fireball, big, 8d6\"\n"   // 8
       "3 = Broken, 1d\n"               // 9
-      "10 = Too far, 1d6\n"            // 10
+      "100 = Too far, 1d6\n"           // 10
       "4 Missing equals\n"             // 11
       "5 = 1d6\n"                      // 12
       "6 = , 1d6\n"                    // 13
@@ -157,14 +181,27 @@ TEST(SettingsText, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLin
       (std::vector<std::string>{
           "tumblewick.conf:9: saved roll skipped: a die needs its sides after the 'd' at column 2, such as d6, d% or "
           "dF: 3 = Broken, 1d",
-          "tumblewick.conf:10: saved roll skipped: saved rolls are numbered 1 to 9, not '10': 10 = Too far, 1d6",
-          "tumblewick.conf:11: saved roll skipped: expected a number from 1 to 9, '=', a name, a comma and the "
+          "tumblewick.conf:10: saved roll skipped: saved rolls are numbered 1 to 99, not '100': 100 = Too far, 1d6",
+          "tumblewick.conf:11: saved roll skipped: expected a number from 1 to 99, '=', a name, a comma and the "
           "roll: 4 Missing equals",
           "tumblewick.conf:12: saved roll skipped: expected a name, a comma and the roll, such as 'Longsword, "
           "1d8+3': 5 = 1d6",
           "tumblewick.conf:13: saved roll skipped: the roll needs a name before the comma: 6 = , 1d6",
           "tumblewick.conf:14: saved roll skipped: roll 1 is already given on line 5: 1 = Again, 1d4",
       }));
+}
+
+// Beyond the nine Control keys, the roll book's entries are rolled by their name.
+TEST(SettingsText, TheRollBookGoesOnPastTheControlKeys) {
+  const app::SettingsFile saved = app::ParseSettingsText(
+      QStringLiteral("[rolls]\n12 = Greataxe, 1d12+4\n99 = Last, 1d4\n9 = Dagger, 1d4+2\n"), QStringLiteral("f"));
+  const std::vector<dice::SavedRoll> rolls = {
+      {9, QStringLiteral("Dagger"), *dice::ParseRoll(u"1d4+2").roll, {}},
+      {12, QStringLiteral("Greataxe"), *dice::ParseRoll(u"1d12+4").roll, {}},
+      {99, QStringLiteral("Last"), *dice::ParseRoll(u"1d4").roll, {}},
+  };
+  EXPECT_EQ(saved.rolls, rolls);
+  EXPECT_TRUE(saved.rollErrors.empty());
 }
 
 TEST(SettingsText, NoRollsSectionGivesNoRollsAndNoErrors) {
@@ -190,7 +227,7 @@ TEST(SettingsText, EveryLineThatIsNotUsedIsReportedOnce) {
        0},
       {"a key that is no setting",
        QStringLiteral("volume = 3\n"),
-       {QStringLiteral("1: 'volume' is not a setting (voice, rate and brief are); skipped.")},
+       {QStringLiteral("1: 'volume' is not a setting (voice, rate, brief and zoom are); skipped.")},
        0},
       {"voice and rate with no value",
        QStringLiteral("voice = A\nvoice =\nrate = \n"),
@@ -210,7 +247,7 @@ TEST(SettingsText, EveryLineThatIsNotUsedIsReportedOnce) {
        0},
       {"a long key, cut",
        longKey + QStringLiteral(" = 1\n"),
-       {QStringLiteral("1: '%1…' is not a setting (voice, rate and brief are); skipped.").arg(longKey.left(59))},
+       {QStringLiteral("1: '%1…' is not a setting (voice, rate, brief and zoom are); skipped.").arg(longKey.left(59))},
        0},
   };
   for (const auto& c : cases) {
@@ -269,6 +306,38 @@ TEST_F(SettingsTest, AFileOfAnyShapeIsReadWithinBounds) {
   file = app::ReadSettingsFile(FilePath());
   EXPECT_EQ(file.warnings, QStringList{tooLarge});
   EXPECT_TRUE(file.rollErrors.isEmpty());
+}
+
+// Text of the file reaches a terminal escaped: a line meant to retitle and clear the terminal is
+// reported as the characters it holds, and so is a path with control characters in it.
+TEST(SettingsText, ControlCharactersReachTheTerminalEscaped) {
+  const struct {
+    QString text;
+    const char* shown;
+  } cases[] = {
+      {QStringLiteral("\x1B]0;owned\x07\x1B[2J"), "\\x1B]0;owned\\x07\\x1B[2J"},
+      {QStringLiteral("a\tb\rc\x7F\u0085"), "a\\x09b\\x0Dc\\x7F\\x85"},
+      {QStringLiteral("abc\u202Edef\u2066\u2028"), "abc\\u202Edef\\u2066\\u2028"},
+      {QStringLiteral("W\u00FCrfel \u2603, 1d6"), "W\xC3\xBCrfel \xE2\x98\x83, 1d6"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(app::TerminalText(c.text), QString::fromUtf8(c.shown));
+    EXPECT_EQ(app::TerminalText(app::TerminalText(c.text)), app::TerminalText(c.text)) << "escaped once only";
+  }
+
+  const QString text = QStringLiteral("\x1B]0;owned\x07\x1B[2J = 1\n[rolls]\n3 = \x1B[31mRed, 1d\n");
+  const app::SettingsFile file = app::ParseSettingsText(text, QStringLiteral("f\x1B[K"));
+  const QStringList lines = file.warnings + file.rollErrors;
+  ASSERT_EQ(lines.size(), 2);
+  for (const QString& line : lines) {
+    EXPECT_FALSE(std::any_of(line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("f\\x1B[K:"))) << line.toStdString();
+  }
+  EXPECT_TRUE(file.warnings.front().contains(QStringLiteral("'\\x1B]0;owned\\x07\\x1B[2J'")))
+      << file.warnings.front().toStdString();
+  EXPECT_TRUE(file.rollErrors.front().endsWith(QStringLiteral("3 = \\x1B[31mRed, 1d")))
+      << file.rollErrors.front().toStdString();
 }
 
 }  // namespace

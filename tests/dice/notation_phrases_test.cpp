@@ -122,6 +122,13 @@ const Case kCases[] = {
       "6d10>=7f1 rolled 1 success (3 successes less 2 failures) [7, 1, 10, 1, 9, 4]", "7, 1, 10, 1, 9 and 4"},
      {"6 W10, Erfolge bei 7 oder mehr, Fehlschläge bei 1", "ergibt 1 Erfolg (3 Erfolge weniger 2 Fehlschläge)",
       "6W10>=7f1 ergibt 1 Erfolg (3 Erfolge weniger 2 Fehlschläge) [7, 1, 10, 1, 9, 4]", "7, 1, 10, 1, 9 und 4"}},
+    // No failure among the dice: nothing taken away, and nothing said of it.
+    {"5d10>=7f1",
+     {7, 2, 10, 6, 9},
+     {"5 d10, successes on 7 or more, failures on 1", " rolled 3 successes",
+      "5d10>=7f1 rolled 3 successes [7, 2, 10, 6, 9]", "7, 2, 10, 6 and 9"},
+     {"5 W10, Erfolge bei 7 oder mehr, Fehlschläge bei 1", "ergibt 3 Erfolge",
+      "5W10>=7f1 ergibt 3 Erfolge [7, 2, 10, 6, 9]", "7, 2, 10, 6 und 9"}},
     {"3d6>4",
      {5, 1, 2},
      {"3 d6, successes on more than 4", " rolled 1 success", "3d6>4 rolled 1 success [5, 1, 2]", "5, 1 and 2"},
@@ -181,14 +188,16 @@ TEST(NotationPhrases, EveryMechanicSpokenAndWrittenInEnglishAndGerman) {
   }
 }
 
-// A roll that reached its limit of extra dice says so, spoken and written.
-TEST(NotationPhrases, TheLimitOfExtraDiceIsSaid) {
+// A roll that reached the limit of draws of one die says so, spoken and written.
+TEST(NotationPhrases, TheLimitOfDrawsIsSaid) {
   const dice::RollExpression roll = *dice::ParseRoll(QStringLiteral("1d6!")).roll;
   const dice::RollResult result = dice::Roll(roll, [](std::int32_t range) { return range - 1; });
   const dice::RolledText text = RollPhrases::NotationResult(roll, result, {});
-  EXPECT_EQ(text.result.toStdString(), " rolled 606. Explosions and rerolls stopped at 100 extra dice.");
-  EXPECT_TRUE(text.line.startsWith(QStringLiteral("1d6! rolled 606 [6 exploded, 6 exploded")));
-  EXPECT_TRUE(text.line.endsWith(QStringLiteral(", 6] Explosions and rerolls stopped at 100 extra dice.")));
+  EXPECT_EQ(text.result.toStdString(),
+            " rolled 600. Explosions and rerolls stopped at a limit: 100 draws of a die, 20000 of a roll.");
+  EXPECT_TRUE(text.line.startsWith(QStringLiteral("1d6! rolled 600 [6 exploded, 6 exploded")));
+  EXPECT_TRUE(text.line.endsWith(
+      QStringLiteral(", 6] Explosions and rerolls stopped at a limit: 100 draws of a die, 20000 of a roll.")));
 }
 
 TEST(NotationPhrases, TypedCharactersEchoAsTheyReadAndBackspaceSaysWhatWent) {

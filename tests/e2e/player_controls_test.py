@@ -141,7 +141,7 @@ def run_player_controls(desktop, tmp):
     finally:
         code, err = finish(desktop, prog, rec, wid)
     check(code == 0, f"Esc ends the first session (exit {code})")
-    unused = f"tumblewick: {settings}:3: 'volume' is not a setting (voice, rate and brief are); skipped."
+    unused = f"tumblewick: {settings}:3: 'volume' is not a setting (voice, rate, brief and zoom are); skipped."
     check([l for l in err.splitlines() if l.startswith("tumblewick:")] == [unused],
           f"standard error names only the key the program does not use: {err!r}")
     after = SETTINGS.replace(b"volume = 11\r\n", b"volume = 11\r\nrate = 138\r\n") + b"2 = 1d6, 1d6\r\n"
@@ -161,7 +161,8 @@ def run_player_controls(desktop, tmp):
         subprocess.run(["setxkbmap", "-layout", "fr"], env=desktop.env, check=True)
         speak_keys(desktop, rec, wid, "keydown", "ctrl", "key", "11", "keyup", "ctrl")
         line = wait_for(lambda: lines(history)[0] if lines(history) else None, WAIT)
-        check(re.match(r"^1d6 1d6 rolled ([1-6]) \[\1\]$", line or "") is not None,
+        # Saved without a name, it is named by its dice, which the history writes once.
+        check(re.match(r"^1d6 rolled ([1-6]) \[\1\]$", line or "") is not None,
               f"Ctrl+2 rolls the roll saved before the restart, on a French layout too: {line!r}")
     finally:
         subprocess.run(["setxkbmap", "-layout", "us"], env=desktop.env, check=False)

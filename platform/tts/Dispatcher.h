@@ -42,7 +42,8 @@
 //   and never ended ends as aborted. Each problem is said once a process on standard error,
 //   and every change of path goes to the status listener (SpeechStatus.h).
 // - No server is started for a program run as root (the client library would run whatever
-//   SPEECHD_CMD names): one that runs, or whose socket appears within kConnectBound, is used;
+//   SPEECHD_CMD names): one that runs, or whose socket takes connections within
+//   SocketWaitBound(), is used;
 //   that is said once on standard error.
 // - AudioReset while our texts wait behind another client's speech (none begun) keeps them:
 //   nothing of ours is heard yet, so nothing is cut off, and no answer is lost.

@@ -33,7 +33,10 @@ class StatusTextAccessible final : public QAccessibleInterface {
   explicit StatusTextAccessible(QLabel* label) : label_(label) {}
   bool isValid() const override { return !label_.isNull(); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return Bar() ? Bar()->window() : nullptr; }
+  QWindow* window() const override {
+    QAccessibleInterface* bar = Bar();
+    return bar ? bar->window() : nullptr;
+  }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override { return Bar(); }
   QAccessibleInterface* child(int) const override { return nullptr; }
@@ -43,10 +46,14 @@ class StatusTextAccessible final : public QAccessibleInterface {
     return t == QAccessible::Name && label_ ? StatusText(*label_) : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return Bar() ? Bar()->rect() : QRect(); }
+  QRect rect() const override {
+    QAccessibleInterface* bar = Bar();
+    return bar ? bar->rect() : QRect();
+  }
   QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override {
-    QAccessible::State s = Bar() ? Bar()->state() : QAccessible::State();
+    QAccessibleInterface* bar = Bar();
+    QAccessible::State s = bar ? bar->state() : QAccessible::State();
     s.focusable = false;
     s.focused = false;
     return s;

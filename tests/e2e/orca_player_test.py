@@ -251,11 +251,15 @@ def run_braille(desktop, prog, wid, debug_file):
 def run_status_bar(desktop, prog, wid, debug_file):
     focus_window(desktop, wid)
     count = len(orca_said(debug_file))
-    # Orca+KP_Enter twice: the status bar (once: the title). Orca's key is held for both.
-    xdotool(desktop, "keydown", "KP_Insert")
-    xdotool(desktop, "key", "--delay", "100", "KP_Enter", "KP_Enter")
-    xdotool(desktop, "keyup", "KP_Insert")
-    said = wait_for(lambda: [s for s in orca_said(debug_file)[count:] if s.startswith("Speech: ")], 5)
+    said = []
+    for _ in range(3):  # Orca counts the second press by its own clock: a loaded machine may split them
+        # Orca+KP_Enter twice: the status bar (once: the title). Orca's key is held for both.
+        xdotool(desktop, "keydown", "KP_Insert")
+        xdotool(desktop, "key", "--delay", "100", "KP_Enter", "KP_Enter")
+        xdotool(desktop, "keyup", "KP_Insert")
+        said = wait_for(lambda: [s for s in orca_said(debug_file)[count:] if s.startswith("Speech: ")], 4)
+        if said:
+            break
     check(bool(said), f"Orca's 'read status bar' reads the status line: {orca_said(debug_file)[count:]!r}")
 
 

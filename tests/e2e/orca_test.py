@@ -31,7 +31,8 @@ from staging import CannotStage, need_own_orca, start_orca
 SERVER_SINK = "speech_server_null"
 MARKER = "TUMBLEWICK_E2E_ORCA"
 GREETING = "Welcome Master Zevrin. Press F1 for instructions."
-ANNOUNCEMENT = ["Tumblewick.", "History read only text.", "Rolls, newest first."]
+# The window is a frame: Orca names its role.
+ANNOUNCEMENT = ["Tumblewick frame.", "History read only text.", "Rolls, newest first."]
 
 
 def sink_recorder(desktop, path, sink):

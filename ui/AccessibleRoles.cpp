@@ -69,6 +69,13 @@ class StatusTextAccessible final : public QAccessibleInterface {
 class StatusLineAccessible final : public QAccessibleWidget {
  public:
   explicit StatusLineAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+  // Focusable while it holds the focus (it does while it shows an answer, for a braille
+  // display); Tab never reaches it.
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (s.focused) s.focusable = true;
+    return s;
+  }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     return StatusText(*static_cast<const QLabel*>(widget()));

@@ -218,6 +218,10 @@ TMain::TMain(QWidget* parent)
   ui->RollLine->installEventFilter(this);
   // The answer to a question of odds is shown in the status line too.
   typedLine_->SetStatus([this](const QString& text) { ShowAnswer(text); });
+  // The status line holds the focus while it shows an answer (see AnswerEvent); never by Tab
+  // or a click.
+  ui->SpeechStatus->setFocusPolicy(Qt::NoFocus);
+  ui->SpeechStatus->installEventFilter(this);
 
   // No context menu: one opened by the Menu key is heard by no one and swallows the next
   // keys; that key is answered as any key without a use.
@@ -412,6 +416,7 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == ui->History || watched == this || watched == ui->RollLine) && ControlAlone(event))
     RunGuarded([this] { rollKeys_->Silence(); });
   if (watched == ui->RollLine) return RollLineEvent(event);
+  if (watched == ui->SpeechStatus) return AnswerEvent(event);
   if (LowVisionEvent(watched, event)) return true;
   if (watched != ui->History && watched != this) return false;
 
@@ -632,6 +637,9 @@ bool TMain::RollLineEvent(QEvent* event) {
             break;
           case dice::TypedLine::Entered::Answered:
             line->clear();
+            // The focus goes to the answer, so that a braille display shows it until the next
+            // key; the line stays open behind it.
+            if (FAnswerShown) ui->SpeechStatus->setFocus(Qt::OtherFocusReason);
             break;
           case dice::TypedLine::Entered::Kept:
             break;
@@ -669,6 +677,21 @@ bool TMain::RollLineEvent(QEvent* event) {
       typedLine_->Typed(key->text().front(), cursor > 0 ? text[cursor - 1] : QChar());
   });
   return consumed;
+}
+
+bool TMain::AnswerEvent(QEvent* event) {
+  // The next key goes where it went before the answer took the focus: to the open roll line
+  // (else the history), given the focus back first. The key's shortcut check comes first and
+  // moves the focus; a key press sent here all the same (the label takes no key of its own) is
+  // passed on.
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+  if (event->type() == QEvent::ShortcutOverride && !ui->SpeechStatus->hasFocus()) return false;
+  QWidget* target = ui->RollLine->isVisible() ? static_cast<QWidget*>(ui->RollLine) : ui->History;
+  if (ui->SpeechStatus->hasFocus()) target->setFocus(Qt::OtherFocusReason);
+  event->setAccepted(event->type() == QEvent::KeyPress);
+  QCoreApplication::sendEvent(target, event);
+  if (event->type() == QEvent::KeyPress) event->accept();  // handled there, not again by the window
+  return true;
 }
 
 // ---- The window's own keys --------------------------------------------------------------

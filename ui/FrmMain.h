@@ -124,6 +124,7 @@ class TMain : public QWidget {
   void ShowAnswer(const QString& text);
   // The line's own keys; true when the event is consumed.
   bool RollLineEvent(QEvent* event);
+  bool AnswerEvent(QEvent* event);
 
   // True at the release of Control pressed alone, which silences the speech; every key event
   // goes through it.

@@ -2,14 +2,20 @@
 // What a screen reader is shown of the real window: a frame whose status bar is the speech
 // status line, and, after a typed roll, the focus on the new history line with no later
 // change of the hidden roll line (a braille display shows what the last event named; Qt
-// sends no events on the offscreen platform, so the line's state stands for them).
+// sends no events on the offscreen platform, so the line's state stands for them); after an
+// answer of odds, the focus on the answer until the next key, which goes where it went before.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "tests/support/seed.h"
@@ -62,6 +68,82 @@ TEST_F(AccessibilityTest, AfterATypedRollTheFocusIsOnTheNewLineAndTheRollLineSta
   // Opened again, it is empty.
   QTest::keyClick(history_.data(), Qt::Key_Slash);
   EXPECT_TRUE(line->text().isEmpty());
+}
+
+TEST_F(AccessibilityTest, AfterAnAnswerOfOddsTheFocusHoldsTheAnswerUntilTheNextKeyWhichGoesToTheOpenLine) {
+  auto* line = window_->findChild<QLineEdit*>(QStringLiteral("RollLine"));
+  ASSERT_NE(line, nullptr);
+  const QString answer = QStringLiteral("d20 plus 5: 15 or more, 55 percent");
+  const auto ask = [&] {
+    QTest::keyClick(history_.data(), Qt::Key_Slash);
+    QTest::keyClicks(line, QStringLiteral("1d20+5 ?15"));
+    runtime_.ClearLog();
+    QTest::keyClick(line, Qt::Key_Return);
+  };
+  // The key goes where the window system sends it: to the control with the focus.
+  const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+
+  ask();
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->objectName(), QStringLiteral("SpeechStatus"));
+  QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(focus);
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->text(QAccessible::Name), answer);
+  EXPECT_TRUE(focused->state().focused);
+  EXPECT_TRUE(focused->state().focusable);
+  EXPECT_TRUE(line->isVisible()) << "the line stays open behind the answer";
+  EXPECT_TRUE(line->text().isEmpty());
+  // Kept through a round of timers (the window's own focus news after activation among them),
+  // and the focus change says nothing of its own.
+  QTest::qWait(400);
+  EXPECT_EQ(QApplication::focusWidget(), focus);
+  EXPECT_EQ(focused->text(QAccessible::Name), answer);
+  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(answer)}));
+
+  // The next key, each after a new answer, does what it did on the open, emptied line.
+  struct Case {
+    const char* what;
+    Qt::Key key;
+    std::function<void()> check;
+  };
+  const std::vector<Case> cases = {
+      {"'/' opens the line again", Qt::Key_Slash,
+       [&] {
+         EXPECT_TRUE(line->hasFocus());
+         EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("Roll"))}));
+       }},
+      {"a digit is typed into the line", Qt::Key_2,
+       [&] {
+         EXPECT_TRUE(line->hasFocus());
+         EXPECT_EQ(line->text(), QStringLiteral("2"));
+       }},
+      {"Enter says the answer again", Qt::Key_Return,
+       [&] {
+         EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(answer)}));
+       }},
+      {"Up brings the question back", Qt::Key_Up, [&] { EXPECT_EQ(line->text(), QStringLiteral("1d20+5 ?15")); }},
+      {"Esc closes the line", Qt::Key_Escape,
+       [&] {
+         EXPECT_FALSE(line->isVisible());
+         EXPECT_TRUE(history_->hasFocus());
+         EXPECT_TRUE(window_->isVisible()) << "Esc closed the program";
+       }},
+      {"a die key rolls", Qt::Key_F8,
+       [&] {
+         WaitForRoll();
+         EXPECT_EQ(HistoryLines().size(), 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (line->isVisible()) QTest::keyClick(line, Qt::Key_Escape);
+    ask();
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    runtime_.ClearLog();
+    press(c.key);
+    c.check();
+  }
 }
 
 }  // namespace

@@ -61,8 +61,9 @@ TEST_F(OddsLineTest, AQuestionIsAnsweredAloudAndInTheStatusLineWithNothingRolled
   EXPECT_EQ(status_->text().toStdString(), answer);
   EXPECT_EQ(StatusRead(), answer);
 
-  // The line is emptied for the next question; Enter on it says the answer again.
-  EXPECT_TRUE(line_->hasFocus());
+  // The line is emptied for the next question (the answer holds the focus until the next key);
+  // Enter on it says the answer again.
+  EXPECT_TRUE(line_->isVisible());
   EXPECT_TRUE(line_->text().isEmpty());
   runtime_.ClearLog();
   QTest::keyClick(line_, Qt::Key_Return);

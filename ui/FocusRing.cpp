@@ -42,6 +42,8 @@ void FocusRing::SetWidth(int pixels) {
 
 void FocusRing::Follow() {
   QWidget* focus = QApplication::focusWidget();
+  for (const auto& [holder, keysGoTo] : standIns_)
+    if (focus == holder) focus = keysGoTo;
   const auto it = std::find(ringed_.begin(), ringed_.end(), focus);
   if (it == ringed_.end() || !(*it)->isVisible()) {
     hide();

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -22,6 +23,9 @@ class FocusRing final : public QWidget {
   // focus while the window is active.
   FocusRing(QWidget& window, std::vector<QWidget*> ringed);
 
+  // While `holder` has the focus, the ring stays around `keysGoTo` (one of the ringed), where
+  // its keys go.
+  void StandIn(QWidget* holder, QWidget* keysGoTo) { standIns_.emplace_back(holder, keysGoTo); }
   int Width() const { return width_; }
   void SetWidth(int pixels);
   // Around the ringed control with the focus, or hidden.
@@ -34,6 +38,7 @@ class FocusRing final : public QWidget {
  private:
   QWidget& window_;
   std::vector<QWidget*> ringed_;
+  std::vector<std::pair<QWidget*, QWidget*>> standIns_;
   int width_ = 2;
 };
 

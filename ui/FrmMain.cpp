@@ -822,6 +822,7 @@ void TMain::SetUpLowVision() {
   ui->History->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   ui->History->viewport()->installEventFilter(this);  // Ctrl with the wheel
   focusRing_ = new ui::FocusRing(*this, {ui->History, ui->RollLine});
+  focusRing_->StandIn(ui->SpeechStatus, ui->RollLine);  // an answer holds the focus for the open line
   Relayout();
 }
 

@@ -93,6 +93,11 @@ TEST_F(AccessibilityTest, AfterAnAnswerOfOddsTheFocusHoldsTheAnswerUntilTheNextK
   EXPECT_TRUE(focused->state().focused);
   EXPECT_TRUE(focused->state().focusable);
   EXPECT_TRUE(line->isVisible()) << "the line stays open behind the answer";
+  // A weak eye still sees the keys' place: the focus ring stays around the line.
+  auto* ring = window_->findChild<QWidget*>(QStringLiteral("FocusRing"));
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(ring->isVisible());
+  EXPECT_EQ(ring->geometry(), QRect(line->mapTo(window_.get(), QPoint(0, 0)), line->size()));
   EXPECT_TRUE(line->text().isEmpty());
   // Kept through a round of timers (the window's own focus news after activation among them),
   // and the focus change says nothing of its own.

@@ -70,22 +70,28 @@ class StatusLineAccessible final : public QAccessibleWidget {
  public:
   explicit StatusLineAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
   // Focusable while it holds the focus (it does while it shows an answer, for a braille
-  // display); Tab never reaches it.
+  // display); Tab never reaches it. Focused, it is its text alone, with no item or description
+  // of its own: a screen reader naming the focus says the text once.
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     if (s.focused) s.focusable = true;
     return s;
   }
   QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description && widget()->hasFocus()) return QString();
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     return StatusText(*static_cast<const QLabel*>(widget()));
   }
-  int childCount() const override { return 1; }
-  QAccessibleInterface* child(int index) const override { return index == 0 ? Item() : nullptr; }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return child != nullptr && child == Item() ? 0 : -1;
+  int childCount() const override { return widget()->hasFocus() ? 0 : 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && !widget()->hasFocus() ? Item() : nullptr;
   }
-  QAccessibleInterface* childAt(int x, int y) const override { return rect().contains(x, y) ? Item() : nullptr; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child == Item() && !widget()->hasFocus() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return !widget()->hasFocus() && rect().contains(x, y) ? Item() : nullptr;
+  }
 
  private:
   // Made once, kept by Qt's cache under its id (so that the bridge can name it).

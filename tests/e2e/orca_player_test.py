@@ -12,7 +12,8 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON and the desktop's IsEnabled false at start-up.
   speech-dispatcher.
 - Another client's long message holds speech-dispatcher while a key comes every 3 s: each
   answer is heard once after it, through the server, the own voice silent throughout.
-- A typed roll: the last line Orca puts on the braille display is the roll's history line.
+- A typed roll: the last line Orca puts on the braille display is the roll's history line; an
+  answer of odds: the answer, named once by Orca.
 - Orca's 'read status bar' command reads the status line.
 
 speech-dispatcher's audio goes to a second null sink, so that its sound and the program's own
@@ -186,6 +187,7 @@ def run_orca_comes_late(desktop, tmp):
         run_busy_server(desktop, tmp, prog, wid, own, server)
         run_braille(desktop, prog, wid, debug_file)
         run_status_bar(desktop, prog, wid, debug_file)
+        run_answer_braille(desktop, prog, wid, debug_file)
     finally:
         stop_program(prog)
         stop_orca(orca)
@@ -261,6 +263,26 @@ def run_status_bar(desktop, prog, wid, debug_file):
         if said:
             break
     check(bool(said), f"Orca's 'read status bar' reads the status line: {orca_said(debug_file)[count:]!r}")
+
+
+def run_answer_braille(desktop, prog, wid, debug_file):
+    """An answer of odds: the braille display keeps it. The program says it on the server
+    itself; Orca names the focused answer once, as it names the new line after a typed roll."""
+    focus_window(desktop, wid)
+    xdotool(desktop, "key", "slash")
+    time.sleep(0.8)
+    xdotool(desktop, "type", "--delay", "120", "1d20+5 ?15")
+    time.sleep(0.5)
+    count, said = len(orca_braille(debug_file)), len(orca_said(debug_file))
+    xdotool(desktop, "key", "Return")
+    time.sleep(2.5)
+    lines = orca_braille(debug_file)[count:]
+    answer = "d20 plus 5: 15 or more, 55 percent"
+    check(lines != [] and answer in lines[-1],
+          f"after an answer of odds the braille display keeps the answer: {lines[-3:]!r}")
+    repeated = [s for s in orca_said(debug_file)[said:] if answer in s]
+    check(len(repeated) <= 1, f"Orca says the answer at most once, on the focus: {repeated!r}")
+    print(f"INFO Orca's own speech after the answer: {orca_said(debug_file)[said:]!r}", flush=True)
 
 
 def setup(desktop, tmp):

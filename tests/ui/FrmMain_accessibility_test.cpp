@@ -92,6 +92,10 @@ TEST_F(AccessibilityTest, AfterAnAnswerOfOddsTheFocusHoldsTheAnswerUntilTheNextK
   EXPECT_EQ(focused->text(QAccessible::Name), answer);
   EXPECT_TRUE(focused->state().focused);
   EXPECT_TRUE(focused->state().focusable);
+  // Its text alone, so that a screen reader naming the focus says it once: no item, no
+  // description; the item is back once the focus goes.
+  EXPECT_EQ(focused->childCount(), 0);
+  EXPECT_TRUE(focused->text(QAccessible::Description).isEmpty());
   EXPECT_TRUE(line->isVisible()) << "the line stays open behind the answer";
   // A weak eye still sees the keys' place: the focus ring stays around the line.
   auto* ring = window_->findChild<QWidget*>(QStringLiteral("FocusRing"));
@@ -148,6 +152,7 @@ TEST_F(AccessibilityTest, AfterAnAnswerOfOddsTheFocusHoldsTheAnswerUntilTheNextK
     runtime_.ClearLog();
     press(c.key);
     c.check();
+    EXPECT_EQ(focused->childCount(), 1);
   }
 }
 

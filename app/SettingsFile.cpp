@@ -42,7 +42,7 @@ std::optional<bool> Switch(QStringView value) {
 }  // namespace
 
 SettingsFile ParseSettingsText(QStringView text, const QString& path) {
-  enum class Section { top, rolls, other };
+  enum class Section { top, rolls, share, other };
   SettingsFile file;
   dice::SavedRollsReader rolls;
   // At most kMaxReports lines are kept; the rest are only counted.
@@ -78,11 +78,13 @@ SettingsFile ParseSettingsText(QStringView text, const QString& path) {
         section = Section::top;
       } else if (close > 0 && name.compare(QLatin1String("rolls"), Qt::CaseInsensitive) == 0) {
         section = Section::rolls;
+      } else if (close > 0 && name.compare(QLatin1String("share"), Qt::CaseInsensitive) == 0) {
+        section = Section::share;
       } else {
         section = Section::other;
         warn(lineNumber, Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                              "'%1' is no section of Tumblewick's ([rolls] is); what follows "
-                                              "it is skipped up to the next section."))
+                                              "'%1' is no section of Tumblewick's ([rolls] and [share] are); "
+                                              "what follows it is skipped up to the next section."))
                              .arg(Quoted(entry)));
       }
       continue;
@@ -97,6 +99,15 @@ SettingsFile ParseSettingsText(QStringView text, const QString& path) {
       continue;
     }
     if (section == Section::other) continue;
+    if (section == Section::share) {
+      if (equals < 0)
+        warn(lineNumber,
+             Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not 'key = value'; skipped.")).arg(Quoted(entry)));
+      else
+        file.share.push_back({lineNumber, entry.first(equals).trimmed().toString(),
+                              Unquoted(entry.sliced(equals + 1).trimmed()).toString()});
+      continue;
+    }
     if (equals < 0) {
       warn(lineNumber, Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not 'key = value'; skipped.")).arg(Quoted(entry)));
       continue;

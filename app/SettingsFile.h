@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "dice/DiceNotation.h"
+#include "share/ChatSettings.h"
 
 namespace app {
 
@@ -31,6 +32,8 @@ struct SettingsFile {
   QString rate;               // as written; the speech choice checks it
   std::optional<bool> brief;  // brief speech: true, false, yes, no, on, off (any case); none when absent or bad
   std::vector<dice::SavedRoll> rolls;
+  // The [share] section's "key = value" lines as written (share::ReadChatSettings reads them).
+  std::vector<share::SectionLine> share;
   // One line when the file exists but cannot be read (every value is then empty).
   QString problem;
   // One line for each saved roll left out, with the file's name and the entry's line.

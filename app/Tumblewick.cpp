@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ChatFile.h"
 #include "app/CommandLine.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsSaver.h"
@@ -257,6 +258,8 @@ int main(int argc, char** argv) {
       for (const QString& warning : settings.warnings) Print(stderr, warning);
       for (const QString& error : settings.rollErrors) Print(stderr, error);
       if (const QString more = app::UnreportedText(settings, settingsPath); !more.isEmpty()) Print(stderr, more);
+      const share::ChatSetup chat = app::ReadChat(settings, settingsPath);
+      for (const QString& warning : chat.warnings) Print(stderr, warning);
       // The voice the program picks follows the screen reader as it comes and goes; a voice
       // the user named stays.
       tts::SetFollowScreenReader(speech.choice.voice.isEmpty());
@@ -269,6 +272,8 @@ int main(int argc, char** argv) {
       // What the player changes from the keyboard is kept in the file at once; the values given
       // on the command line are not written.
       mainForm->SetSettingsSaver(app::MakeSettingsSaver(settingsPath));
+      // Each roll posted to the table's chat, on a thread of its own.
+      mainForm->SetChat(chat.chat, chat.problem);
       mainForm->show();
       a11y::RestoreToolkitBus();  // Qt's bridge has read it: the programs started later get the desktop's
       rc = app.Run();

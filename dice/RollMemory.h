@@ -29,6 +29,8 @@ class HistoryReview {
   Step Go(Move move);
   // The entry last spoken by a move, or the newest after a new entry; empty with none.
   QString LastSpoken() const;
+  // Where that entry is, counted from the newest (0); -1 with no entries.
+  int LastSpokenFromNewest() const { return spoken_ >= 0 ? Count() - 1 - spoken_ : -1; }
   int Count() const { return static_cast<int>(lines_.size()); }
 
  private:

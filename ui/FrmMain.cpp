@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <utility>
 
 #include "dice/RollKeys.h"
@@ -40,6 +41,7 @@
 #include "platform/tts/Dispatcher.h"
 #include "platform/tts/SpeechStatus.h"
 #include "resources/Resources.h"
+#include "share/TableShare.h"
 #include "speech/VorpethSpeech.h"
 #include "ui/AboutSettings.h"
 #include "ui/PlayerControls.h"
@@ -179,7 +181,10 @@ TMain::TMain(QWidget* parent)
   RunGuarded([this] { FormCreate(this); });
 }
 
-TMain::~TMain() { tts::SetSpeechStatusListener({}); }
+TMain::~TMain() {
+  share_.reset();  // its poster stops at once, before anything it reports to goes
+  tts::SetSpeechStatusListener({});
+}
 
 void TMain::SetSavedRolls(std::vector<dice::SavedRoll> rolls) { rollKeys_->SetSavedRolls(std::move(rolls)); }
 
@@ -194,6 +199,22 @@ void TMain::SetSettingsSaver(ui::SettingsSaver saver) { FSaveSettings = std::mov
 
 void TMain::SetScreenReaderQuery(std::function<bool()> screenReaderRunning) {
   FScreenReaderRunning = std::move(screenReaderRunning);
+}
+
+void TMain::SetChat(std::optional<share::ChatSettings> chat, const QString& problem) {
+  share::TableShare::Ports ports;
+  ports.answer = [this](const QString& text) {
+    Speech->Stop();
+    SpeakLine(text);
+  };
+  // Said when the chat reports, from the event loop: guarded like every handler.
+  ports.tell = [this](const QString& text) { RunGuarded([&] { SpeakLine(text); }); };
+  ports.status = [this](const QString& text) {
+    FShareStatusText = text;
+    ShowStatusText(FStatusText);
+  };
+  ports.error = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); };
+  share_ = std::make_unique<share::TableShare>(std::move(chat), problem, std::move(ports));
 }
 
 void TMain::ApplyStoredFonts() {
@@ -420,7 +441,9 @@ void TMain::ShowSpeechStatus(const tts::SpeechStatus& status) {
   ShowStatusText(text);
 }
 
-void TMain::ShowStatusText(const QString& text) {
+void TMain::ShowStatusText(const QString& main) {
+  FStatusText = main;
+  const QString text = FShareStatusText.isEmpty() ? main : FShareStatusText + QLatin1Char(' ') + main;
   // Fitted to its line like the captions (also when the window is laid out anew); a screen
   // reader reads the whole text.
   QLabel* status = ui->SpeechStatus;
@@ -584,6 +607,7 @@ bool TMain::IsControlKey(const QKeyEvent& key) const {
     case Qt::Key_Down:
       return modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     case Qt::Key_B:
+    case Qt::Key_T:
       return modifiers == Qt::ControlModifier;
     case Qt::Key_C:
       // A selection in the history is copied as any text is.
@@ -622,6 +646,9 @@ bool TMain::ControlKeyPress(const QKeyEvent& key) {
       rollKeys_->ToggleBrief();
       SaveSettings({{QString(), QStringLiteral("brief"),
                      rollKeys_->Brief() ? QStringLiteral("true") : QStringLiteral("false")}});
+      return true;
+    case Qt::Key_T:
+      ShareKey();
       return true;
     case Qt::Key_C:
       if (const QString entry = rollKeys_->Copy(); !entry.isEmpty()) QGuiApplication::clipboard()->setText(entry);
@@ -731,7 +758,20 @@ void TMain::SaveSettings(const std::vector<ui::SettingChange>& changes) {
 
 // ---- Helpers ---------------------------------------------------------------------------
 
+void TMain::ShareKey() {
+  if (!share_) SetChat(std::nullopt, QString());
+  const dice::HistoryReview& history = rollKeys_->History();
+  share::TableShare::Heard heard;
+  heard.answer = FAnswerShown;
+  if (history.Count() > 0) {
+    heard.fromNewest = history.LastSpokenFromNewest();
+    heard.line = history.LastSpoken();
+  }
+  share_->ShareKey(heard);
+}
+
 void TMain::ShowAnswer(const QString& text) {
+  if (share_) share_->Answered(text);
   FAnswerShown = true;
   ShowStatusText(text);
 }
@@ -739,6 +779,7 @@ void TMain::ShowAnswer(const QString& text) {
 void TMain::AddHistory(const QString& Line) {
   // An answer is about the roll before it: a roll gives the status line back to the speech.
   if (std::exchange(FAnswerShown, false)) ShowStatusText(FSpeechStatusText);
+  if (share_) share_->Rolled(Line);
   QTextDocument* document = ui->History->document();
   const bool caretAtTop = ui->History->textCursor().position() == 0;
   QTextCursor cursor(document);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "dice/DiceNotation.h"
+#include "share/ChatSettings.h"
 #include "ui/SettingChange.h"
 
 class QAction;
@@ -28,6 +29,10 @@ namespace dice {
 class RollKeys;
 class TypedLine;
 }  // namespace dice
+
+namespace share {
+class TableShare;
+}
 
 namespace ui {
 class StoredLayout;
@@ -65,6 +70,9 @@ class TMain : public QWidget {
   // program's own voice echoes. Asked at each voice key too: beside one, Ctrl+Shift+Up and
   // Down step through its speech server's voices only.
   void SetScreenReaderQuery(std::function<bool()> screenReaderRunning);
+  // The table's chat each roll is posted to (or only by Ctrl+T, as it says); none: Ctrl+T says
+  // why not (problem: why the settings' chat is not used, or empty when none is set up).
+  void SetChat(std::optional<share::ChatSettings> chat, const QString& problem);
 
  public slots:
   // The Exit button's click (bound in FrmMain.ui); Esc clicks the button.
@@ -82,6 +90,8 @@ class TMain : public QWidget {
   // The status line: the speech path in use and, when nothing can be heard, why.
   void ShowSpeechStatus(const tts::SpeechStatus& status);
   void ShowStatusText(const QString& text);
+  // Ctrl+T: the roll last heard or read (or the answer of odds standing) shared with the table.
+  void ShareKey();
   void Action1Execute(QObject* Sender);
   void rollTimerTimer(QObject* Sender);
   void FormKeyPress(QObject* Sender, QChar& Key);
@@ -152,6 +162,10 @@ class TMain : public QWidget {
   // The status line's text about the speech, and whether an answer stands in its place.
   QString FSpeechStatusText;
   bool FAnswerShown = false;
+  // The status line's part about the last post to the table's chat, shown before the rest.
+  QString FShareStatusText;
+  QString FStatusText;
+  std::unique_ptr<share::TableShare> share_;
 
   bool FShown = false;
   // The key press History's filter passed on last: the same event then propagates to the

@@ -443,7 +443,7 @@ void TMain::ShowSpeechStatus(const tts::SpeechStatus& status) {
 
 void TMain::ShowStatusText(const QString& main) {
   FStatusText = main;
-  const QString text = FShareStatusText.isEmpty() ? main : FShareStatusText + QLatin1Char(' ') + main;
+  const QString text = FShareStatusText.isEmpty() ? main : main + QLatin1Char(' ') + FShareStatusText;
   // Fitted to its line like the captions (also when the window is laid out anew); a screen
   // reader reads the whole text.
   QLabel* status = ui->SpeechStatus;

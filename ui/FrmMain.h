@@ -162,7 +162,7 @@ class TMain : public QWidget {
   // The status line's text about the speech, and whether an answer stands in its place.
   QString FSpeechStatusText;
   bool FAnswerShown = false;
-  // The status line's part about the last post to the table's chat, shown before the rest.
+  // The status line's part about the last post to the table's chat, shown after the rest.
   QString FShareStatusText;
   QString FStatusText;
   std::unique_ptr<share::TableShare> share_;

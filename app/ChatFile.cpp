@@ -27,14 +27,19 @@ QString KeepPrivate(const QString& path) {
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) {
     if (st.st_uid != ::geteuid())
       //: %1: the settings file.
-      said = Tr("%1 holds the chat's address and others may read it, but it belongs to another user; its mode "
-                "stays as it is.")
+      said = Tr(QT_TRANSLATE_NOOP(
+                    "Share",
+                    "%1 holds the chat's address and others may read it, but it belongs to another user; its mode "
+                    "stays as it is."))
                  .arg(path);
     else if (::fchmod(fd, 0600) == 0)
-      said = Tr("%1 holds the chat's address: it is now readable by you alone (mode 0600).").arg(path);
+      said = Tr(QT_TRANSLATE_NOOP("Share", "%1 holds the chat's address: it is now readable by you alone (mode 0600)."))
+                 .arg(path);
     else
       //: %1: the settings file; %2: the system's reason.
-      said = Tr("%1 holds the chat's address and others may read it; its mode could not be set to 0600 (%2).")
+      said = Tr(QT_TRANSLATE_NOOP(
+                    "Share",
+                    "%1 holds the chat's address and others may read it; its mode could not be set to 0600 (%2)."))
                  .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
   }
   ::close(fd);

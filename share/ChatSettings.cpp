@@ -23,7 +23,8 @@ ChatSetup ReadChatSettings(const std::vector<SectionLine>& lines, const QString&
   ChatSetup setup;
   const auto warn = [&](int line, const QString& what) {
     //: A line of the settings file's [share] section that is not used; %1: the file, %2: the line, %3: why.
-    setup.warnings.append(QStringLiteral("tumblewick: ") + Tr("%1:%2: %3").arg(path).arg(line).arg(what));
+    setup.warnings.append(QStringLiteral("tumblewick: ") +
+                          Tr(QT_TRANSLATE_NOOP("Share", "%1:%2: %3")).arg(path).arg(line).arg(what));
   };
   QString url, name, format, post;
   int urlLine = 0, formatLine = 0, postLine = 0;
@@ -41,7 +42,8 @@ ChatSetup ReadChatSettings(const std::vector<SectionLine>& lines, const QString&
       postLine = entry.line;
     } else {
       warn(entry.line,
-           Tr("'%1' is not a setting of [share] (url, name, format and post are); skipped.").arg(Quoted(entry.key)));
+           Tr(QT_TRANSLATE_NOOP("Share", "'%1' is not a setting of [share] (url, name, format and post are); skipped."))
+               .arg(Quoted(entry.key)));
     }
   }
   if (url.isEmpty()) return setup;
@@ -51,7 +53,7 @@ ChatSetup ReadChatSettings(const std::vector<SectionLine>& lines, const QString&
     setup.problem = checked.error;
     // The address itself is never repeated: it is a secret.
     //: %1: why the address is not used.
-    warn(urlLine, Tr("the chat's address is not used: %1.").arg(checked.error));
+    warn(urlLine, Tr(QT_TRANSLATE_NOOP("Share", "the chat's address is not used: %1.")).arg(checked.error));
     return setup;
   }
   ChatSettings chat;
@@ -70,14 +72,15 @@ ChatSetup ReadChatSettings(const std::vector<SectionLine>& lines, const QString&
     chat.format = Format::json;
   } else if (!format.isEmpty()) {
     //: %1: the value written; %2: the form used instead (discord or slack).
-    warn(formatLine, Tr("format is '%1', not discord, slack or json; %2 is used.")
+    warn(formatLine, Tr(QT_TRANSLATE_NOOP("Share", "format is '%1', not discord, slack or json; %2 is used."))
                          .arg(Quoted(format),
                               chat.format == Format::discord ? QStringLiteral("discord") : QStringLiteral("slack")));
   }
   if (Is(post, "on key")) {
     chat.post = PostWhen::onKey;
   } else if (!post.isEmpty() && !Is(post, "every roll")) {
-    warn(postLine, Tr("post is '%1', not 'every roll' or 'on key'; every roll is posted.").arg(Quoted(post)));
+    warn(postLine, Tr(QT_TRANSLATE_NOOP("Share", "post is '%1', not 'every roll' or 'on key'; every roll is posted."))
+                       .arg(Quoted(post)));
   }
   setup.chat = chat;
   return setup;

@@ -60,22 +60,22 @@ bool TableShare::Send(std::uint64_t id, const std::function<void(const QString&)
   Record& record = records_[id];
   if (!poster_->Post(id, PostBody(chat_->format, chat_->name, record.text))) {
     record.state = State::failed;
-    const QString spoken = Tr("not shared: too many rolls are waiting for the chat");
+    const QString spoken = Tr(QT_TRANSLATE_NOOP("Share", "not shared: too many rolls are waiting for the chat"));
     if (say) say(spoken);
     if (ports_.status) ports_.status(AsStatus(spoken));
     return false;
   }
   record.state = State::waiting;
-  if (ports_.status) ports_.status(Tr("Sharing with the table…"));
+  if (ports_.status) ports_.status(Tr(QT_TRANSLATE_NOOP("Share", "Sharing with the table…")));
   return true;
 }
 
 void TableShare::ShareKey(const Heard& heard) {
   if (!poster_) {
-    ports_.answer(problem_.isEmpty() ? Tr("not shared: no chat is set up in the settings file")
-                                     //: %1: why the chat's address in the settings file is not used.
-                                     : Tr("not shared: %1").arg(problem_));
-    return;
+    if (problem_.isEmpty())
+      return ports_.answer(Tr(QT_TRANSLATE_NOOP("Share", "not shared: no chat is set up in the settings file")));
+    //: %1: why the chat's address in the settings file is not used.
+    return ports_.answer(Tr(QT_TRANSLATE_NOOP("Share", "not shared: %1")).arg(problem_));
   }
   std::optional<std::uint64_t> id;
   if (heard.answer && answer_) {
@@ -87,23 +87,25 @@ void TableShare::ShareKey(const Heard& heard) {
     else
       id = NewRecord(heard.line);  // an entry this session did not write
   }
-  if (!id) return ports_.answer(Tr("no roll yet"));
+  if (!id) return ports_.answer(Tr(QT_TRANSLATE_NOOP("Share", "no roll yet")));
   switch (records_[*id].state) {
     case State::posted:
-      return ports_.answer(Tr("already shared"));
+      return ports_.answer(Tr(QT_TRANSLATE_NOOP("Share", "already shared")));
     case State::waiting:
-      return ports_.answer(Tr("being shared"));
+      return ports_.answer(Tr(QT_TRANSLATE_NOOP("Share", "being shared")));
     case State::unsent:
     case State::failed:
       break;
   }
-  if (Send(*id, ports_.answer)) ports_.answer(Tr("shared"));
+  if (Send(*id, ports_.answer)) ports_.answer(Tr(QT_TRANSLATE_NOOP("Share", "shared")));
 }
 
 void TableShare::Failed(const QString& spoken, const QString& why) {
   if (ports_.status) ports_.status(AsStatus(spoken));
   //: On standard error; %1: the chat's host (never its whole address), %2: what happened.
-  if (ports_.error) ports_.error(QStringLiteral("tumblewick: ") + Tr("the chat at %1: %2").arg(chat_->host, why));
+  if (ports_.error)
+    ports_.error(QStringLiteral("tumblewick: ") +
+                 Tr(QT_TRANSLATE_NOOP("Share", "the chat at %1: %2")).arg(chat_->host, why));
   if (failureSaid_ == spoken) return;
   failureSaid_ = spoken;
   if (ports_.tell) ports_.tell(spoken);
@@ -117,24 +119,26 @@ void TableShare::Reported(const PostResult& result) {
     case PostResult::Outcome::posted:
       record.state = State::posted;
       failureSaid_.clear();
-      if (ports_.status) ports_.status(Tr("Shared with the table."));
+      if (ports_.status) ports_.status(Tr(QT_TRANSLATE_NOOP("Share", "Shared with the table.")));
       return;
     case PostResult::Outcome::gaveUp:
       record.state = State::failed;
-      //: On standard error, after the chat's host; %1: the seconds waited.
-      return Failed(Tr("not shared: the chat did not answer"),
-                    Tr("no answer within %1 seconds; a roll was not shared")
+      return Failed(Tr(QT_TRANSLATE_NOOP("Share", "not shared: the chat did not answer")),
+                    //: On standard error, after the chat's host; %1: the seconds waited.
+                    Tr(QT_TRANSLATE_NOOP("Share", "no answer within %1 seconds; a roll was not shared"))
                         .arg(std::chrono::duration_cast<std::chrono::seconds>(giveUp_).count()));
     case PostResult::Outcome::refused: {
       record.state = State::failed;
       //: %1: the chat's answer, an HTTP status such as 404.
-      const QString spoken = result.status > 0 ? Tr("not shared: the chat refused it (HTTP %1)").arg(result.status)
-                                               : Tr("not shared: the chat's address cannot be used");
+      const QString spoken =
+          result.status > 0
+              ? Tr(QT_TRANSLATE_NOOP("Share", "not shared: the chat refused it (HTTP %1)")).arg(result.status)
+              : Tr(QT_TRANSLATE_NOOP("Share", "not shared: the chat's address cannot be used"));
       return Failed(spoken, spoken);
     }
     case PostResult::Outcome::unverified: {
       record.state = State::failed;
-      const QString spoken = Tr("not shared: the chat's certificate could not be verified");
+      const QString spoken = Tr(QT_TRANSLATE_NOOP("Share", "not shared: the chat's certificate could not be verified"));
       return Failed(spoken, spoken);
     }
   }

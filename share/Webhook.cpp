@@ -35,9 +35,10 @@ CheckedUrl CheckWebhookUrl(const QString& url) {
   const QString scheme = parsed.scheme().toLower();
   if (!parsed.isValid() || checked.host.isEmpty() ||
       (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-    checked.error = Tr("the chat's address is not a web address (https://…)");
+    checked.error = Tr(QT_TRANSLATE_NOOP("Share", "the chat's address is not a web address (https://…)"));
   else if (scheme == QLatin1String("http") && !IsLoopback(checked.host))
-    checked.error = Tr("the chat's address is plain http, which is only for this computer's own address; use https");
+    checked.error = Tr(QT_TRANSLATE_NOOP(
+        "Share", "the chat's address is plain http, which is only for this computer's own address; use https"));
   return checked;
 }
 

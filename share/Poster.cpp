@@ -92,6 +92,21 @@ std::optional<milliseconds> RateLimitWait(const Request& request) {
   return milliseconds(static_cast<milliseconds::rep>(ms + 0.5));
 }
 
+// Whether url names this computer itself (127.0.0.0/8, ::1, localhost): no proxy can reach that.
+bool ToLoopback(const std::string& url) {
+  CURLU* parsed = curl_url();
+  char* host = nullptr;
+  bool loopback = false;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+    const std::string name(host);
+    loopback = name == "localhost" || name == "[::1]" || name.rfind("127.", 0) == 0;
+  }
+  curl_free(host);
+  curl_url_cleanup(parsed);
+  return loopback;
+}
+
 long Ms(milliseconds value) { return static_cast<long>(std::max<milliseconds::rep>(1, value.count())); }
 
 }  // namespace
@@ -155,6 +170,7 @@ void Poster::Run(const std::shared_ptr<State>& state) {
   Clock::time_point retryAt{};
   milliseconds backoff = s.times.firstRetry;
   int attempts = 0;
+  const bool direct = ToLoopback(s.url);
 
   // Ends the current post; false when the poster is stopping (nothing more is reported).
   const auto finish = [&](PostResult::Outcome outcome, long status) {
@@ -215,6 +231,8 @@ void Poster::Run(const std::shared_ptr<State>& state) {
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &KeepHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, request.get());
         if (!s.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, s.caFile.c_str());
+        // The proxy comes from the environment, as libcurl reads it, except for this computer.
+        if (direct) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
         curl_multi_add_handle(s.multi, easy);
         ++attempts;
       }

@@ -307,9 +307,12 @@ TEST(PosterTest, CertificateVerifiedAgainstTheSystemsStore) {
   EXPECT_TRUE(Server().Posts("/unverified/204").empty()) << "nothing reaches an unverified chat";
 }
 
-TEST(PosterTest, PlainHttpToTheLoopbackAddress) {
+TEST(PosterTest, PlainHttpToTheLoopbackAddressAndTheProxyFromTheEnvironment) {
   ChatServer plain(true);
   ASSERT_TRUE(plain.Up());
+  // A proxy that answers nothing: this computer's own address is never sent through one.
+  const test_support::ScopedEnv proxy("http_proxy", "http://127.0.0.1:9");
+  const test_support::ScopedEnv secureProxy("https_proxy", "http://127.0.0.1:9");
   Results results;
   share::Poster poster(plain.Url("/plain/204"), results.Report(), ShortTimes(), {});
   ASSERT_TRUE(poster.Post(1, share::PostBody(share::Format::slack, {}, QStringLiteral("2d6 rolled 7"))));
@@ -318,6 +321,19 @@ TEST(PosterTest, PlainHttpToTheLoopbackAddress) {
   EXPECT_EQ(done[0].outcome, PostResult::Outcome::posted);
   ASSERT_EQ(plain.Posts("/plain/204").size(), 1u);
   EXPECT_EQ(Body(plain.Posts("/plain/204")[0])["text"], "2d6 rolled 7");
+
+  // Any other chat goes through the proxy the environment names (here the plain server, which
+  // logs the tunnel asked for and refuses it).
+  const std::string proxyUrl = plain.Url("");
+  const test_support::ScopedEnv throughPlain("https_proxy", proxyUrl.c_str());
+  const test_support::ScopedEnv noProxy("no_proxy", nullptr);
+  Results proxied;
+  share::PostTimes times = ShortTimes();
+  times.giveUp = 500ms;
+  share::Poster away("https://chat.example.org/hooks/204", proxied.Report(), times, {});
+  ASSERT_TRUE(away.Post(1, "{}"));
+  ASSERT_EQ(proxied.Wait(1).size(), 1u);
+  EXPECT_FALSE(plain.Posts("CONNECT chat.example.org:443").empty()) << "the proxy was asked for the chat";
 }
 
 // ---- The settings ----------------------------------------------------------------------------

@@ -17,7 +17,8 @@ post to that path in turn, the last repeated: '/hooks/500-204' answers the first
 every later one 204. An answer is an HTTP status (204, 200, 404, 500, ...), '429' (rate limited:
 a JSON body with "retry_after": 0.3 and a Retry-After header of 1, as Discord sends them),
 '429h' (the header alone, 1 second), 'hang' (reads the post and never answers) or 'close'
-(reads the post and closes the connection without a word). A path may be changed while the
+(reads the post and closes the connection without a word). A CONNECT (the server taken for a
+proxy) is logged with the path 'CONNECT host:port' and answered 502. A path may be changed while the
 server runs: 'switch OLD NEW' on standard input makes posts to OLD answer as NEW would.
 """
 import http.server
@@ -60,6 +61,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def log_message(self, *args):
         pass
+
+    def do_CONNECT(self):
+        # A client that takes this server for its proxy: logged, and refused.
+        with lock:
+            with open(LOG, "a") as f:
+                f.write(json.dumps({"path": "CONNECT " + self.path, "body": "", "type": None, "number": 1,
+                                    "time": time.monotonic()}) + "\n")
+        self.send_response(502)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
 
     def do_POST(self):
         length = int(self.headers.get("Content-Length") or 0)

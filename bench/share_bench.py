@@ -9,8 +9,8 @@ desktop session (Xvfb, buses, sound server) beside a chat of our own on the loop
 Rows (milliseconds, median with min-max over the runs):
 - Enter on a typed roll to its post's arrival at the chat;
 - F8 to its post's arrival (the 550 ms wait for more dice included);
-- with the chat hung: a die key to its first sample, and Esc to the process's exit;
-- Esc to the exit with the chat healthy.
+- a die key to its first sample (once all is quiet), with the chat healthy and hung;
+- Esc to the process's exit, with the chat healthy and hung (a post in flight).
 The chat logs each post's arrival on the same monotonic clock as this script's; a key's time is
 taken just before it is sent through XTEST, and a sound's by polling the sink's recorder.
 """
@@ -27,6 +27,7 @@ sys.argv = sys.argv[:3]
 
 from e2e_test import WAIT, Desktop, Recorder, find_window, focus_window, stop_program, wait_for, xdotool  # noqa: E402
 from share_test import Chat, start  # noqa: E402
+from odds_test import quiet  # noqa: E402
 from screen_reader_bench import first_sound  # noqa: E402
 
 ROWS = []
@@ -75,7 +76,7 @@ def bench_healthy(desktop, tmp, chat):
     rec = Recorder(desktop, os.path.join(tmp, "healthy.raw"))
     path = "/bench/1/204"
     prog, wid = launch(desktop, tmp, chat, "healthy", path)
-    typed, f8 = [], []
+    typed, f8, keys = [], [], []
     try:
         wait_for(lambda: rec.loud_samples() > 2000, WAIT)
         posted = 0
@@ -93,8 +94,14 @@ def bench_healthy(desktop, tmp, chat):
             came = arrival(chat, path, posted)
             f8.append(came - sent if came else None)
             time.sleep(0.2)
+        for _ in range(RUNS):
+            quiet(rec, 0.4)
+            keys.append(first_sound(rec, key_at(desktop, wid, "F4")))
+            posted += 1
+            arrival(chat, path, posted)
         row("Enter on a typed roll to its post at the chat", typed)
         row("F8 to its post at the chat (550 ms wait included)", f8)
+        row("chat healthy: a die key to its first sample", keys)
         row("Esc to exit, chat healthy", [quit_time(desktop, wid, prog)])
     finally:
         stop_program(prog)
@@ -111,7 +118,7 @@ def bench_hung(desktop, tmp, chat):
             wait_for(lambda: rec.loud_samples() > 2000, WAIT)
             key_at(desktop, wid, "F8")
             wait_for(lambda: chat.posts(path), WAIT)  # the chat has it, and does not answer
-            time.sleep(0.3)
+            quiet(rec, 0.4)
             sent = key_at(desktop, wid, "F4")
             heard = first_sound(rec, sent)
             keys.append(heard)

@@ -22,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-#include "dice/DiceNotation.h"
+#include "dice/notation/DiceNotation.h"
 #include "share/ChatSettings.h"
 
 namespace app {

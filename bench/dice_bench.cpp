@@ -10,8 +10,8 @@
 #include <QString>
 
 #include "bench/Quantile.h"
-#include "dice/RollParser.h"
-#include "dice/Roller.h"
+#include "dice/notation/RollParser.h"
+#include "dice/notation/Roller.h"
 #include "platform/Random.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <QString>
 
 #include "bench/Quantile.h"
-#include "dice/Odds.h"
-#include "dice/OddsPhrases.h"
-#include "dice/RollParser.h"
+#include "dice/notation/RollParser.h"
+#include "dice/odds/Odds.h"
+#include "dice/phrases/OddsPhrases.h"
 
 namespace {
 

@@ -33,9 +33,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "dice/RollKeys.h"
-#include "dice/RollPhrases.h"
-#include "dice/TypedLine.h"
+#include "dice/phrases/RollPhrases.h"
+#include "dice/play/PlayerKeys.h"
+#include "dice/play/RollKeys.h"
+#include "dice/play/TypedLine.h"
 #include "platform/Application.h"
 #include "platform/Random.h"
 #include "platform/tts/Dispatcher.h"
@@ -107,11 +108,41 @@ class TMain::RollPorts final : public dice::RollOutput, public dice::RollClock {
   TMain& window_;
 };
 
+class TMain::VoicePort final : public dice::VoiceControl {
+ public:
+  explicit VoicePort(TMain& window) : window_(window) {}
+  std::optional<Rate> CurrentRate() override {
+    TVorpethSpeech& speech = *window_.Speech;
+    ITTSAttributesA* attributes = speech.Selected() ? speech.Attributes() : nullptr;
+    if (!attributes) return std::nullopt;
+    DWORD rate = 0;
+    OleCheck(attributes->SpeedGet(&rate));
+    const TVorpethSpeechEngineInfo& info = speech.EngineInfo();
+    return Rate{rate, info.MinSpeed, info.MaxSpeed};
+  }
+  void SetRate(std::uint32_t rate) override { OleCheck(window_.Speech->Attributes()->SpeedSet(rate)); }
+  QStringList Voices() override { return window_.Speech->Engines(); }
+  QString Selected() override { return window_.Speech->Selected() ? window_.Speech->EngineInfo().ModeName : QString(); }
+  bool Select(const QString& name) override {
+    window_.Speech->Select(name);
+    return window_.Speech->Selected();
+  }
+  bool ScreenReaderRunning() override { return window_.FScreenReaderRunning && window_.FScreenReaderRunning(); }
+  bool IsServerVoice(const QString& name) override {
+    return name.startsWith(QString::fromLatin1(tts::kDispatcherManufacturer) + QStringLiteral(": "));
+  }
+
+ private:
+  TMain& window_;
+};
+
 TMain::TMain(QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TMain>()),
       rollPorts_(std::make_unique<RollPorts>(*this)),
+      voicePort_(std::make_unique<VoicePort>(*this)),
       rollKeys_(std::make_unique<dice::RollKeys>(*rollPorts_, *rollPorts_)),
+      playerKeys_(std::make_unique<dice::PlayerKeys>(*rollPorts_, *voicePort_, *rollKeys_)),
       typedLine_(std::make_unique<dice::TypedLine>(*rollPorts_, *rollKeys_)) {
   InsertFontSubstitutions();
 
@@ -188,14 +219,11 @@ TMain::~TMain() {
 
 void TMain::SetSavedRolls(std::vector<dice::SavedRoll> rolls) { rollKeys_->SetSavedRolls(std::move(rolls)); }
 
-void TMain::ChooseVoice(const QString& voice, std::optional<std::uint32_t> rate) {
-  FVoice = voice;
-  FRate = rate;
-}
+void TMain::ChooseVoice(const QString& voice, std::optional<std::uint32_t> rate) { playerKeys_->Choose(voice, rate); }
 
 void TMain::SetBrief(bool brief) { rollKeys_->SetBrief(brief); }
 
-void TMain::SetSettingsSaver(ui::SettingsSaver saver) { FSaveSettings = std::move(saver); }
+void TMain::SetSettingsSaver(ui::SettingsSaver saver) { playerKeys_->SetKeeper(std::move(saver)); }
 
 void TMain::SetScreenReaderQuery(std::function<bool()> screenReaderRunning) {
   FScreenReaderRunning = std::move(screenReaderRunning);
@@ -389,9 +417,11 @@ void TMain::FormCreate(QObject*) { setWindowTitle(AppTitleWithVersion()); }
 void TMain::FormShow(QObject*) {
   try {
     if (Speech->Engines().isEmpty()) throw Exception(tr("No speech engines installed."));
-    Speech->Select(FVoice.isEmpty() ? Speech->Engines().front() : FVoice);
+    const QString voice = playerKeys_->Voice();
+    Speech->Select(voice.isEmpty() ? Speech->Engines().front() : voice);
     // A failed selection is reported by the Speak below; only a selected engine takes a rate.
-    if (FRate && Speech->Selected()) OleCheck(Speech->Attributes()->SpeedSet(*FRate));
+    if (const std::optional<std::uint32_t> rate = playerKeys_->Rate(); rate && Speech->Selected())
+      OleCheck(Speech->Attributes()->SpeedSet(*rate));
   } catch (const std::exception& e) {
     FSpeechStatusText = tr("Speech: none, since no voice is installed.");
     ShowStatusText(FSpeechStatusText);
@@ -638,14 +668,12 @@ bool TMain::ControlKeyPress(const QKeyEvent& key) {
     case Qt::Key_Up:
     case Qt::Key_Down:
       if (shift)
-        StepVoiceKey(key.key() == Qt::Key_Up);
+        playerKeys_->StepVoice(key.key() == Qt::Key_Up);
       else
-        StepRateKey(key.key() == Qt::Key_Up);
+        playerKeys_->StepRate(key.key() == Qt::Key_Up);
       return true;
     case Qt::Key_B:
-      rollKeys_->ToggleBrief();
-      SaveSettings({{QString(), QStringLiteral("brief"),
-                     rollKeys_->Brief() ? QStringLiteral("true") : QStringLiteral("false")}});
+      playerKeys_->ToggleBrief();
       return true;
     case Qt::Key_T:
       ShareKey();
@@ -659,101 +687,13 @@ bool TMain::ControlKeyPress(const QKeyEvent& key) {
   const int digit = ui::DigitRowKey(key, ui::ScanCodesAreKeycodes());
   if (digit < 0) return false;
   if (digit == 0) {
-    Speech->Stop();
-    SpeakLine(dice::RollPhrases::SlotsOneToNine());
+    playerKeys_->SlotsHelp();
   } else if (shift) {
-    SaveRollKey(digit);
+    playerKeys_->SaveLast(digit, std::chrono::steady_clock::now());
   } else {
     rollKeys_->Saved(digit);
   }
   return true;
-}
-
-void TMain::StepRateKey(bool faster) {
-  ITTSAttributesA* attributes = Speech->Selected() ? Speech->Attributes() : nullptr;
-  if (!attributes) return SpeakLine(QString());  // raises why nothing speaks, as any key does
-  DWORD rate = 0;
-  OleCheck(attributes->SpeedGet(&rate));
-  const TVorpethSpeechEngineInfo& info = Speech->EngineInfo();
-  const std::optional<std::uint32_t> next = ui::StepRate(rate, info.MinSpeed, info.MaxSpeed, faster);
-  Speech->Stop();
-  if (!next) {
-    //: Said at the top of the voice's rate; %1: the rate in words a minute.
-    return SpeakLine(
-        (faster ? tr("fastest, %1") : tr("slowest, %1")).arg(dice::Number(static_cast<std::int32_t>(rate))));
-  }
-  OleCheck(attributes->SpeedSet(*next));
-  FRate = *next;
-  //: Said at the new rate; %1: the rate in words a minute.
-  SpeakLine((faster ? tr("faster, %1") : tr("slower, %1")).arg(dice::Number(static_cast<std::int32_t>(*next))));
-  SaveSettings({{QString(), QStringLiteral("rate"), QString::number(*next)}});
-}
-
-QStringList TMain::VoiceChoices() const {
-  const QStringList all = Speech->Engines();
-  // Beside a screen reader the program speaks through the screen reader's speech server: the
-  // keys step through the server's voices, never to one of the program's own that would talk
-  // over the screen reader.
-  if (FScreenReaderRunning && FScreenReaderRunning()) {
-    const QString server = QString::fromLatin1(tts::kDispatcherManufacturer) + QStringLiteral(": ");
-    QStringList voices;
-    for (const QString& name : all)
-      if (name.startsWith(server)) voices.append(name);
-    if (!voices.isEmpty()) return voices;
-  }
-  return all;
-}
-
-void TMain::StepVoiceKey(bool next) {
-  const QStringList engines = VoiceChoices();
-  if (engines.isEmpty()) return SpeakLine(QString());  // raises why nothing speaks, as any key does
-  const QString previous = Speech->Selected() ? Speech->EngineInfo().ModeName : QString();
-  int current = -1;
-  for (int i = 0; i < engines.size(); ++i)
-    if (!previous.isEmpty() && engines[i].compare(previous, Qt::CaseInsensitive) == 0) {
-      current = i;
-      break;
-    }
-  Speech->Stop();
-  // The next voice that can speak: one that cannot is named and passed over.
-  QStringList unusable;
-  for (int tries = 0, target = current; tries < engines.size(); ++tries) {
-    target = ui::StepVoice(target, static_cast<int>(engines.size()), next);
-    const QString& name = engines[target];
-    if (name.compare(previous, Qt::CaseInsensitive) == 0) continue;
-    Speech->Select(name);
-    if (!Speech->Selected()) {
-      unusable.append(name);
-      continue;
-    }
-    if (FRate) OleCheck(Speech->Attributes()->SpeedSet(*FRate));  // within the voice's range
-    FVoice = name;
-    //: Said when voices that could not speak were passed over; %1: their names.
-    if (!unusable.isEmpty()) SpeakLine(tr("%1 cannot be used.").arg(unusable.join(QStringLiteral(", "))));
-    SpeakLine(name);
-    SaveSettings({{QString(), QStringLiteral("voice"), name}});
-    return;
-  }
-  // No other voice speaks: the one there was stays.
-  if (!previous.isEmpty()) {
-    Speech->Select(previous);
-    if (FRate && Speech->Selected()) OleCheck(Speech->Attributes()->SpeedSet(*FRate));
-  }
-  //: Said when no other voice can speak.
-  SpeakLine(unusable.isEmpty() ? tr("There is no other voice.")
-                               : tr("%1 cannot be used.").arg(unusable.join(QStringLiteral(", "))));
-}
-
-void TMain::SaveRollKey(int slot) {
-  if (const std::optional<dice::SavedRoll> roll = rollKeys_->SaveLast(slot, std::chrono::steady_clock::now()))
-    SaveSettings({{QStringLiteral("rolls"), QString::number(slot), dice::SavedRollValue(*roll)}});
-}
-
-void TMain::SaveSettings(const std::vector<ui::SettingChange>& changes) {
-  if (!FSaveSettings) return;
-  const QString error = FSaveSettings(changes);
-  //: Said after a change that holds for this session only; %1: why the settings file was not changed.
-  if (!error.isEmpty()) SpeakLine(tr("could not save: %1").arg(error));
 }
 
 // ---- Helpers ---------------------------------------------------------------------------

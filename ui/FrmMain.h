@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TMain: the main window. Its layout is the stored description FrmMain.ui; this class holds
 // the widgets, the speech component and the roll timer, and hands every key of the roll to
-// dice::RollKeys (what each key does, what is said, the history line), exit and the about
+// dice::RollKeys (what each key does, what is said, the history line) and the player's own
+// keys to dice::PlayerKeys (the rate, the voice, brief speech, saving); exit and the about
 // panel's link it answers itself.
 #pragma once
 
@@ -15,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "dice/DiceNotation.h"
+#include "dice/notation/DiceNotation.h"
 #include "share/ChatSettings.h"
 #include "ui/SettingChange.h"
 
@@ -26,6 +27,7 @@ class QTimer;
 class TVorpethSpeech;
 
 namespace dice {
+class PlayerKeys;
 class RollKeys;
 class TypedLine;
 }  // namespace dice
@@ -121,13 +123,6 @@ class TMain : public QWidget {
   // and rolling saved rolls by the digit row); true when key is one of them.
   bool IsControlKey(const QKeyEvent& key) const;
   bool ControlKeyPress(const QKeyEvent& key);
-  void StepRateKey(bool faster);
-  void StepVoiceKey(bool next);
-  // The voices Ctrl+Shift+Up and Down step through, in the order --list-voices prints them.
-  QStringList VoiceChoices() const;
-  void SaveRollKey(int slot);
-  // Keeps changes through the saver, saying after what the key said when they could not be.
-  void SaveSettings(const std::vector<ui::SettingChange>& changes);
 
   void AddHistory(const QString& Line);
   // Replaces Speech's Text with the one line and speaks it.
@@ -145,14 +140,14 @@ class TMain : public QWidget {
   TVorpethSpeech* Speech = nullptr;
   QTimer* rollTimer = nullptr;
 
-  QString FVoice;
-  std::optional<std::uint32_t> FRate;
-  ui::SettingsSaver FSaveSettings;
-
-  // Speech, History and rollTimer as the roll's keys see them.
+  // Speech, History and rollTimer as the roll's keys see them, and Speech's voice as the
+  // player's keys see it.
   class RollPorts;
+  class VoicePort;
   std::unique_ptr<RollPorts> rollPorts_;
+  std::unique_ptr<VoicePort> voicePort_;
   std::unique_ptr<dice::RollKeys> rollKeys_;
+  std::unique_ptr<dice::PlayerKeys> playerKeys_;
   std::unique_ptr<dice::TypedLine> typedLine_;
   std::function<bool()> FScreenReaderRunning;
 

@@ -4,28 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include <algorithm>
-
 namespace ui {
-
-std::optional<std::uint32_t> StepRate(std::uint32_t rate, std::uint32_t minimum, std::uint32_t maximum, bool faster) {
-  if (minimum > maximum) return std::nullopt;
-  rate = std::clamp(rate, minimum, maximum);
-  // Rounded, so that 80..450 steps by 37, not 36.
-  const std::uint32_t step = std::max<std::uint32_t>(1, (maximum - minimum + 5) / 10);
-  if (faster) {
-    if (rate == maximum) return std::nullopt;
-    return maximum - rate < step ? maximum : rate + step;
-  }
-  if (rate == minimum) return std::nullopt;
-  return rate - minimum < step ? minimum : rate - step;
-}
-
-int StepVoice(int current, int count, bool next) {
-  if (count <= 0) return -1;
-  if (current < 0 || current >= count) return 0;
-  return next ? (current + 1) % count : (current + count - 1) % count;
-}
 
 bool ScanCodesAreKeycodes() {
   const QString platform = QGuiApplication::platformName();

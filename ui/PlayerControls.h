@@ -1,22 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules behind the window's own controls, without widgets or speech: the rate and voice
-// steps, and the digit of a Control key whatever the keyboard layout makes of Shift with it.
+// The digit of a Control key whatever the keyboard layout makes of Shift with it (the rules of
+// the player's keys themselves are dice::PlayerKeys').
 #pragma once
-
-#include <cstdint>
-#include <optional>
 
 class QKeyEvent;
 
 namespace ui {
-
-// The rate one step faster or slower within the voice's range: a tenth of the range (at least
-// one word a minute), stopping at the limit; none when already there.
-std::optional<std::uint32_t> StepRate(std::uint32_t rate, std::uint32_t minimum, std::uint32_t maximum, bool faster);
-
-// The index of the voice after (or before) current in a list of count voices, going round at
-// the ends; current -1 (not in the list) starts from the first.
-int StepVoice(int current, int count, bool next);
 
 // The digit 0 to 9 of a key of the main row, for Control and Control+Shift: the key itself
 // when it is a digit, else, where scanCodesAreKeycodes, the key's place on the keyboard (its

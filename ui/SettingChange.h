@@ -1,26 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window hands to the settings file when the player changes a setting from the
-// keyboard; the program's entry provides the writer.
+// keyboard (dice/play/SettingChange.h), by the names the program's entry knows.
 #pragma once
 
-#include <QString>
-
-#include <functional>
-#include <vector>
+#include "dice/play/SettingChange.h"
 
 namespace ui {
 
-// A key of the settings file: its section ("" for the top of the file), its name, and its value
-// as the player would write it.
-struct SettingChange {
-  QString section;
-  QString key;
-  QString value;
-  bool operator==(const SettingChange&) const = default;
-};
-
-// Keeps changes in the settings file; returns empty, or why they could not be kept (one phrase,
-// spoken after 'could not save: ').
-using SettingsSaver = std::function<QString(const std::vector<SettingChange>&)>;
+// A key of the settings file and its new value (dice::SettingChange), and the writer that
+// keeps changes (dice::SettingsKeeper: empty, or why they could not be kept).
+using SettingChange = dice::SettingChange;
+using SettingsSaver = dice::SettingsKeeper;
 
 }  // namespace ui

@@ -1037,11 +1037,6 @@ The command line overrides the file.</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>%1 (%2, %3)</source>
-        <comment>a roll with advantage and its two d20</comment>
-        <translation>%1 (%2, %3)</translation>
-    </message>
-    <message>
         <source>fastest, %1</source>
         <extracomment>Said at the top of the voice&apos;s rate; %1: the rate in words a minute.</extracomment>
         <translation>fastest, %1</translation>

@@ -14,12 +14,11 @@
 #include <vector>
 
 #include "app/SettingsFile.h"
+#include "dice/notation/RollParser.h"
 #include "platform/Settings.h"
 #include "temp.h"
 
 namespace {
-
-using dice::Advantage;
 
 // A private configuration folder ($XDG_CONFIG_HOME) for the settings file.
 class SettingsTest : public ::testing::Test {
@@ -143,9 +142,9 @@ TEST(SettingsText, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLin
   const app::SettingsFile saved = app::ParseSettingsText(ini, QStringLiteral("tumblewick.conf"));
 
   const std::vector<dice::SavedRoll> rolls = {
-      {1, QStringLiteral("Longsword"), dice::ExpressionOf({{{1, 8}}, 3}), {}},
-      {2, QStringLiteral("Fireball, big"), dice::ExpressionOf({{{8, 6}}}), {}},
-      {7, QStringLiteral("Attack"), dice::ExpressionOf({{{1, 20}}, 5, Advantage::Advantage}), {}},
+      {1, QStringLiteral("Longsword"), *dice::ParseRoll(u"1d8+3").roll, {}},
+      {2, QStringLiteral("Fireball, big"), *dice::ParseRoll(u"8d6").roll, {}},
+      {7, QStringLiteral("Attack"), *dice::ParseRoll(u"1d20+5 adv").roll, {}},
   };
   EXPECT_EQ(saved.rolls, rolls);
 

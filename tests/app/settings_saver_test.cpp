@@ -15,6 +15,7 @@
 
 #include "app/SettingsFile.h"
 #include "app/SettingsSaver.h"
+#include "dice/notation/RollParser.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(SaverTest, OnlyTheChangedKeysLinesChange) {
   EXPECT_EQ(next.rate, QStringLiteral("337"));
   EXPECT_EQ(next.brief, true);
   ASSERT_EQ(next.rolls.size(), 2u);
-  EXPECT_EQ(next.rolls[1], (dice::SavedRoll{2, QStringLiteral("1d6"), dice::ExpressionOf({{{1, 6}}}), {}}));
+  EXPECT_EQ(next.rolls[1], (dice::SavedRoll{2, QStringLiteral("1d6"), *dice::ParseRoll(u"1d6").roll, {}}));
   EXPECT_TRUE(next.rollErrors.isEmpty() && next.problem.isEmpty());
   EXPECT_EQ(next.warnings, QStringList{QStringLiteral("tumblewick: %1:3: 'volume' is not a setting (voice, rate and "
                                                       "brief are); skipped.")

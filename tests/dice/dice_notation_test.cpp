@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The saved rolls' side of the notation: a saved roll written as its [rolls] line holds it and
-// read back as the same roll, and a roll keyed in taken as the same roll in the notation. The
+// read back as the same roll (a roll keyed in is the same roll in the notation: dice_test.cpp). The
 // notation itself has its table of lines (roll_parser_test.cpp); the [rolls] section is read
 // with the settings file (tests/app/settings_file_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QString>
 
-#include "dice/DiceNotation.h"
-#include "dice/RollParser.h"
+#include "dice/notation/DiceNotation.h"
+#include "dice/notation/RollParser.h"
 
 namespace {
-
-using dice::Advantage;
 
 dice::RollExpression Roll(const char* text) {
   const dice::ParsedRoll parsed = dice::ParseRoll(QString::fromUtf8(text));
@@ -43,23 +41,6 @@ TEST(SavedRolls, ASavedRollIsWrittenAsTheReaderReadsItBack) {
     EXPECT_EQ(read.rolls[0].name, QString::fromUtf8(c.value).section(QLatin1Char(','), 0, -2)) << c.value;
     EXPECT_EQ(read.rolls[0].roll, c.roll.roll) << c.value;
     EXPECT_EQ(read.rolls[0].label, c.roll.label) << c.value;
-  }
-}
-
-TEST(SavedRolls, ARollKeyedInIsTheSameRollInTheNotation) {
-  const struct {
-    dice::DiceSpec spec;
-    const char* notation;
-  } cases[] = {
-      {{{{1, 8}}, 3, Advantage::None}, "1d8+3"},
-      {{{{2, 6}, {1, 8}}, -1, Advantage::None}, "2d6+1d8-1"},
-      {{{{1, 20}}, 5, Advantage::Advantage}, "1d20+5 adv"},
-      {{{{1, 20}}, 0, Advantage::Disadvantage}, "1d20 dis"},
-      {{{{1, 100}}, 0, Advantage::None}, "1d100"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.notation);
-    EXPECT_EQ(dice::ExpressionOf(c.spec), Roll(c.notation));
   }
 }
 

@@ -1,48 +1,112 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The roll unit draws through the program's generator exactly as the window always has:
-// one Random(sides) + 1 per die, in order, so a seed gives the same rolls.
+// A roll keyed in draws through the program's generator exactly as the window always has:
+// one Random(sides) + 1 per die, in the order keyed (advantage: two Random(20)), and nothing
+// else, so a seed gives the same rolls. The keys build the roll (PendingRoll), the roller
+// draws it.
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <numeric>
 #include <vector>
 
-#include "dice/Dice.h"
+#include "dice/notation/RollParser.h"
+#include "dice/notation/Roller.h"
+#include "dice/play/PendingRoll.h"
 #include "platform/Random.h"
 
 namespace {
 
-TEST(RollDice, DrawsEachDieThroughRandomInOrder) {
-  const struct { std::int32_t count, sides; } cases[] = {{1, 20}, {2, 6}, {5, 100}, {7, 2}, {3, 1}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.count << "d" << c.sides);
+struct Keyed {
+  const char* name;  // the same roll in the notation, then why the case is there
+  std::function<void(dice::PendingRoll&)> keys;
+  std::vector<std::int32_t> sides;  // of every draw, in order
+  // The total from the faces drawn.
+  std::function<std::int32_t(const std::vector<std::int32_t>&)> total;
+};
+
+std::int32_t Sum(const std::vector<std::int32_t>& faces) { return std::accumulate(faces.begin(), faces.end(), 0); }
+
+TEST(KeyedRoll, IsTheNotationsRollAndDrawsEachDieThroughRandomInTheOrderKeyed) {
+  const Keyed cases[] = {
+      {"1d20", [](dice::PendingRoll& p) { p.Stack(20); }, {20}, Sum},
+      {"2d6",
+       [](dice::PendingRoll& p) {
+         p.Stack(6);
+         p.Stack(6);
+       },
+       {6, 6},
+       Sum},
+      {"5d100",
+       [](dice::PendingRoll& p) {
+         for (int i = 0; i < 5; ++i) p.Stack(100);
+       },
+       {100, 100, 100, 100, 100},
+       Sum},
+      {"2d6+1d8-3",
+       [](dice::PendingRoll& p) {
+         p.Stack(6);
+         p.Stack(6);
+         p.AddKind(8);
+         p.Sign(-1);
+         p.AddDigit(3);
+       },
+       {6, 6, 8},
+       [](const std::vector<std::int32_t>& f) { return Sum(f) - 3; }},
+      {"2d6+1d8: Shift on a kind already there joins its dice",
+       [](dice::PendingRoll& p) {
+         p.AddKind(6);
+         p.AddKind(8);
+         p.AddKind(6);
+       },
+       {6, 6, 8},
+       Sum},
+      {"1d20 adv",
+       [](dice::PendingRoll& p) {
+         p.Stack(20);
+         p.SetAdvantage(dice::Advantage::Advantage);
+       },
+       {20, 20},
+       [](const std::vector<std::int32_t>& f) { return std::max(f[0], f[1]); }},
+      {"1d20+5 dis",
+       [](dice::PendingRoll& p) {
+         p.Stack(20);
+         p.SetAdvantage(dice::Advantage::Disadvantage);
+         p.Sign(1);
+         p.AddDigit(5);
+       },
+       {20, 20},
+       [](const std::vector<std::int32_t>& f) { return std::min(f[0], f[1]) + 5; }},
+  };
+  for (const Keyed& c : cases) {
+    SCOPED_TRACE(c.name);
+    dice::PendingRoll pending;
+    c.keys(pending);
+    // The roll the notation writes so: a keyed roll saved compares equal to the same roll read
+    // back from the settings file.
+    const QString notation = QString::fromUtf8(c.name).section(QLatin1Char(':'), 0, 0);
+    EXPECT_EQ(pending.Expression(), dice::ParseRoll(notation).roll.value_or(dice::RollExpression{}));
     SetRandSeed(99);
     std::vector<std::int32_t> expected;
-    for (std::int32_t i = 0; i < c.count; ++i) expected.push_back(Random(c.sides) + 1);
+    for (const std::int32_t sides : c.sides) expected.push_back(Random(sides) + 1);
     const std::int32_t afterwards = Random(1 << 30);
 
     SetRandSeed(99);
-    const dice::DiceRoll roll = dice::RollDice(c.count, c.sides);
-    EXPECT_EQ(roll.faces, expected);
-    EXPECT_EQ(roll.total, std::accumulate(expected.begin(), expected.end(), 0));
+    const dice::RollResult roll = dice::Roll(pending.Expression());
+    std::vector<std::int32_t> faces;
+    for (const dice::TermRoll& term : roll.terms)
+      for (const dice::RolledDie& die : term.dice) faces.push_back(die.face);
+    EXPECT_EQ(faces, expected);
+    EXPECT_EQ(roll.total, c.total(expected));
     // It draws nothing beyond its dice: the next draw is the one that followed them.
     EXPECT_EQ(Random(1 << 30), afterwards);
   }
 }
 
-TEST(RollDice, NoDiceDrawNothing) {
-  for (const std::int32_t count : {0, -3}) {
-    SetRandSeed(5);
-    const std::int32_t next = Random(1 << 30);
-    SetRandSeed(5);
-    const dice::DiceRoll roll = dice::RollDice(count, 6);
-    EXPECT_TRUE(roll.faces.empty());
-    EXPECT_EQ(roll.total, 0);
-    EXPECT_EQ(Random(1 << 30), next);
-  }
-}
-
-// The draw of every die, Random(sides) + 1 (RollDice above), is uniform over 1..sides:
+// The draw of every die, Random(sides) + 1 (the keyed rolls above), is uniform over 1..sides:
 // Pearson's chi-square over 2000 draws per face stays under the bound a fair die exceeds
 // with probability 1e-6 (upper quantiles of chi-square with sides - 1 degrees of freedom).
 TEST(DiceFairness, EveryDieKindIsUniform) {

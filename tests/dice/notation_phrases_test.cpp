@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "dice/RollParser.h"
-#include "dice/RollPhrases.h"
-#include "dice/Roller.h"
+#include "dice/notation/RollParser.h"
+#include "dice/notation/Roller.h"
+#include "dice/phrases/RollPhrases.h"
 #include "resources/Resources.h"
 #include "tests/support/scoped_language.h"
 

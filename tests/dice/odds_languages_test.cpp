@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "dice/OddsPhrases.h"
+#include "dice/phrases/OddsPhrases.h"
 #include "resources/Resources.h"
 #include "tests/support/scoped_language.h"
 

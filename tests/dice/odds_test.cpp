@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "dice/Distribution.h"
-#include "dice/Odds.h"
-#include "dice/OddsPhrases.h"
-#include "dice/RollParser.h"
-#include "dice/Roller.h"
+#include "dice/notation/RollParser.h"
+#include "dice/notation/Roller.h"
+#include "dice/odds/Distribution.h"
+#include "dice/odds/Odds.h"
+#include "dice/phrases/OddsPhrases.h"
 #include "tools/fairness/NotationRows.h"
 
 namespace {

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "dice/RollKeys.h"
-#include "dice/RollMemory.h"
+#include "dice/notation/RollParser.h"
+#include "dice/play/RollKeys.h"
+#include "dice/play/RollMemory.h"
 #include "platform/Random.h"
 
 namespace {
@@ -19,6 +20,8 @@ namespace {
 using dice::HistoryReview;
 using Move = HistoryReview::Move;
 using namespace std::chrono_literals;
+
+dice::RollExpression Notation(const char16_t* text) { return *dice::ParseRoll(text).roll; }
 
 const char* const R = "<stop>";
 
@@ -98,6 +101,43 @@ TEST_F(ControlsTest, ReviewWalksTheHistoryAsWritten) {
   EXPECT_EQ(out_.Said(), (std::vector<std::string>{R, "copied", R, "3 of 4: 1d8 rolled 8"}));
 }
 
+// Every history entry keeps its dice: Space reads those of the entry last heard, the newest
+// or the one the review keys read, keyed rolls as they always were, typed ones as their
+// brackets write them.
+TEST_F(ControlsTest, SpaceReadsTheDiceOfTheEntryLastHeard) {
+  Roll(3, 6, {4, 3, 6});
+  SeedFaces(6, {6, 1, 5, 3});
+  ASSERT_TRUE(keys_.Typed(QStringLiteral("4d6kh3")));
+  out_.Said();
+  SeedFaces(20, {7, 15});
+  keys_.Die(20);
+  keys_.SetAdvantage(dice::Advantage::Advantage);
+  keys_.Tick();
+  out_.Said();
+  EXPECT_EQ(out_.history, (std::vector<std::string>{"3d6 rolled 13", "4d6kh3 rolled 14 [6, 1 dropped, 5, 3]",
+                                                    "1d20 adv rolled 15 [7 dropped, 15]"}));
+  const std::pair<std::function<void()>, std::vector<std::string>> steps[] = {
+      {[&] { keys_.ReadLastDice(); }, {R, "7 dropped and 15"}},
+      {[&] { keys_.Review(Move::older); }, {R, "2 of 3: 4d6kh3 rolled 14 [6, 1 dropped, 5, 3]"}},
+      {[&] { keys_.ReadLastDice(); }, {R, "6, 1 dropped, 5 and 3"}},
+      {[&] { keys_.Review(Move::older); }, {R, "1 of 3: 3d6 rolled 13"}},
+      {[&] { keys_.ReadLastDice(); }, {R, "4, 3 and 6"}},
+      {[&] { keys_.Review(Move::older); }, {R, "first"}},
+      {[&] { keys_.ReadLastDice(); }, {R, "4, 3 and 6"}},
+      {[&] { keys_.Review(Move::newest); }, {R, "3 of 3: 1d20 adv rolled 15 [7 dropped, 15]"}},
+      {[&] { keys_.ReadLastDice(); }, {R, "7 dropped and 15"}},
+  };
+  for (const auto& [key, said] : steps) {
+    key();
+    EXPECT_EQ(out_.Said(), said);
+  }
+  // After Page Up, a new roll is the one heard last.
+  keys_.Review(Move::oldest);
+  Roll(1, 8, {2});
+  keys_.ReadLastDice();
+  EXPECT_EQ(out_.Said(), (std::vector<std::string>{R, "2"}));
+}
+
 TEST_F(ControlsTest, BriefSpeechSaysTheResultAlone) {
   struct Case {
     const char* what;
@@ -108,7 +148,7 @@ TEST_F(ControlsTest, BriefSpeechSaysTheResultAlone) {
     std::vector<std::string> full, brief;  // said from the key that rolls on
   };
   dice::RollKeys& k = keys_;
-  k.SetSavedRolls({{1, QStringLiteral("Longsword"), dice::ExpressionOf({{{1, 8}}, 3}), {}}});
+  k.SetSavedRolls({{1, QStringLiteral("Longsword"), Notation(u"1d8+3"), {}}});
   const auto tick = [&] { k.Tick(); };
   const Case cases[] = {
       {"a plain roll",
@@ -182,12 +222,11 @@ TEST_F(ControlsTest, SavingTheLastRollAsksBeforeReplacingAnother) {
   EXPECT_FALSE(keys_.SaveLast(3, t0_));
   EXPECT_EQ(out_.Said(), (std::vector<std::string>{R, "no roll yet"}));
 
-  keys_.SetSavedRolls({{1, QStringLiteral("Longsword"), dice::ExpressionOf({{{1, 8}}, 3}), {}}});
+  keys_.SetSavedRolls({{1, QStringLiteral("Longsword"), Notation(u"1d8+3"), {}}});
   Roll(2, 6, {1, 2});
   const std::optional<dice::SavedRoll> plain = keys_.SaveLast(3, t0_);
   ASSERT_TRUE(plain);
-  EXPECT_EQ(*plain, (dice::SavedRoll{3, QStringLiteral("2d6"), dice::ExpressionOf({{{2, 6}}}), {}}))
-      << "named by its notation";
+  EXPECT_EQ(*plain, (dice::SavedRoll{3, QStringLiteral("2d6"), Notation(u"2d6"), {}})) << "named by its notation";
   EXPECT_EQ(out_.Said(), (std::vector<std::string>{R, "saved on Control 3"}));
 
   // A saved roll keeps its name on another slot; the slot holding another roll asks first.
@@ -222,7 +261,9 @@ TEST_F(ControlsTest, SavingTheLastRollAsksBeforeReplacingAnother) {
 TEST(HistoryReview, EndsAndANewEntry) {
   HistoryReview review;
   EXPECT_EQ(review.Go(Move::newest).kind, HistoryReview::Step::Kind::empty);
-  review.Add(QStringLiteral("a"));
+  dice::HistoryEntry entry;
+  entry.line = QStringLiteral("a");
+  review.Add(entry);
   EXPECT_EQ(review.Go(Move::older).kind, HistoryReview::Step::Kind::first);
   EXPECT_EQ(review.Go(Move::newer).kind, HistoryReview::Step::Kind::last);
   EXPECT_EQ(review.LastSpoken(), QStringLiteral("a"));

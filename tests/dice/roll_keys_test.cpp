@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "dice/PendingRoll.h"
-#include "dice/RollKeys.h"
-#include "dice/RollParser.h"
+#include "dice/notation/RollParser.h"
+#include "dice/play/PendingRoll.h"
+#include "dice/play/RollKeys.h"
 #include "platform/Random.h"
 #include "resources/Resources.h"
 #include "tests/support/seed.h"
@@ -361,32 +361,32 @@ const Row kRows[] = {
      {"F8", "a"},
      {{20, 7}, {20, 15}},
      {R, "1", R, "advantage", "d20 with advantage,", " rolled 15"},
-     {"1d20 advantage rolled 15 (7, 15)"}},
+     {"1d20 adv rolled 15 [7 dropped, 15]"}},
     {"disadvantage",
      {"F8", "d"},
      {{20, 7}, {20, 15}},
      {R, "1", R, "disadvantage", "d20 with disadvantage,", " rolled 7"},
-     {"1d20 disadvantage rolled 7 (7, 15)"}},
+     {"1d20 dis rolled 7 [7, 15 dropped]"}},
     {"a natural 20 kept with advantage",
      {"F8", "a"},
      {{20, 3}, {20, 20}},
      {R, "1", R, "advantage", "d20 with advantage,", "rolled a natural 20. Good job master!"},
-     {"1d20 advantage rolled a natural 20. Good job master! (3, 20)"}},
+     {"1d20 adv rolled a natural 20. Good job master! [3 dropped, 20]"}},
     {"a natural one kept with disadvantage",
      {"F8", "d"},
      {{20, 18}, {20, 1}},
      {R, "1", R, "disadvantage", "d20 with disadvantage,", "rolled a natural one. Yuck."},
-     {"1d20 disadvantage rolled a natural one. Yuck. (18, 1)"}},
+     {"1d20 dis rolled a natural one. Yuck. [18 dropped, 1]"}},
     {"a 20 not kept is no natural 20",
      {"F8", "d"},
      {{20, 20}, {20, 9}},
      {R, "1", R, "disadvantage", "d20 with disadvantage,", " rolled 9"},
-     {"1d20 disadvantage rolled 9 (20, 9)"}},
+     {"1d20 dis rolled 9 [20 dropped, 9]"}},
     {"advantage and a modifier",
      {"F8", "a", "+", "4"},
      {{20, 7}, {20, 15}},
      {R, "1", R, "advantage", R, "plus", R, "4", "d20 plus 4 with advantage,", " rolled 19"},
-     {"1d20+4 advantage rolled 19 (7, 15)"}},
+     {"1d20+4 adv rolled 19 [7 dropped, 15]"}},
     {"advantage only for a single d20",
      {"F8", "F8", "a"},
      {{20, 7}, {20, 15}},
@@ -456,8 +456,8 @@ const Row kRows[] = {
     {"Space after advantage",
      {"F8", "a", "wait", "Space"},
      {{20, 7}, {20, 15}},
-     {R, "1", R, "advantage", "d20 with advantage,", " rolled 15", R, "7 and 15"},
-     {"1d20 advantage rolled 15 (7, 15)"}},
+     {R, "1", R, "advantage", "d20 with advantage,", " rolled 15", R, "7 dropped and 15"},
+     {"1d20 adv rolled 15 [7 dropped, 15]"}},
     {"Space after a stack",
      {"F4", "F4", "F4", "wait", "Space"},
      {{6, 4}, {6, 3}, {6, 6}},
@@ -523,7 +523,7 @@ TEST(PendingRoll, DiceStopAtTheNotationsLimit) {
   for (int i = 1; i <= dice::kMaxDice; ++i) ASSERT_EQ(pending.Stack(6), i);
   EXPECT_EQ(pending.Stack(6), 0) << "no die past kMaxDice";
   EXPECT_EQ(pending.AddKind(8), 0);
-  EXPECT_EQ(pending.Spec(), (dice::DiceSpec{{{dice::kMaxDice, 6}}}));
+  EXPECT_EQ(pending.Expression(), *dice::ParseRoll(QStringLiteral("100d6")).roll);
   EXPECT_EQ(pending.Stack(8), 1) << "another kind starts over";
 
   pending.Clear();
@@ -552,11 +552,11 @@ TEST(PendingRoll, TheModifierTakesAsManyDigitsAsItsLimitHas) {
   pending.Sign(-1);
   for (int digit : {9, 9, 9}) EXPECT_EQ(pending.AddDigit(digit), dice::PendingRoll::Digit::Added);
   EXPECT_EQ(pending.AddDigit(9), dice::PendingRoll::Digit::TooMany);
-  EXPECT_EQ(pending.Spec().modifier, -dice::kMaxModifier);
+  EXPECT_EQ(pending.Expression().constant, -dice::kMaxModifier);
   EXPECT_FALSE(pending.IsPlain());
   pending.Clear();
   EXPECT_TRUE(pending.Empty());
-  EXPECT_EQ(pending.Spec(), dice::DiceSpec{});
+  EXPECT_EQ(pending.Expression(), dice::RollExpression{});
 }
 
 // The German table installed as the program installs it at start: the same keys, the
@@ -609,8 +609,9 @@ TEST_F(GermanRollKeysTest, EveryStepIsSpokenAndWrittenInGerman) {
       {"advantage",
        {"F8", "a", "wait", "Space"},
        {{20, 3}, {20, 20}},
-       {R, "1", R, "Vorteil", "W20 mit Vorteil,", "Eine natürliche 20. Gut gemacht, Meister!", R, "3 und 20"},
-       {"1W20 Vorteil: eine natürliche 20. Gut gemacht, Meister! (3, 20)"}},
+       {R, "1", R, "Vorteil", "W20 mit Vorteil,", "Eine natürliche 20. Gut gemacht, Meister!", R,
+        "3 gestrichen und 20"},
+       {"1W20 adv: eine natürliche 20. Gut gemacht, Meister! [3 gestrichen, 20]"}},
       {"a natural one and its total",
        {"F8", "-", "2"},
        {{20, 1}},

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "dice/RollParser.h"
+#include "dice/notation/RollParser.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "dice/RollParser.h"
-#include "dice/Roller.h"
+#include "dice/notation/RollParser.h"
+#include "dice/notation/Roller.h"
 #include "platform/Random.h"
 
 namespace {

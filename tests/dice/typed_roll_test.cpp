@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "dice/RollKeys.h"
-#include "dice/RollParser.h"
+#include "dice/notation/RollParser.h"
+#include "dice/play/RollKeys.h"
 #include "platform/Random.h"
 #include "tests/support/seed.h"
 

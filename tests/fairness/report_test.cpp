@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "dice/Dice.h"
+#include "dice/notation/RollExpression.h"
+#include "dice/notation/RollParser.h"
+#include "dice/notation/Roller.h"
 #include "platform/Random.h"
 #include "tools/fairness/Report.h"
 
@@ -18,13 +20,19 @@ using fairness::DiceSumRow;
 using fairness::RowResult;
 using fairness::RowSpec;
 
-dice::DiceRoll Single(std::int32_t face) { return {{face}, face}; }
+// A roll of one die showing face.
+dice::RollResult Single(std::int32_t face) {
+  dice::RollResult roll;
+  roll.terms.push_back({{{face, true, false, false}}, face});
+  roll.total = face;
+  return roll;
+}
 
 // 1, 2, ..., 6, 1, 2, ...: perfectly even totals, but every pair is (1,2), (3,4) or (5,6).
 TEST(AnalyseRow, EvenCountsWithPredictablePairs) {
   int next = 0;
   const RowResult row =
-      AnalyseRow(DiceSumRow(1, 6, [&](std::int32_t, std::int32_t) { return Single(next++ % 6 + 1); }), 6000);
+      AnalyseRow(DiceSumRow(1, 6, [&](const dice::RollExpression&) { return Single(next++ % 6 + 1); }), 6000);
   EXPECT_EQ(row.cells, 6);
   EXPECT_EQ(row.df, 5);
   EXPECT_EQ(row.chiSquare, 0.0);
@@ -39,7 +47,7 @@ TEST(AnalyseRow, EvenCountsWithPredictablePairs) {
 // A d6 that turns one roll in 25 into a 6 shows up in the totals, at the 6.
 TEST(AnalyseRow, ALoadedDieIsFoundAtItsFace) {
   SetRandSeed(11);
-  const auto loaded = [](std::int32_t, std::int32_t) { return Single(Random(25) == 0 ? 6 : Random(6) + 1); };
+  const auto loaded = [](const dice::RollExpression&) { return Single(Random(25) == 0 ? 6 : Random(6) + 1); };
   const RowResult row = AnalyseRow(DiceSumRow(1, 6, loaded), 60000);
   EXPECT_LT(row.p, 1e-9);
   EXPECT_EQ(row.worstValue, 6);
@@ -51,10 +59,10 @@ TEST(AnalyseRow, ALoadedDieIsFoundAtItsFace) {
 // still exact, so only the serial test can tell.
 TEST(AnalyseRow, RepeatedRollsAreFoundByTheSerialTestAlone) {
   SetRandSeed(12);
-  dice::DiceRoll last = dice::RollDice(2, 10);
+  dice::RollResult last = dice::Roll(*dice::ParseRoll(u"2d10").roll);
   const RowResult row = AnalyseRow(DiceSumRow(2, 10,
-                                              [&](std::int32_t count, std::int32_t sides) {
-                                                if (Random(10) != 0) last = dice::RollDice(count, sides);
+                                              [&](const dice::RollExpression& roll) {
+                                                if (Random(10) != 0) last = dice::Roll(roll);
                                                 return last;
                                               }),
                                    200000);
@@ -86,7 +94,7 @@ TEST(AnalyseRow, ARollOfAnyDistribution) {
 TEST(AnalyseRow, AValueOutOfRangeIsAnError) {
   for (const std::int32_t bad : {0, 7}) {
     try {
-      AnalyseRow(DiceSumRow(1, 6, [&](std::int32_t, std::int32_t) { return Single(bad); }), 10);
+      AnalyseRow(DiceSumRow(1, 6, [&](const dice::RollExpression&) { return Single(bad); }), 10);
       ADD_FAILURE() << bad;
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find("1d6 gave " + std::to_string(bad)), std::string::npos) << e.what();
@@ -99,7 +107,7 @@ TEST(AnalyseRow, AValueOutOfRangeIsAnError) {
 TEST(RunReport, TheProgramsRollFitsAndASeedRepeatsTheTable) {
   constexpr std::int64_t kRolls = 4000;
   SetRandSeed(2024);
-  const auto rows = fairness::RunReport(kRolls, dice::RollDice);
+  const auto rows = fairness::RunReport(kRolls, fairness::ProgramRoll);
   ASSERT_EQ(rows.size(), 24u);
   for (const RowResult& row : rows) {
     SCOPED_TRACE(row.name);
@@ -109,9 +117,9 @@ TEST(RunReport, TheProgramsRollFitsAndASeedRepeatsTheTable) {
   }
   const std::string table = fairness::FormatTable(rows);
   SetRandSeed(2024);
-  EXPECT_EQ(fairness::FormatTable(fairness::RunReport(kRolls, dice::RollDice)), table);
+  EXPECT_EQ(fairness::FormatTable(fairness::RunReport(kRolls, fairness::ProgramRoll)), table);
   SetRandSeed(2025);
-  EXPECT_NE(fairness::FormatTable(fairness::RunReport(kRolls, dice::RollDice)), table);
+  EXPECT_NE(fairness::FormatTable(fairness::RunReport(kRolls, fairness::ProgramRoll)), table);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "dice/notation/RollParser.h"
 
 using namespace ui_test;
 
@@ -80,6 +81,26 @@ TEST_F(ControlsTest, ReviewKeysSpeakTheHistoryAndCtrlCCopiesTheEntryHeard) {
   Press(Qt::Key_C, kCtrl);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), newer.left(2));
   EXPECT_TRUE(Speech().empty());
+}
+
+// Every entry keeps its dice: after Page Up, Space reads those of the roll just read, a keyed
+// roll's too.
+TEST_F(ControlsTest, SpaceAfterPageUpReadsTheDiceOfTheRollJustRead) {
+  SeedForTotal(6, 2, 7);
+  Key(Qt::Key_F4);
+  const QString keyed = Roll(Qt::Key_F4);
+  ASSERT_EQ(keyed, QStringLiteral("2d6 rolled 7"));
+  Press(Qt::Key_Space);
+  const std::vector<std::string> dice = Speech();
+  ASSERT_EQ(dice.size(), 2u);
+  EXPECT_NE(dice[1].find(" and "), std::string::npos) << dice[1] << ": both dice of the 2d6";
+
+  window_->SetSavedRolls({{1, QStringLiteral("Longsword"), *dice::ParseRoll(u"1d8+3").roll, {}}});
+  Press(Qt::Key_1, kCtrl);
+  Press(Qt::Key_PageUp);
+  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("1 of 2: ") + keyed)}));
+  Press(Qt::Key_Space);
+  EXPECT_EQ(Speech(), dice);
 }
 
 TEST_F(ControlsTest, CtrlUpAndDownStepTheRateAndKeepIt) {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
-#include "dice/RollParser.h"
+#include "dice/notation/RollParser.h"
 #include "share/Webhook.h"
 #include "tests/support/seed.h"
 

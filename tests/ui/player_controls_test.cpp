@@ -1,41 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rules of the window's own controls: the rate and voice steps, the digit of a Control key.
+// The digit of a Control key by its place on the keyboard (the rate and voice steps are
+// tests/dice/player_keys_test.cpp's).
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 
-#include <optional>
-
 #include "ui/PlayerControls.h"
 
 namespace {
-
-TEST(StepRate, ATenthOfTheRangeUpToTheLimit) {
-  struct Case {
-    std::uint32_t rate, minimum, maximum;
-    bool faster;
-    std::optional<std::uint32_t> next;
-  };
-  const Case cases[] = {
-      {175, 80, 450, true, 212}, {175, 80, 450, false, 138}, {440, 80, 450, true, 450}, {450, 80, 450, true, {}},
-      {100, 80, 450, false, 80}, {80, 80, 450, false, {}},   {900, 80, 450, true, {}},  {900, 80, 450, false, 413},
-      {5, 0, 9, true, 6},        {5, 5, 5, true, {}},        {5, 9, 0, true, {}},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ui::StepRate(c.rate, c.minimum, c.maximum, c.faster), c.next)
-        << c.rate << " in " << c.minimum << ".." << c.maximum << (c.faster ? " faster" : " slower");
-}
-
-TEST(StepVoice, GoesRoundTheList) {
-  const struct {
-    int current, count;
-    bool next;
-    int expected;
-  } cases[] = {{0, 3, true, 1},  {2, 3, true, 0}, {0, 3, false, 2}, {1, 3, false, 0},
-               {-1, 3, true, 0}, {0, 1, true, 0}, {0, 0, true, -1}};
-  for (const auto& c : cases)
-    EXPECT_EQ(ui::StepVoice(c.current, c.count, c.next), c.expected) << c.current << " of " << c.count;
-}
 
 TEST(DigitRowKey, TheDigitWhateverShiftMadeOfIt) {
   const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;

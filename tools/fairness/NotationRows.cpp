@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "dice/RollParser.h"
-#include "dice/Roller.h"
+#include "dice/notation/RollParser.h"
+#include "dice/notation/Roller.h"
 #include "tools/fairness/Statistics.h"
 
 namespace fairness {

@@ -10,7 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "dice/Distribution.h"
+#include <QString>
+
+#include "dice/notation/RollParser.h"
+#include "dice/odds/Distribution.h"
 #include "tools/fairness/Statistics.h"
 
 namespace fairness {
@@ -32,6 +35,8 @@ std::string FormatP(double p) {
 }
 
 }  // namespace
+
+dice::RollResult ProgramRoll(const dice::RollExpression& roll) { return dice::Roll(roll); }
 
 RowResult AnalyseRow(const RowSpec& spec, std::int64_t rolls) {
   RowResult row;
@@ -104,8 +109,13 @@ RowResult AnalyseRow(const RowSpec& spec, std::int64_t rolls) {
 }
 
 RowSpec DiceSumRow(int count, int sides, const Roller& roll) {
+  // What the keys roll for count presses of one die key.
+  dice::RollExpression dice;
+  dice.dice.push_back({});
+  dice.dice.front().count = count;
+  dice.dice.front().sides = sides;
   return {std::to_string(count) + "d" + std::to_string(sides), count, SumDistribution(count, sides),
-          [count, sides, roll] { return std::int64_t{roll(count, sides).total}; }};
+          [dice, roll] { return std::int64_t{roll(dice).total}; }};
 }
 
 std::vector<RowSpec> ReportRows(const Roller& roll) {
@@ -121,49 +131,51 @@ std::vector<RowResult> RunReport(std::int64_t rolls, const Roller& roll) {
   return results;
 }
 
-std::vector<double> PoolDistribution(const dice::DiceSpec& spec) {
-  if (spec.advantage != dice::Advantage::None && dice::IsSingleD20(spec.groups)) {
+std::vector<double> PoolDistribution(const dice::RollExpression& roll) {
+  if (roll.advantage != dice::RollExpression::Advantage::None) {
     // Of 400 equally likely pairs, 2k - 1 have k as the higher; the lower mirrors it.
     std::vector<double> p(20);
     for (int k = 1; k <= 20; ++k) {
-      const int ways = spec.advantage == dice::Advantage::Advantage ? 2 * k - 1 : 41 - 2 * k;
+      const int ways = roll.advantage == dice::RollExpression::Advantage::Advantage ? 2 * k - 1 : 41 - 2 * k;
       p[static_cast<std::size_t>(k - 1)] = ways / 400.0;
     }
     return p;
   }
   // Each kind's sum counted exactly, the kinds convolved as the odds convolve them.
   dice::Distribution total;
-  for (const dice::DiceGroup& group : spec.groups)
-    total = dice::Convolve(total, dice::Distribution(0, SumDistribution(group.count, group.sides)));
+  for (const dice::DiceTerm& term : roll.dice)
+    total = dice::Convolve(total, dice::Distribution(0, SumDistribution(term.count, term.sides)));
   return total.Weights();
 }
 
-std::int64_t PoolLowest(const dice::DiceSpec& spec) {
-  std::int64_t lowest = spec.modifier;
-  if (spec.advantage != dice::Advantage::None && dice::IsSingleD20(spec.groups)) return lowest + 1;
-  for (const dice::DiceGroup& group : spec.groups) lowest += group.count;
+std::int64_t PoolLowest(const dice::RollExpression& roll) {
+  std::int64_t lowest = roll.constant;
+  if (roll.advantage != dice::RollExpression::Advantage::None) return lowest + 1;
+  for (const dice::DiceTerm& term : roll.dice) lowest += term.count;
   return lowest;
 }
 
-RowSpec PoolRow(std::string name, const dice::DiceSpec& spec, const PoolRoller& roll) {
-  return {std::move(name), PoolLowest(spec), PoolDistribution(spec),
-          [spec, roll] { return std::int64_t{roll(spec).total}; }};
+RowSpec PoolRow(std::string name, const Roller& roll) {
+  const dice::ParsedRoll parsed = dice::ParseRoll(QString::fromStdString(name));
+  if (!parsed.roll) throw std::runtime_error("no roll: " + name);
+  const dice::RollExpression dice = *parsed.roll;
+  return {std::move(name), PoolLowest(dice), PoolDistribution(dice),
+          [dice, roll] { return std::int64_t{roll(dice).total}; }};
 }
 
-std::vector<RowSpec> PoolRows(const PoolRoller& roll) {
-  using dice::Advantage;
+std::vector<RowSpec> PoolRows(const Roller& roll) {
   return {
-      PoolRow("1d20 adv", {{{1, 20}}, 0, Advantage::Advantage}, roll),
-      PoolRow("1d20 dis", {{{1, 20}}, 0, Advantage::Disadvantage}, roll),
-      PoolRow("1d20+5 adv", {{{1, 20}}, 5, Advantage::Advantage}, roll),
-      PoolRow("2d6+1d8", {{{2, 6}, {1, 8}}}, roll),
-      PoolRow("2d6+1d8-3", {{{2, 6}, {1, 8}}, -3}, roll),
-      PoolRow("1d100+1d2", {{{1, 100}, {1, 2}}}, roll),
-      PoolRow("1d4+1d6+1d8+1d10+1d12+1d20", {{{1, 4}, {1, 6}, {1, 8}, {1, 10}, {1, 12}, {1, 20}}}, roll),
+      PoolRow("1d20 adv", roll),
+      PoolRow("1d20 dis", roll),
+      PoolRow("1d20+5 adv", roll),
+      PoolRow("2d6+1d8", roll),
+      PoolRow("2d6+1d8-3", roll),
+      PoolRow("1d100+1d2", roll),
+      PoolRow("1d4+1d6+1d8+1d10+1d12+1d20", roll),
   };
 }
 
-std::vector<RowResult> RunPoolReport(std::int64_t rolls, const PoolRoller& roll) {
+std::vector<RowResult> RunPoolReport(std::int64_t rolls, const Roller& roll) {
   std::vector<RowResult> results;
   for (const RowSpec& spec : PoolRows(roll)) results.push_back(AnalyseRow(spec, rolls));
   return results;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fairness report: kinds of roll made through a roller (the program's own,
-// dice::RollDice, in the report) and tested against their exact distributions.
+// The fairness report: kinds of roll made through a roller (the program's own, dice::Roll,
+// in the report) and tested against their exact distributions.
 #pragma once
 
 #include <cstdint>
@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "dice/Dice.h"
-#include "dice/DicePool.h"
+#include "dice/notation/RollExpression.h"
+#include "dice/notation/Roller.h"
 
 namespace fairness {
 
-using Roller = std::function<dice::DiceRoll(std::int32_t count, std::int32_t sides)>;
-// Rolls what table play rolls: mixed kinds, a modifier, advantage (the program's own:
-// dice::RollPool).
-using PoolRoller = std::function<dice::PoolRoll(const dice::DiceSpec& spec)>;
+// Rolls a roll: the sums of the keys, what table play rolls (mixed kinds, a modifier,
+// advantage), the notation's mechanics.
+using Roller = std::function<dice::RollResult(const dice::RollExpression& roll)>;
+// The program's own roller, which every roll of the window goes through.
+dice::RollResult ProgramRoll(const dice::RollExpression& roll);
 
 // The die kinds of the program's keys and the dice counts the report sums, in the order
 // the rows are rolled (one generator stream, so a seed repeats the whole table).
@@ -74,19 +75,20 @@ std::vector<RowSpec> ReportRows(const Roller& roll);
 // Every row of ReportRows, rolls each, in order.
 std::vector<RowResult> RunReport(std::int64_t rolls, const Roller& roll);
 
-// The exact distribution of a pool's total, from PoolLowest(spec) on: the dice sums of its
-// kinds convolved, shifted by the modifier; advantage (disadvantage) keeps the higher
-// (lower) of two d20.
-std::vector<double> PoolDistribution(const dice::DiceSpec& spec);
-std::int64_t PoolLowest(const dice::DiceSpec& spec);
+// The exact distribution of a keyed roll's total (numbered dice added, a constant,
+// advantage), from PoolLowest(roll) on: the dice sums of its kinds convolved, shifted by the
+// constant; advantage (disadvantage) keeps the higher (lower) of two d20.
+std::vector<double> PoolDistribution(const dice::RollExpression& roll);
+std::int64_t PoolLowest(const dice::RollExpression& roll);
 
-// The total of the pool through roll, against PoolDistribution.
-RowSpec PoolRow(std::string name, const dice::DiceSpec& spec, const PoolRoller& roll);
+// The total of the keyed roll written name ('2d6+1d8-3', '1d20 adv': the keys build the
+// same roll) through roll, against PoolDistribution.
+RowSpec PoolRow(std::string name, const Roller& roll);
 
 // The rows of table play, rolled after ReportRows: advantage, disadvantage, mixed kinds and
 // modifiers.
-std::vector<RowSpec> PoolRows(const PoolRoller& roll);
-std::vector<RowResult> RunPoolReport(std::int64_t rolls, const PoolRoller& roll);
+std::vector<RowSpec> PoolRows(const Roller& roll);
+std::vector<RowResult> RunPoolReport(std::int64_t rolls, const Roller& roll);
 
 // The rows as a fixed-width text table with a header line.
 std::string FormatTable(const std::vector<RowResult>& rows);

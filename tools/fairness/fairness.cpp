@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "dice/Dice.h"
-#include "dice/DicePool.h"
 #include "platform/Random.h"
 #include "tools/fairness/NotationRows.h"
 #include "tools/fairness/Report.h"
@@ -95,9 +93,9 @@ int main(int argc, char** argv) {
 
   try {
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<fairness::RowResult> rows = fairness::RunReport(rolls, dice::RollDice);
+    const std::vector<fairness::RowResult> rows = fairness::RunReport(rolls, fairness::ProgramRoll);
     // Then what table play rolls: advantage, disadvantage, mixed kinds and modifiers.
-    const std::vector<fairness::RowResult> pools = fairness::RunPoolReport(rolls, dice::RollPool);
+    const std::vector<fairness::RowResult> pools = fairness::RunPoolReport(rolls, fairness::ProgramRoll);
     // Then the notation's mechanics: keep and drop, explosions, rerolls, successes, Fate, d%.
     const std::vector<fairness::RowResult> notation = fairness::RunNotationReport(rolls);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

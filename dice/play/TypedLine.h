@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "dice/RollKeys.h"
+#include "dice/play/RollKeys.h"
 
 namespace dice {
 

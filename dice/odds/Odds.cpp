@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/Odds.h"
+#include "dice/odds/Odds.h"
 
 #include <algorithm>
 #include <cmath>

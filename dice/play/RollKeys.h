@@ -14,14 +14,15 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
-#include "dice/DiceNotation.h"
-#include "dice/DicePool.h"
-#include "dice/PendingRoll.h"
-#include "dice/RollExpression.h"
-#include "dice/RollMemory.h"
+#include "dice/notation/DiceNotation.h"
+#include "dice/notation/RollExpression.h"
+#include "dice/phrases/RollPhrases.h"
+#include "dice/play/PendingRoll.h"
+#include "dice/play/RollMemory.h"
 
 namespace dice {
 
@@ -38,6 +39,11 @@ class RollOutput {
   // Adds a line at the top of the history.
   virtual void AddHistory(const QString& line) = 0;
 };
+
+// A key's answer: cuts off what is being said, then speaks text. The second form makes the
+// key's change between the two (a new rate, another voice) and speaks what it returns.
+void StopThenSpeak(RollOutput& output, const QString& text);
+void StopThenSpeak(RollOutput& output, const std::function<QString()>& change);
 
 // A one-shot timer: Start arms it for delay (again from now when armed), Stop disarms it. When
 // it runs out, its owner calls RollKeys::Tick.
@@ -68,7 +74,8 @@ class RollKeys {
   bool SetAdvantage(Advantage advantage);
   // Backspace: the last digit (or the sign) of the modifier being typed taken away, said.
   void Backspace();
-  // Space: the single dice of the last roll, or that there is none yet.
+  // Space: the single dice of the roll last heard (the newest, or the entry the review keys
+  // read last), or that there is none yet.
   void ReadLastDice();
   // Ctrl+1 ... Ctrl+9: the saved roll at once, dropping a pending roll; or that there is none.
   void Saved(int slot);
@@ -111,28 +118,23 @@ class RollKeys {
   const QString& LastRoll() const { return lastRoll_; }
 
  private:
-  // A key's answer: cuts off what is being said and speaks text.
-  void StopThenSpeak(const QString& text);
   // The answer of a key that changed the pending roll: the wait starts again after it.
   void Answer(const QString& text, const QString& lastRoll);
   // What Enter repeats while a roll is pending: a plain roll's running count, which its roll
   // completes ('2' becomes '2d6 ...'), otherwise the roll as written.
   QString PendingText() const;
-  void RollPlain();
-  void RollSpec(const DiceSpec& spec, const QString& name);
-  // A roll in the dice notation; label is its label or saved roll's name, or empty.
-  // Returns the roll as spoken in full, its dice and its result.
-  QString RollWritten(const RollExpression& roll, const QString& label);
+  // Every roll made, keyed, typed or saved: its dice said, drawn by the roller, its result
+  // said and its line written to the history, which keeps it with its dice. label is a saved
+  // roll's name or a typed roll's label, or empty. Returns the roll as spoken in full, its dice
+  // and its result.
+  QString RollMade(const RollExpression& roll, const QString& label, RollForm form);
   // A key of the pending roll with nothing pending: says why it does nothing.
   bool Idle();
-  // A finished roll: its line at the top of the history, and the roll kept for saving.
-  void Finished(const QString& line, const RollExpression& roll, const QString& name);
 
   RollOutput& output_;
   RollClock& clock_;
   PendingRoll pending_;
   QString lastRoll_;
-  QString lastDice_;  // the single dice of the last roll, as Space reads them
   std::vector<SavedRoll> saved_;
   bool brief_ = false;
   HistoryReview review_;

@@ -25,7 +25,7 @@
 #include <functional>
 #include <optional>
 
-#include "dice/RollExpression.h"
+#include "dice/notation/RollExpression.h"
 
 namespace dice {
 

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/RollKeys.h"
+#include "dice/play/RollKeys.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "dice/Dice.h"
-#include "dice/RollParser.h"
-#include "dice/RollPhrases.h"
-#include "dice/Roller.h"
+#include "dice/notation/RollParser.h"
+#include "dice/notation/Roller.h"
 
 namespace dice {
 
 void RollKeys::SetSavedRolls(std::vector<SavedRoll> rolls) { saved_ = std::move(rolls); }
 
-void RollKeys::StopThenSpeak(const QString& text) {
-  output_.StopSpeech();
-  output_.Speak(text);
+void StopThenSpeak(RollOutput& output, const QString& text) {
+  output.StopSpeech();
+  output.Speak(text);
+}
+
+void StopThenSpeak(RollOutput& output, const std::function<QString()>& change) {
+  output.StopSpeech();
+  output.Speak(change());
 }
 
 void RollKeys::Answer(const QString& text, const QString& lastRoll) {
@@ -27,37 +30,37 @@ void RollKeys::Answer(const QString& text, const QString& lastRoll) {
 }
 
 QString RollKeys::PendingText() const {
-  return pending_.IsPlain() ? Number(pending_.Count()) : RollPhrases::WrittenDice(pending_.Spec());
+  return pending_.IsPlain() ? Number(pending_.Count()) : RollPhrases::KeyedDice(pending_.Expression());
 }
 
 void RollKeys::Die(std::int32_t sides) {
   clock_.Stop();
-  const bool advantage = pending_.Spec().advantage != Advantage::None;
+  const bool advantage = pending_.Expression().advantage != Advantage::None;
   const std::int32_t count = pending_.Stack(sides);
-  if (count == 0) return Answer(RollPhrases::TooManyDice(), lastRoll_);
+  if (count == 0) return Answer(RollPhrases::TooManyDice(kMaxDice), lastRoll_);
   // The running count, even while a modifier waits: the roll completes it. A second d20 ends
   // advantage, which is said.
-  const bool dropped = advantage && count > 1 && pending_.Spec().advantage == Advantage::None;
+  const bool dropped = advantage && count > 1 && pending_.Expression().advantage == Advantage::None;
   Answer(dropped ? RollPhrases::AdvantageDropped(Number(count)) : Number(count), Number(count));
 }
 
 void RollKeys::AddDie(std::int32_t sides) {
   clock_.Stop();
-  const bool advantage = pending_.Spec().advantage != Advantage::None;
+  const bool advantage = pending_.Expression().advantage != Advantage::None;
   const std::int32_t count = pending_.AddKind(sides);
-  if (count == 0) return Answer(RollPhrases::TooManyDice(), lastRoll_);
+  if (count == 0) return Answer(RollPhrases::TooManyDice(kMaxDice), lastRoll_);
   const QString dice = RollPhrases::CountedDice(count, sides);
-  const bool dropped = advantage && pending_.Spec().advantage == Advantage::None;
+  const bool dropped = advantage && pending_.Expression().advantage == Advantage::None;
   Answer(dropped ? RollPhrases::AdvantageDropped(dice) : dice, PendingText());
 }
 
 bool RollKeys::Idle() {
-  StopThenSpeak(lastRoll_.isEmpty() ? RollPhrases::DieKeyFirst() : RollPhrases::RollAlreadyMade());
+  StopThenSpeak(output_, lastRoll_.isEmpty() ? RollPhrases::DieKeyFirst() : RollPhrases::RollAlreadyMade());
   return true;
 }
 
 void RollKeys::Backspace() {
-  if (pending_.Empty()) return StopThenSpeak(RollPhrases::NothingToDelete());
+  if (pending_.Empty()) return StopThenSpeak(output_, RollPhrases::NothingToDelete());
   const PendingRoll::Removed removed = pending_.RemoveLast();
   switch (removed.kind) {
     case PendingRoll::Removed::Kind::Digit:
@@ -103,128 +106,101 @@ bool RollKeys::SetAdvantage(Advantage advantage) {
 }
 
 void RollKeys::ReadLastDice() {
-  if (lastDice_.isEmpty()) return StopThenSpeak(RollPhrases::NoRollYet());
-  StopThenSpeak(lastDice_);
+  const HistoryEntry* entry = review_.LastSpokenEntry();
+  StopThenSpeak(output_, entry ? RollPhrases::EntryDice(*entry) : RollPhrases::NoRollYet());
 }
 
 void RollKeys::Saved(int slot) {
   const auto saved =
       std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& roll) { return roll.slot == slot; });
   // The pending roll, if any, goes on.
-  if (saved == saved_.end()) return StopThenSpeak(RollPhrases::NoSavedRoll(slot));
+  if (saved == saved_.end()) return StopThenSpeak(output_, RollPhrases::NoSavedRoll(slot));
   // At once: a pending roll is dropped, as a different die key drops it.
   clock_.Stop();
   pending_.Clear();
   output_.StopSpeech();
   const SavedRoll roll = *saved;  // the output may change the saved rolls while it speaks
   // Enter repeats it as it was heard, not as the history writes it.
-  lastRoll_ = RollWritten(roll.roll, roll.label.isEmpty() ? roll.name : roll.name + QLatin1Char(' ') + roll.label);
+  lastRoll_ = RollMade(roll.roll, roll.label.isEmpty() ? roll.name : roll.name + QLatin1Char(' ') + roll.label,
+                       RollForm::Notation);
 }
 
 bool RollKeys::Typed(const QString& line) {
   const ParsedRoll parsed = ParseRoll(line);
   if (!parsed.roll) {
-    StopThenSpeak(RollPhrases::NotRolled(parsed.error));
+    StopThenSpeak(output_, RollPhrases::NotRolled(parsed.error));
     return false;
   }
   // At once, as a saved roll: a pending roll is dropped.
   clock_.Stop();
   pending_.Clear();
   output_.StopSpeech();
-  RollWritten(*parsed.roll, parsed.label);
+  RollMade(*parsed.roll, parsed.label, RollForm::Notation);
   return true;
 }
 
 void RollKeys::Repeat() {
-  if (lastRoll_.isEmpty()) return StopThenSpeak(RollPhrases::NoRollYet());
-  StopThenSpeak(RollPhrases::Repeating(lastRoll_));
+  if (lastRoll_.isEmpty()) return StopThenSpeak(output_, RollPhrases::NoRollYet());
+  StopThenSpeak(output_, RollPhrases::Repeating(lastRoll_));
 }
 
-void RollKeys::Help() { StopThenSpeak(RollPhrases::Help()); }
+void RollKeys::Help() { StopThenSpeak(output_, RollPhrases::Help()); }
 
-void RollKeys::TableHelp() { StopThenSpeak(RollPhrases::TableHelp(saved_)); }
+void RollKeys::TableHelp() { StopThenSpeak(output_, RollPhrases::TableHelp(saved_)); }
 
 void RollKeys::Tick() {
   clock_.Stop();
   if (pending_.Empty()) return;
-  if (pending_.IsPlain()) return RollPlain();
-  const DiceSpec spec = pending_.Spec();
+  // Until the roll is written, Enter completes a plain roll's count with its dice ('3d6').
+  if (pending_.IsPlain()) lastRoll_ = RollPhrases::PlainDice(pending_.Count(), pending_.Sides());
+  const RollExpression roll = pending_.Expression();
   pending_.Clear();
-  RollSpec(spec, {});
+  RollMade(roll, {}, RollForm::Keys);
 }
 
-void RollKeys::RollPlain() {
-  const std::int32_t count = pending_.Count();
-  const std::int32_t sides = pending_.Sides();
-  lastRoll_ = RollPhrases::PlainDice(count, sides);
-  // No stop: the die follows the count still being spoken.
-  if (!brief_) output_.Speak(RollPhrases::Die(sides));
-  const DiceRoll roll = RollDice(count, sides);
-  lastDice_ = RollPhrases::DiceList(roll.faces);
-  const RolledText text = RollPhrases::PlainResult(count, sides, roll.total);
-  lastRoll_ = text.line;
-  Finished(text.line, ExpressionOf(pending_.Spec()), {});
-  output_.Speak(brief_ ? text.brief : text.result);
-  pending_.Clear();
-}
-
-void RollKeys::RollSpec(const DiceSpec& spec, const QString& name) {
-  if (!brief_) output_.Speak(RollPhrases::PoolDice(spec, name));
-  const PoolRoll roll = RollPool(spec);
-  const RolledText text = RollPhrases::PoolResult(spec, roll, name);
-  lastDice_ = RollPhrases::DiceList(roll.faces);
-  lastRoll_ = text.line;
-  Finished(text.line, ExpressionOf(spec), name);
-  output_.Speak(brief_ ? text.brief : text.result);
-}
-
-QString RollKeys::RollWritten(const RollExpression& roll, const QString& label) {
-  const QString dice = RollPhrases::NotationDice(roll, label);
+QString RollKeys::RollMade(const RollExpression& roll, const QString& label, RollForm form) {
+  // No stop: the dice follow the answer still being spoken.
+  const QString dice = RollPhrases::DiceSpoken(roll, label, form);
   if (!brief_) output_.Speak(dice);
   const RollResult result = Roll(roll);
-  const RolledText text = RollPhrases::NotationResult(roll, result, label);
-  lastDice_ = RollPhrases::NotationDiceList(roll, result);
+  const RolledText text = RollPhrases::Rolled(roll, result, label, form);
   lastRoll_ = text.line;
-  Finished(text.line, roll, label);
+  output_.AddHistory(text.line);
+  review_.Add({roll, result, label, form, text.line});
+  last_ = SavedRoll{0, label, roll, {}};
   output_.Speak(brief_ ? text.brief : text.result);
   // ' rolled 9' follows the dice as it is; 'rolled a natural 20...' after a space.
   return text.result.startsWith(QLatin1Char(' ')) ? dice + text.result : dice + QLatin1Char(' ') + text.result;
 }
 
-void RollKeys::Finished(const QString& line, const RollExpression& roll, const QString& name) {
-  output_.AddHistory(line);
-  review_.Add(line);
-  last_ = SavedRoll{0, name, roll, {}};
-}
-
 void RollKeys::ToggleBrief() {
   brief_ = !brief_;
-  StopThenSpeak(brief_ ? RollPhrases::BriefOn() : RollPhrases::BriefOff());
+  StopThenSpeak(output_, brief_ ? RollPhrases::BriefOn() : RollPhrases::BriefOff());
 }
 
 void RollKeys::Review(HistoryReview::Move move) {
   const HistoryReview::Step step = review_.Go(move);
   switch (step.kind) {
     case HistoryReview::Step::Kind::entry:
-      return StopThenSpeak(RollPhrases::ReviewEntry(step.position, step.count, step.line));
+      return StopThenSpeak(output_, RollPhrases::ReviewEntry(step.position, step.count, step.line));
     case HistoryReview::Step::Kind::first:
-      return StopThenSpeak(RollPhrases::ReviewFirst());
+      return StopThenSpeak(output_, RollPhrases::ReviewFirst());
     case HistoryReview::Step::Kind::last:
-      return StopThenSpeak(RollPhrases::ReviewLast());
+      return StopThenSpeak(output_, RollPhrases::ReviewLast());
     case HistoryReview::Step::Kind::empty:
-      return StopThenSpeak(RollPhrases::NoRollYet());
+      return StopThenSpeak(output_, RollPhrases::NoRollYet());
   }
 }
 
 QString RollKeys::Copy() {
   const QString entry = review_.LastSpoken();
-  StopThenSpeak(entry.isEmpty() ? RollPhrases::NoRollYet() : RollPhrases::Copied());
+  StopThenSpeak(output_, entry.isEmpty() ? RollPhrases::NoRollYet() : RollPhrases::Copied());
   return entry;
 }
 
 std::optional<SavedRoll> RollKeys::SaveLast(int slot, SaveConfirmation::Clock::time_point now) {
   if (!last_) {
-    StopThenSpeak(RollPhrases::NoRollYet());
+    StopThenSpeak(output_, RollPhrases::NoRollYet());
     return std::nullopt;
   }
   SavedRoll roll = *last_;
@@ -233,7 +209,7 @@ std::optional<SavedRoll> RollKeys::SaveLast(int slot, SaveConfirmation::Clock::t
   const auto held =
       std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& saved) { return saved.slot == slot; });
   if (!confirm_.Press(slot, held != saved_.end() && !(*held == roll), now)) {
-    StopThenSpeak(RollPhrases::SlotHolds(slot, held->name));
+    StopThenSpeak(output_, RollPhrases::SlotHolds(slot, held->name));
     return std::nullopt;
   }
   if (held != saved_.end())
@@ -241,7 +217,7 @@ std::optional<SavedRoll> RollKeys::SaveLast(int slot, SaveConfirmation::Clock::t
   else
     saved_.insert(
         std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& saved) { return saved.slot > slot; }), roll);
-  StopThenSpeak(RollPhrases::SavedOn(slot));
+  StopThenSpeak(output_, RollPhrases::SavedOn(slot));
   return roll;
 }
 

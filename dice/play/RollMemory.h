@@ -4,14 +4,16 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <chrono>
+#include <vector>
+
+#include "dice/phrases/RollPhrases.h"
 
 namespace dice {
 
-// The history's entries oldest first, a position, and the entry last spoken. A new entry puts
-// the position back on the newest, which has just been heard.
+// The history's entries oldest first, each with its dice, a position, and the entry last
+// spoken. A new entry puts the position back on the newest, which has just been heard.
 class HistoryReview {
  public:
   enum class Move { older, newer, oldest, newest };
@@ -23,18 +25,21 @@ class HistoryReview {
     QString line;  // the entry as written, for an entry
   };
 
-  void Add(const QString& line);
+  void Add(HistoryEntry entry);
   // Moves and says what to speak: the entry there, or first/last when the move would pass an
   // end (the position stays), or empty with no entries.
   Step Go(Move move);
-  // The entry last spoken by a move, or the newest after a new entry; empty with none.
+  // The line of the entry last spoken by a move, or of the newest after a new entry; empty
+  // with none.
   QString LastSpoken() const;
+  // That entry itself, with its dice; null with none.
+  const HistoryEntry* LastSpokenEntry() const;
+  int Count() const { return static_cast<int>(entries_.size()); }
   // Where that entry is, counted from the newest (0); -1 with no entries.
   int LastSpokenFromNewest() const { return spoken_ >= 0 ? Count() - 1 - spoken_ : -1; }
-  int Count() const { return static_cast<int>(lines_.size()); }
 
  private:
-  QStringList lines_;  // oldest first
+  std::vector<HistoryEntry> entries_;  // oldest first
   int position_ = 0;
   int spoken_ = -1;
 };

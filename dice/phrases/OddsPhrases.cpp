@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/OddsPhrases.h"
+#include "dice/phrases/OddsPhrases.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
-#include "dice/RollParser.h"
-#include "dice/RollPhrases.h"
+#include "dice/notation/RollParser.h"
+#include "dice/phrases/RollPhrases.h"
 
 namespace dice {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/DiceNotation.h"
+#include "dice/notation/DiceNotation.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <utility>
 
-#include "dice/RollParser.h"
+#include "dice/notation/RollParser.h"
 
 namespace dice {
 
@@ -18,37 +18,6 @@ class DiceNotation {
 };
 
 }  // namespace
-
-QString NotationText(const DiceSpec& spec) {
-  QString text;
-  for (const DiceGroup& group : spec.groups) {
-    if (!text.isEmpty()) text += QLatin1Char('+');
-    text += QStringLiteral("%1d%2").arg(group.count).arg(group.sides);
-  }
-  if (spec.modifier > 0) text += QStringLiteral("+%1").arg(spec.modifier);
-  if (spec.modifier < 0) text += QString::number(spec.modifier);
-  return text;
-}
-
-RollExpression ExpressionOf(const DiceSpec& spec) {
-  RollExpression roll;
-  for (const DiceGroup& group : spec.groups) {
-    DiceTerm term;
-    term.count = group.count;
-    term.sides = group.sides;
-    roll.dice.push_back(term);
-  }
-  roll.constant = spec.modifier;
-  if (spec.advantage != Advantage::None && IsSingleD20(spec.groups)) {
-    DiceTerm& d20 = roll.dice.front();
-    d20.count = 2;
-    d20.selection = spec.advantage == Advantage::Advantage ? Selection::KeepHighest : Selection::KeepLowest;
-    d20.selectionCount = 1;
-    roll.advantage = spec.advantage == Advantage::Advantage ? RollExpression::Advantage::Advantage
-                                                            : RollExpression::Advantage::Disadvantage;
-  }
-  return roll;
-}
 
 QString SavedRollValue(const SavedRoll& roll) {
   // The name as one line, trimmed as the reader trims it; the reader parts it from the roll at

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "dice/RollParser.h"
-#include "dice/RollPhrases.h"
+#include "dice/notation/RollParser.h"
+#include "dice/phrases/RollPhrases.h"
 
 namespace dice {
 

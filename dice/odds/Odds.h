@@ -21,9 +21,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "dice/Distribution.h"
-#include "dice/RollExpression.h"
-#include "dice/Roller.h"
+#include "dice/notation/RollExpression.h"
+#include "dice/notation/Roller.h"
+#include "dice/odds/Distribution.h"
 
 namespace dice {
 

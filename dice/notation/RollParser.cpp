@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/RollParser.h"
+#include "dice/notation/RollParser.h"
 
 #include <QCoreApplication>
 

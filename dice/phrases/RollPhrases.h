@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every phrase of a roll, spoken and written, for the plain keys and for table play: the
-// dice as spoken and as the history writes them, each key's answer, the result and its
-// history line, the help texts. The texts keep the window's translation context (TMain), so
+// Every phrase of a roll, spoken and written, for the plain keys, table play and the player's
+// own keys: the dice as spoken and as the history writes them, each key's answer, the result
+// and its history line, the help texts. The texts keep the window's translation context (TMain), so
 // the string tables translate them wherever they are built.
 #pragma once
 
 #include <QLatin1String>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
 
-#include "dice/DiceNotation.h"
-#include "dice/DicePool.h"
-#include "dice/RollExpression.h"
-#include "dice/Roller.h"
+#include "dice/notation/DiceNotation.h"
+#include "dice/notation/RollExpression.h"
+#include "dice/notation/Roller.h"
 
 namespace dice {
 
@@ -35,36 +35,52 @@ struct RolledText {
   QString brief;   // the result alone, for brief speech: '11', 'natural 20'
 };
 
+// How a roll is written and read back: as the keys have always written theirs ('2d6 rolled 7',
+// '1d20+5 rolled 17', the dice read as one list), or in the notation with each term's dice in
+// brackets ('4d6kh3 rolled 14 [6, 1 dropped, 5, 3]'). A keyed roll with advantage is written
+// in the notation: the keys' own form has no word for the dropped d20.
+enum class RollForm { Keys, Notation };
+
+// One roll made, as the history keeps it: what was rolled, every die of it, its label (a saved
+// roll's name, a typed roll's label, or empty) and its line as RollPhrases::Rolled wrote it.
+struct HistoryEntry {
+  RollExpression roll;
+  RollResult result;
+  QString label;
+  RollForm form = RollForm::Notation;
+  QString line;
+};
+
 class RollPhrases {
  public:
   // A die as spoken after its count: 'd8', 'percentage dice' (the d100).
   static QString Die(std::int32_t sides);
   // A number and a kind of dice as spoken: '1 d8', '3 percentage dice'.
   static QString CountedDice(std::int32_t count, std::int32_t sides);
-  // The roll as spoken: 'd8 plus 3', '2 d6 plus d8', 'd20 with advantage'.
-  static QString SpokenDice(const DiceSpec& spec);
-  // The roll as the history writes it: '1d20+5', '2d6+1d8', '1d20 advantage'.
-  static QString WrittenDice(const DiceSpec& spec);
+  // A keyed roll written as the keys write it: how its history line begins ('1d20+5',
+  // '2d6+1d8'), and what Enter repeats while it waits ('1d20 advantage').
+  static QString KeyedDice(const RollExpression& roll);
   // The single dice of a roll: '4', '4 and 3', '4, 3 and 6'.
   static QString DiceList(const std::vector<std::int32_t>& faces);
 
   // The plain roll (count dice of one kind, nothing else): the dice as its history line
-  // begins ('3d6', '1percentage dice'), then its result and whole line. The natural phrases
-  // are for a single d20 only and follow the dice with no space between.
+  // begins ('3d6', '1percentage dice'). Its result's natural phrases are for a single d20
+  // only and follow the dice with no space between.
   static QString PlainDice(std::int32_t count, std::int32_t sides);
-  static RolledText PlainResult(std::int32_t count, std::int32_t sides, std::int32_t total);
 
-  // Any other roll: what is spoken before it is drawn ('Longsword: d8 plus 3', 'd20 with
-  // advantage,'), then its result and history line. name is a saved roll's name or empty.
-  static QString PoolDice(const DiceSpec& spec, const QString& name);
-  static RolledText PoolResult(const DiceSpec& spec, const PoolRoll& roll, const QString& name);
+  // Every roll made, keyed, typed or saved: what is said before it is drawn ('d6' after a plain
+  // roll's count, 'Longsword: d8 plus 3', 'd20 with advantage,'), then its result, history line
+  // and brief result (the one writer of the history), and its single dice as Space reads them.
+  static QString DiceSpoken(const RollExpression& roll, const QString& label, RollForm form);
+  static RolledText Rolled(const RollExpression& roll, const RollResult& result, const QString& label, RollForm form);
+  static QString EntryDice(const HistoryEntry& entry);
 
   // The answers of the keys that change a pending roll.
   static QString Sign(int sign);  // 'plus', 'minus'
   static QString SignFirst();     // a digit with no sign before it
   static QString TooManyDigits();
-  static QString TooManyDice();
-  static QString AdvantageWord(Advantage advantage);  // 'advantage', 'disadvantage'
+  static QString TooManyDice(std::int32_t most);                      // most: the dice a roll may have
+  static QString AdvantageWord(RollExpression::Advantage advantage);  // 'advantage', 'disadvantage'
   static QString AdvantageForSingleD20();
   static QString NoSavedRoll(int slot);
   // The keys of a pending roll with nothing pending: before any roll, and after one.
@@ -117,6 +133,15 @@ class RollPhrases {
   static QString BriefOn();   // 'brief'
   static QString BriefOff();  // 'full'
   static QString SavedOn(int slot);
+  // The rate keys' answers, with the rate in words a minute: 'faster, 212', 'slowest, 80'.
+  static QString RateStepped(bool faster, std::uint32_t rate);
+  static QString RateAtLimit(bool faster, std::uint32_t rate);
+  // The voice keys' answers: voices passed over since they cannot speak, and no other voice.
+  static QString CannotBeUsed(const QStringList& voices);
+  static QString NoOtherVoice();
+  // Said after a change that holds for this session only; error: why the settings file was not
+  // changed.
+  static QString CouldNotSave(const QString& error);
   static QString SlotsOneToNine();
   static QString SlotHolds(int slot, const QString& name);
   static QString Help();

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/RollMemory.h"
+#include "dice/play/RollMemory.h"
+
+#include <utility>
 
 namespace dice {
 
-void HistoryReview::Add(const QString& line) {
-  lines_.append(line);
+void HistoryReview::Add(HistoryEntry entry) {
+  entries_.push_back(std::move(entry));
   position_ = spoken_ = Count() - 1;
 }
 
 HistoryReview::Step HistoryReview::Go(Move move) {
-  if (lines_.isEmpty()) return {};
+  if (entries_.empty()) return {};
   int target = position_;
   switch (move) {
     case Move::older:
@@ -28,10 +30,17 @@ HistoryReview::Step HistoryReview::Go(Move move) {
       break;
   }
   position_ = spoken_ = target;
-  return {Step::Kind::entry, target + 1, Count(), lines_[target]};
+  return {Step::Kind::entry, target + 1, Count(), entries_[static_cast<std::size_t>(target)].line};
 }
 
-QString HistoryReview::LastSpoken() const { return spoken_ >= 0 ? lines_[spoken_] : QString(); }
+QString HistoryReview::LastSpoken() const {
+  const HistoryEntry* entry = LastSpokenEntry();
+  return entry ? entry->line : QString();
+}
+
+const HistoryEntry* HistoryReview::LastSpokenEntry() const {
+  return spoken_ >= 0 ? &entries_[static_cast<std::size_t>(spoken_)] : nullptr;
+}
 
 bool SaveConfirmation::Press(int slot, bool occupied, Clock::time_point now) {
   if (!occupied || (slot_ == slot && now - asked_ <= kConfirmWindow)) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/TypedLine.h"
+#include "dice/play/TypedLine.h"
 
-#include "dice/OddsPhrases.h"
-#include "dice/RollPhrases.h"
+#include "dice/phrases/OddsPhrases.h"
+#include "dice/phrases/RollPhrases.h"
 
 namespace dice {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/Roller.h"
+#include "dice/notation/Roller.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/Distribution.h"
+#include "dice/odds/Distribution.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "dice/Odds.h"
-#include "dice/RollExpression.h"
+#include "dice/notation/RollExpression.h"
+#include "dice/odds/Odds.h"
 
 namespace dice {
 

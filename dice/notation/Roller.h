@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "dice/RollExpression.h"
+#include "dice/notation/RollExpression.h"
 
 namespace dice {
 

@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The roll being keyed in, before it is rolled: dice of a first kind stacked by repeated
-// keys, further kinds added, a modifier typed digit by digit after its sign, advantage or
-// disadvantage for a single d20. Every limit of the notation (kMaxDice, kMaxModifier) is
-// checked here; a key that would break one changes nothing and says so in its result.
+// The roll being keyed in, before it is rolled, held as the RollExpression it will roll: dice
+// of a first kind stacked by repeated keys, further kinds added as terms after it, a modifier
+// typed digit by digit after its sign as the constant, advantage or disadvantage for a single
+// d20 as the notation's 2d20kh1 or 2d20kl1. Every limit of a keyed roll (kMaxDice,
+// kMaxModifier) is checked here; a key that would break one changes nothing and says so in
+// its result.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "dice/DiceNotation.h"
-#include "dice/DicePool.h"
+#include "dice/notation/RollExpression.h"
 
 namespace dice {
+
+// Limits of a roll keyed in.
+inline constexpr std::int32_t kMaxDice = 100;      // dice in one roll, all kinds together
+inline constexpr std::int32_t kMaxModifier = 999;  // three digits either way
 
 // The digits a modifier may have: those of kMaxModifier.
 constexpr int DigitsOf(std::int32_t value) { return value < 10 ? 1 : 1 + DigitsOf(value / 10); }
 inline constexpr int kMaxModifierDigits = DigitsOf(kMaxModifier);
+
+// Advantage or disadvantage as the keys give it: the notation's own.
+using Advantage = RollExpression::Advantage;
 
 class PendingRoll {
  public:
@@ -27,13 +34,16 @@ class PendingRoll {
   };
 
   // Nothing keyed in (no die yet); the other keys then do nothing.
-  bool Empty() const { return count_ <= 0; }
+  bool Empty() const { return roll_.dice.empty(); }
   // True while the roll is only Count() dice of Sides(), as the plain die keys make it.
   bool IsPlain() const;
-  // The dice of the first kind: their number and their sides (0 while empty).
-  std::int32_t Count() const { return count_; }
-  std::int32_t Sides() const { return sides_; }
-  DiceSpec Spec() const;
+  // The dice of the first kind: their number and their sides (0 while empty). With advantage
+  // the one d20 keyed in.
+  std::int32_t Count() const;
+  std::int32_t Sides() const { return Empty() ? 0 : roll_.dice.front().sides; }
+  // The roll as it will be rolled: its kinds in the order keyed, the modifier as its constant,
+  // advantage on a single d20 as 'adv' writes it. No dice while empty.
+  const RollExpression& Expression() const { return roll_; }
 
   // A plain die key. On a roll of only that kind the die stacks (advantage ends, a modifier
   // stays but takes no more digits); otherwise the roll starts over with one such die.
@@ -56,15 +66,16 @@ class PendingRoll {
   void Clear();
 
  private:
+  // The dice keyed in, all kinds together (the d20 with advantage counts once).
   std::int32_t Dice() const;
+  bool IsSingleD20() const;
+  void EndAdvantage();
+  void SetModifier(std::int32_t value);
 
-  std::int32_t sides_ = 0;  // the first kind; 0 while empty
-  std::int32_t count_ = 0;
-  std::vector<DiceGroup> extra_;  // kinds added with Shift, after the first
+  RollExpression roll_;
   int sign_ = 1;
   std::int32_t modifier_ = 0;  // its value, without the sign
   int digits_ = -1;            // digits typed since the sign; -1 while no modifier is being typed
-  Advantage advantage_ = Advantage::None;
 };
 
 }  // namespace dice

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/RollPhrases.h"
+#include "dice/phrases/RollPhrases.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -50,30 +50,18 @@ QString RollPhrases::CountedDice(std::int32_t count, std::int32_t sides) {
   return dice::Text::tr("%1 %2", "a number and a kind of dice").arg(Number(count), Die(sides));
 }
 
-QString RollPhrases::SpokenDice(const DiceSpec& spec) {
-  QString text;
-  for (const DiceGroup& group : spec.groups) {
-    const QString part = group.count == 1 ? Die(group.sides) : CountedDice(group.count, group.sides);
-    text = text.isEmpty() ? part : dice::Text::tr("%1 plus %2").arg(text, part);
-  }
-  if (spec.modifier > 0) text = dice::Text::tr("%1 plus %2").arg(text, Number(spec.modifier));
-  if (spec.modifier < 0) text = dice::Text::tr("%1 minus %2").arg(text, Number(-spec.modifier));
-  if (spec.advantage == Advantage::Advantage) text = dice::Text::tr("%1 with advantage").arg(text);
-  if (spec.advantage == Advantage::Disadvantage) text = dice::Text::tr("%1 with disadvantage").arg(text);
-  return text;
-}
-
-QString RollPhrases::WrittenDice(const DiceSpec& spec) {
+QString RollPhrases::KeyedDice(const RollExpression& roll) {
   // The notation in the table's own letters ("2d6+1d8+3"; "2W6+1W8+3" in German).
   QString text;
-  for (const DiceGroup& group : spec.groups) {
-    const QString written = dice::Text::tr("%1d%2").arg(Number(group.count), Number(group.sides));
+  for (const DiceTerm& term : roll.dice) {
+    const std::int32_t count = roll.advantage == RollExpression::Advantage::None ? term.count : 1;
+    const QString written = dice::Text::tr("%1d%2").arg(Number(count), Number(term.sides));
     text = text.isEmpty() ? written : text + QLatin1Char('+') + written;
   }
-  if (spec.modifier > 0) text += QLatin1Char('+') + Number(spec.modifier);
-  if (spec.modifier < 0) text += QLatin1Char('-') + Number(-spec.modifier);
-  if (spec.advantage == Advantage::Advantage) return dice::Text::tr("%1 advantage").arg(text);
-  if (spec.advantage == Advantage::Disadvantage) return dice::Text::tr("%1 disadvantage").arg(text);
+  if (roll.constant > 0) text += QLatin1Char('+') + Number(roll.constant);
+  if (roll.constant < 0) text += QLatin1Char('-') + Number(-roll.constant);
+  if (roll.advantage == RollExpression::Advantage::Advantage) return dice::Text::tr("%1 advantage").arg(text);
+  if (roll.advantage == RollExpression::Advantage::Disadvantage) return dice::Text::tr("%1 disadvantage").arg(text);
   return text;
 }
 
@@ -99,8 +87,17 @@ QString RollPhrases::PlainDice(std::int32_t count, std::int32_t sides) {
   return dice::Text::tr("%1d%2").arg(Number(count), Number(sides));
 }
 
-RolledText RollPhrases::PlainResult(std::int32_t count, std::int32_t sides, std::int32_t total) {
-  const QString pool = PlainDice(count, sides);
+namespace {
+
+// A keyed roll of count dice of one kind and nothing else.
+bool IsPlain(const RollExpression& roll) {
+  return roll.dice.size() == 1 && roll.constant == 0 && roll.advantage == RollExpression::Advantage::None;
+}
+
+// The plain roll's result and line: ' rolled 11' and '3d6 rolled 11'; the natural phrases
+// after the dice with no space between.
+RolledText PlainResult(std::int32_t count, std::int32_t sides, std::int32_t total) {
+  const QString pool = RollPhrases::PlainDice(count, sides);
   const QString brief = BriefResult(count == 1 && sides == 20 ? total : 0, 0, total);
   if (count == 1 && sides == 20 && total == 20)
     return {dice::Text::tr("rolled a natural 20. Good job master!"),
@@ -116,26 +113,14 @@ RolledText RollPhrases::PlainResult(std::int32_t count, std::int32_t sides, std:
           dice::Text::tr("%1 rolled %2").arg(pool, Number(total)), brief};
 }
 
-QString RollPhrases::PoolDice(const DiceSpec& spec, const QString& name) {
-  QString dice = SpokenDice(spec);
-  if (!name.isEmpty()) dice = dice::Text::tr("%1: %2", "a saved roll spoken").arg(name, dice);
-  // 'd20 with advantage, rolled 15': the comma parts the dice from the result.
-  if (spec.advantage != Advantage::None)
-    dice = dice::Text::tr("%1,", "a roll with advantage before its result").arg(dice);
-  return dice;
-}
-
-RolledText RollPhrases::PoolResult(const DiceSpec& spec, const PoolRoll& roll, const QString& name) {
-  // The natural phrases are for the one d20 rolled, or kept with advantage.
-  std::int32_t d20 = 0;
-  if (IsSingleD20(spec.groups) && !roll.faces.empty())
-    d20 = spec.advantage == Advantage::None ? roll.faces.front() : roll.kept;
-  // Whole phrases, spoken and written: the natural ones keep the total when a modifier
-  // changed it.
-  const QString total = Number(roll.total);
-  const QString written = WrittenDice(spec);
+// A keyed roll of several kinds or a modifier: the notation's result, its line written as
+// the keys write it, without the brackets.
+RolledText PoolResult(const RollExpression& roll, const RollResult& result) {
+  const QString total = Number(result.total);
+  const QString written = RollPhrases::KeyedDice(roll);
+  const std::int32_t d20 = result.singleD20;
   RolledText text;
-  if (d20 == 20 && spec.modifier == 0) {
+  if (d20 == 20 && roll.constant == 0) {
     text.result = dice::Text::tr("rolled a natural 20. Good job master!");
     //: %1: the roll as written, such as "1d20 advantage".
     text.line = dice::Text::tr("%1 rolled a natural 20. Good job master!").arg(written);
@@ -144,7 +129,7 @@ RolledText RollPhrases::PoolResult(const DiceSpec& spec, const PoolRoll& roll, c
     text.result = dice::Text::tr("rolled a natural 20. Good job master! Total %1.").arg(total);
     //: %1: the roll as written, such as "1d20+5"; %2: the total with the modifier.
     text.line = dice::Text::tr("%1 rolled a natural 20. Good job master! Total %2.").arg(written, total);
-  } else if (d20 == 1 && spec.modifier == 0) {
+  } else if (d20 == 1 && roll.constant == 0) {
     text.result = dice::Text::tr("rolled a natural one. Yuck.");
     //: %1: the roll as written, such as "1d20 advantage".
     text.line = dice::Text::tr("%1 rolled a natural one. Yuck.").arg(written);
@@ -157,12 +142,34 @@ RolledText RollPhrases::PoolResult(const DiceSpec& spec, const PoolRoll& roll, c
     text.result = FormatArg(dice::Text::tr(" rolled %d"), QLatin1String("%d"), total);
     text.line = dice::Text::tr("%1 rolled %2").arg(written, total);
   }
-  text.brief = BriefResult(d20, spec.modifier, roll.total);
-  if (!name.isEmpty()) text.line = dice::Text::tr("%1 %2", "a saved roll in the history").arg(name, text.line);
-  if (spec.advantage != Advantage::None && roll.faces.size() == 2)
-    text.line = dice::Text::tr("%1 (%2, %3)", "a roll with advantage and its two d20")
-                    .arg(text.line, Number(roll.faces[0]), Number(roll.faces[1]));
+  text.brief = BriefResult(d20, roll.constant, result.total);
   return text;
+}
+
+}  // namespace
+
+QString RollPhrases::DiceSpoken(const RollExpression& roll, const QString& label, RollForm form) {
+  if (form == RollForm::Keys && IsPlain(roll) && label.isEmpty()) return Die(roll.dice.front().sides);
+  return NotationDice(roll, label);
+}
+
+RolledText RollPhrases::Rolled(const RollExpression& roll, const RollResult& result, const QString& label,
+                               RollForm form) {
+  if (form == RollForm::Notation || roll.advantage != RollExpression::Advantage::None)
+    return NotationResult(roll, result, label);
+  RolledText text = IsPlain(roll) ? PlainResult(roll.dice.front().count, roll.dice.front().sides, result.total)
+                                  : PoolResult(roll, result);
+  if (!label.isEmpty()) text.line = dice::Text::tr("%1 %2", "a saved roll in the history").arg(label, text.line);
+  return text;
+}
+
+QString RollPhrases::EntryDice(const HistoryEntry& entry) {
+  if (entry.form == RollForm::Notation || entry.roll.advantage != RollExpression::Advantage::None)
+    return NotationDiceList(entry.roll, entry.result);
+  std::vector<std::int32_t> faces;
+  for (const TermRoll& term : entry.result.terms)
+    for (const RolledDie& die : term.dice) faces.push_back(die.face);
+  return DiceList(faces);
 }
 
 QString RollPhrases::Sign(int sign) { return sign > 0 ? dice::Text::tr("plus") : dice::Text::tr("minus"); }
@@ -171,13 +178,14 @@ QString RollPhrases::SignFirst() { return dice::Text::tr("Press plus or minus be
 
 QString RollPhrases::TooManyDigits() { return dice::Text::tr("Three digits at most."); }
 
-QString RollPhrases::TooManyDice() {
+QString RollPhrases::TooManyDice(std::int32_t most) {
   //: Said when a die key would make the roll larger than it may be; %1: the most dice in one roll.
-  return dice::Text::tr("%1 dice at most.").arg(Number(kMaxDice));
+  return dice::Text::tr("%1 dice at most.").arg(Number(most));
 }
 
-QString RollPhrases::AdvantageWord(Advantage advantage) {
-  return advantage == Advantage::Disadvantage ? dice::Text::tr("disadvantage") : dice::Text::tr("advantage");
+QString RollPhrases::AdvantageWord(RollExpression::Advantage advantage) {
+  return advantage == RollExpression::Advantage::Disadvantage ? dice::Text::tr("disadvantage")
+                                                              : dice::Text::tr("advantage");
 }
 
 QString RollPhrases::AdvantageForSingleD20() {
@@ -217,6 +225,31 @@ QString RollPhrases::BriefOff() { return dice::Text::tr("full"); }
 QString RollPhrases::SavedOn(int slot) {
   //: The last roll was saved; %1: the digit that rolls it with Control.
   return dice::Text::tr("saved on Control %1").arg(Number(slot));
+}
+
+QString RollPhrases::RateStepped(bool faster, std::uint32_t rate) {
+  const QString words = Number(static_cast<std::int32_t>(rate));
+  //: Said at the new rate; %1: the rate in words a minute.
+  return faster ? dice::Text::tr("faster, %1").arg(words) : dice::Text::tr("slower, %1").arg(words);
+}
+
+QString RollPhrases::RateAtLimit(bool faster, std::uint32_t rate) {
+  const QString words = Number(static_cast<std::int32_t>(rate));
+  //: Said at the top of the voice's rate; %1: the rate in words a minute.
+  return faster ? dice::Text::tr("fastest, %1").arg(words) : dice::Text::tr("slowest, %1").arg(words);
+}
+
+QString RollPhrases::CannotBeUsed(const QStringList& voices) {
+  //: Said when voices that could not speak were passed over; %1: their names.
+  return dice::Text::tr("%1 cannot be used.").arg(voices.join(QStringLiteral(", ")));
+}
+
+//: Said when no other voice can speak.
+QString RollPhrases::NoOtherVoice() { return dice::Text::tr("There is no other voice."); }
+
+QString RollPhrases::CouldNotSave(const QString& error) {
+  //: Said after a change that holds for this session only; %1: why the settings file was not changed.
+  return dice::Text::tr("could not save: %1").arg(error);
 }
 
 QString RollPhrases::DieKeyFirst() { return dice::Text::tr("Press a die key first."); }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The limits of the roll keyed in, the written form of a DiceSpec, and the saved rolls of
-// the settings file's [rolls] section, each a roll in the dice notation (RollParser.h):
+// The saved rolls of the settings file's [rolls] section, each a roll in the dice notation
+// (RollParser.h):
 //
 //   [rolls]
 //   1 = Longsword, 1d8+3
@@ -12,28 +12,11 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
-#include "dice/DicePool.h"
-#include "dice/RollExpression.h"
+#include "dice/notation/RollExpression.h"
 
 namespace dice {
-
-// Limits of a roll keyed in.
-inline constexpr std::int32_t kMinSides = 2;
-inline constexpr std::int32_t kMaxSides = 1000;
-inline constexpr std::int32_t kMaxDice = 100;      // dice in one roll, all kinds together
-inline constexpr std::int32_t kMaxModifier = 999;  // three digits either way
-
-// The roll written compactly for the history: '2d6+1d8+3', '1d20-1'. Advantage is not part
-// of it (the history names it in words).
-QString NotationText(const DiceSpec& spec);
-
-// The roll keyed in as the same roll in the notation: its kinds in order, the modifier, and
-// advantage on a single d20 as 'adv' writes it.
-RollExpression ExpressionOf(const DiceSpec& spec);
 
 // One entry of the [rolls] section: Ctrl+slot rolls it.
 struct SavedRoll {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dice/RollExpression.h"
+#include "dice/notation/RollExpression.h"
 
 #include <algorithm>
 

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the player's keys hand to the settings file when the player changes a setting from the
+// keyboard; the program's entry provides the writer.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace dice {
+
+// A key of the settings file: its section ("" for the top of the file), its name, and its value
+// as the player would write it.
+struct SettingChange {
+  QString section;
+  QString key;
+  QString value;
+  bool operator==(const SettingChange&) const = default;
+};
+
+// Keeps changes in the settings file; returns empty, or why they could not be kept (one phrase,
+// spoken after 'could not save: ').
+using SettingsKeeper = std::function<QString(const std::vector<SettingChange>&)>;
+
+}  // namespace dice

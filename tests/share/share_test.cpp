@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -31,34 +36,53 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using share::PostResult;
 
-// The chat of our own, for the whole program.
+// The chat of our own, for the whole program. Started with fork and exec (which ThreadSanitizer
+// follows), its standard input kept open: the server ends when it closes.
 class ChatServer {
  public:
   explicit ChatServer(bool plain = false) : plain_(plain) {
-    process_.setProgram(QStringLiteral("/usr/bin/python3"));
-    QStringList arguments{QStringLiteral(TW_CHAT_SERVER), QString::fromStdString(dir_.path().string())};
-    if (plain) arguments.append(QStringLiteral("--plain"));
-    process_.setArguments(arguments);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start();
+    int toChild[2], fromChild[2];
+    if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) return;
+    const std::string dir = dir_.path().string();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(toChild[0], 0);
+      ::dup2(fromChild[1], 1);
+      ::execl("/usr/bin/python3", "python3", TW_CHAT_SERVER, dir.c_str(), plain ? "--plain" : nullptr, nullptr);
+      ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    in_ = toChild[1];
+    out_ = fromChild[0];
+    std::string text;
     while (port_ == 0 || !caKnown_) {
-      if (!process_.canReadLine() && !process_.waitForReadyRead(30000)) break;
-      while (process_.canReadLine()) {
-        const QString line = QString::fromUtf8(process_.readLine()).trimmed();
-        if (line.startsWith(QLatin1String("port "))) port_ = line.mid(5).toInt();
-        if (line.startsWith(QLatin1String("ca"))) {
-          ca_ = line.mid(3).trimmed().toStdString();
+      pollfd ready{out_, POLLIN, 0};
+      char buffer[256];
+      if (::poll(&ready, 1, 30000) <= 0) break;
+      const ssize_t n = ::read(out_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      text.append(buffer, static_cast<std::size_t>(n));
+      for (std::size_t end; (end = text.find('\n')) != std::string::npos; text.erase(0, end + 1)) {
+        const std::string line = text.substr(0, end);
+        if (line.rfind("port ", 0) == 0) port_ = std::stoi(line.substr(5));
+        if (line.rfind("ca", 0) == 0) {
+          ca_ = line.size() > 3 ? line.substr(3) : std::string();
           caKnown_ = true;
         }
       }
     }
   }
   ~ChatServer() {
-    process_.closeWriteChannel();
-    if (!process_.waitForFinished(5000)) {
-      process_.kill();
-      process_.waitForFinished();
+    if (in_ >= 0) ::close(in_);
+    if (out_ >= 0) ::close(out_);
+    if (pid_ <= 0) return;
+    for (int i = 0; i < 100; ++i) {
+      if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+      QTest::qSleep(50);
     }
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
   }
   bool Up() const { return port_ != 0 && caKnown_; }
   std::string Url(const std::string& path) const {
@@ -67,8 +91,18 @@ class ChatServer {
   const std::string& Ca() const { return ca_; }
   // Posts to path from now on answer as to other.
   void Switch(const std::string& path, const std::string& other) {
-    process_.write(QByteArray::fromStdString("switch " + path + " " + other + "\n"));
-    process_.waitForBytesWritten();
+    const std::string line = "switch " + path + " " + other + "\n";
+    if (::write(in_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) ADD_FAILURE() << "switch not sent";
+    // Its answer, once it has taken effect.
+    std::string text;
+    while (text.find("switched " + path + "\n") == std::string::npos) {
+      pollfd ready{out_, POLLIN, 0};
+      char buffer[256];
+      if (::poll(&ready, 1, 10000) <= 0) return ADD_FAILURE() << "the server did not take the switch";
+      const ssize_t n = ::read(out_, buffer, sizeof buffer);
+      if (n <= 0) return ADD_FAILURE() << "the server ended";
+      text.append(buffer, static_cast<std::size_t>(n));
+    }
   }
   // The posts to path logged so far, in the order they came.
   std::vector<json> Posts(const std::string& path) const {
@@ -84,7 +118,9 @@ class ChatServer {
  private:
   bool plain_ = false;
   test_support::TempDir dir_;
-  QProcess process_;
+  pid_t pid_ = -1;
+  int in_ = -1;
+  int out_ = -1;
   int port_ = 0;
   bool caKnown_ = false;
   std::string ca_;

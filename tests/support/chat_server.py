@@ -19,7 +19,8 @@ a JSON body with "retry_after": 0.3 and a Retry-After header of 1, as Discord se
 '429h' (the header alone, 1 second), 'hang' (reads the post and never answers) or 'close'
 (reads the post and closes the connection without a word). A CONNECT (the server taken for a
 proxy) is logged with the path 'CONNECT host:port' and answered 502. A path may be changed while the
-server runs: 'switch OLD NEW' on standard input makes posts to OLD answer as NEW would.
+server runs: 'switch OLD NEW' on standard input makes posts to OLD answer as NEW would, and
+'switched OLD' on standard output says it has taken effect.
 """
 import http.server
 import json
@@ -137,6 +138,7 @@ def main():
         if len(words) == 3 and words[0] == "switch":
             with lock:
                 switched[words[1]] = words[2]
+            print(f"switched {words[1]}", flush=True)
     hung.set()
     server.shutdown()
 

@@ -84,8 +84,10 @@ void TableShare::ShareKey(const Heard& heard) {
     const int index = static_cast<int>(entries_.size()) - 1 - *heard.fromNewest;
     if (index >= 0 && records_[entries_[static_cast<std::size_t>(index)]].text == heard.line)
       id = entries_[static_cast<std::size_t>(index)];
+    else if (const auto known = unwritten_.find(heard.line); known != unwritten_.end())
+      id = known->second;
     else
-      id = NewRecord(heard.line);  // an entry this session did not write
+      id = unwritten_[heard.line] = NewRecord(heard.line);  // an entry this session did not write
   }
   if (!id) return ports_.answer(Tr(QT_TRANSLATE_NOOP("Share", "no roll yet")));
   switch (records_[*id].state) {

@@ -80,8 +80,9 @@ class TableShare : public QObject {
   Ports ports_;
   std::chrono::milliseconds giveUp_;
   std::map<std::uint64_t, Record> records_;
-  std::vector<std::uint64_t> entries_;   // this session's history entries, oldest first
-  std::optional<std::uint64_t> answer_;  // the last answer of odds
+  std::vector<std::uint64_t> entries_;          // this session's history entries, oldest first
+  std::optional<std::uint64_t> answer_;         // the last answer of odds
+  std::map<QString, std::uint64_t> unwritten_;  // entries this session did not write, by their line
   std::uint64_t nextId_ = 1;
   QString failureSaid_;             // the failure said since the last post taken
   std::unique_ptr<Poster> poster_;  // last: gone first, so no report comes after the rest

@@ -652,6 +652,10 @@ bool TMain::IsControlKey(const QKeyEvent& key) const {
 bool TMain::ControlKeyPress(const QKeyEvent& key) {
   using Move = dice::HistoryReview::Move;
   const bool shift = key.modifiers() & Qt::ShiftModifier;
+  // What the review keys read is what Ctrl+T shares next, not an answer of odds heard before.
+  if (key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown || key.key() == Qt::Key_Home ||
+      key.key() == Qt::Key_End)
+    FAnswerLast = false;
   switch (key.key()) {
     case Qt::Key_PageUp:
       rollKeys_->Review(Move::older);
@@ -702,7 +706,7 @@ void TMain::ShareKey() {
   if (!share_) SetChat(std::nullopt, QString());
   const dice::HistoryReview& history = rollKeys_->History();
   share::TableShare::Heard heard;
-  heard.answer = FAnswerShown;
+  heard.answer = FAnswerLast;
   if (history.Count() > 0) {
     heard.fromNewest = history.LastSpokenFromNewest();
     heard.line = history.LastSpoken();
@@ -712,13 +716,14 @@ void TMain::ShareKey() {
 
 void TMain::ShowAnswer(const QString& text) {
   if (share_) share_->Answered(text);
-  FAnswerShown = true;
+  FAnswerShown = FAnswerLast = true;
   ShowStatusText(text);
 }
 
 void TMain::AddHistory(const QString& Line) {
   // An answer is about the roll before it: a roll gives the status line back to the speech.
   if (std::exchange(FAnswerShown, false)) ShowStatusText(FSpeechStatusText);
+  FAnswerLast = false;
   if (share_) share_->Rolled(Line);
   QTextDocument* document = ui->History->document();
   const bool caretAtTop = ui->History->textCursor().position() == 0;

@@ -159,6 +159,9 @@ class TMain : public QWidget {
   bool FAnswerShown = false;
   // The status line's part about the last post to the table's chat, shown after the rest.
   QString FShareStatusText;
+  // Whether an answer of odds is what was heard last (no roll or review key since): Ctrl+T
+  // shares it.
+  bool FAnswerLast = false;
   QString FStatusText;
   std::unique_ptr<share::TableShare> share_;
 

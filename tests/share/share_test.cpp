@@ -502,6 +502,21 @@ TEST_F(TableShareTest, OnKeyOnlyTheRollHeardOrReadAndTheAnswerOfOdds) {
   EXPECT_EQ(
       Texts("/onkey/204"),
       (std::vector<std::string>{"Aria: 2d6 rolled 7", "Aria: d20 plus 5 with advantage: 15 or more, 79.8 percent"}));
+  // An entry older than this session's (a history kept from before): shared once too.
+  heard.answers.clear();
+  table.ShareKey({5, QStringLiteral("1d6 rolled 4"), false});
+  table.ShareKey({5, QStringLiteral("1d6 rolled 4"), false});
+  ASSERT_EQ(heard.answers.size(), 2);
+  EXPECT_EQ(heard.answers[0], QStringLiteral("shared"));
+  EXPECT_NE(heard.answers[1], QStringLiteral("shared"));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return Texts("/onkey/204").size() == 3 && heard.statuses.last() == QStringLiteral("Shared with the table.");
+      },
+      20000));
+  table.ShareKey({5, QStringLiteral("1d6 rolled 4"), false});
+  EXPECT_EQ(heard.answers.last(), QStringLiteral("already shared"));
+  EXPECT_EQ(Texts("/onkey/204").size(), 3u);
 }
 
 TEST_F(TableShareTest, GivenUpSaidOnceShownAndSharedAgainByTheKey) {

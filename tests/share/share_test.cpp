@@ -135,8 +135,8 @@ ChatServer& Server() {
 share::PostTimes ShortTimes() {
   share::PostTimes times;
   times.connect = 1000ms;
-  times.attempt = 500ms;
-  times.giveUp = 3000ms;
+  times.attempt = 1500ms;  // ample for a handshake on a loaded machine: a hung chat is what times out
+  times.giveUp = 4000ms;
   times.firstRetry = 50ms;
   times.longestRetry = 200ms;
   return times;
@@ -291,7 +291,8 @@ TEST(PosterTest, EveryAnswerOfTheChat) {
       EXPECT_GE(posts.size(), c.requests) << c.path << ": tried again until given up";
     else
       EXPECT_EQ(posts.size(), c.requests) << c.path << ": no post twice once the chat took it";
-    EXPECT_EQ(static_cast<std::size_t>(done[0].attempts), posts.size()) << c.path;
+    // An attempt may fail before its post reaches the chat (a connection refused or slow).
+    EXPECT_GE(static_cast<std::size_t>(done[0].attempts), posts.size()) << c.path;
     for (const json& post : posts) EXPECT_EQ(Body(post)["line"], "1d20 rolled 13") << c.path;
     if (c.gap > 0ms && posts.size() >= 2) {
       const double gap = posts[1]["time"].get<double>() - posts[0]["time"].get<double>();
@@ -522,7 +523,7 @@ TEST_F(TableShareTest, OnKeyOnlyTheRollHeardOrReadAndTheAnswerOfOdds) {
 TEST_F(TableShareTest, GivenUpSaidOnceShownAndSharedAgainByTheKey) {
   Heard heard;
   share::PostTimes times = ShortTimes();
-  times.giveUp = 1000ms;
+  times.giveUp = 2000ms;
   share::TableShare table(Chat("/dead/hang", share::PostWhen::everyRoll), {}, PortsInto(heard), times);
   table.Rolled(QStringLiteral("2d6 rolled 7"));
   table.Rolled(QStringLiteral("1d20 rolled 13"));

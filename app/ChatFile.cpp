@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ChatFile.h"
 
+#include "app/SettingsFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -46,17 +48,18 @@ QString KeepPrivate(const QString& path) {
   return said;
 }
 
-bool HoldsUrl(const SettingsFile& file) {
-  for (const share::SectionLine& line : file.share)
-    if (line.key == QLatin1String("url") && !line.value.isEmpty()) return true;
-  return false;
-}
-
 }  // namespace
 
-share::ChatSetup ReadChat(const SettingsFile& file, const QString& path) {
-  share::ChatSetup setup = share::ReadChatSettings(file.share, path);
-  if (HoldsUrl(file))
+share::ChatSetup ReadChat(const SettingsDocument& document, const QString& path) {
+  std::vector<share::SectionLine> lines;
+  bool holdsUrl = false;
+  for (const SettingsDocument::Entry& entry : document.Entries(QStringLiteral("share"))) {
+    lines.push_back({static_cast<int>(entry.line) + 1, entry.key, entry.value});
+    holdsUrl = holdsUrl || (entry.key == QLatin1String("url") && !entry.value.isEmpty());
+  }
+  share::ChatSetup setup = share::ReadChatSettings(lines, path);
+  for (QString& warning : setup.warnings) warning = TerminalText(warning);
+  if (holdsUrl)
     if (const QString said = KeepPrivate(path); !said.isEmpty())
       setup.warnings.prepend(QStringLiteral("tumblewick: ") + said);
   return setup;

@@ -5,14 +5,15 @@
 
 #include <QString>
 
-#include "app/SettingsFile.h"
+#include "app/SettingsDocument.h"
 #include "share/ChatSettings.h"
 
 namespace app {
 
-// The chat the settings name, with the warnings for standard error; a file at path whose
-// [share] section holds a url and that others may read (or write) is set to mode 0600 (a
-// symbolic link is followed to a regular file of the user's), which a warning says.
-share::ChatSetup ReadChat(const SettingsFile& file, const QString& path);
+// The chat the settings document's [share] section names, with the warnings for standard error
+// (file text in them escaped for the terminal); a file at path whose [share] section holds a url
+// and that others may read (or write) is set to mode 0600 (a symbolic link is followed to a
+// regular file of the user's), which a warning says.
+share::ChatSetup ReadChat(const SettingsDocument& document, const QString& path);
 
 }  // namespace app

@@ -2,9 +2,8 @@
 #include "app/SettingsFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
-#include "app/SettingsWriter.h"
+#include "platform/SettingsStorage.h"
 
 namespace app {
 namespace {
@@ -13,13 +12,6 @@ constexpr char kContext[] = "CommandLine";
 
 // One line for standard error, prefixed with the program's name.
 QString Line(const QString& text) { return QStringLiteral("tumblewick: ") + text; }
-
-// A value wholly in double quotes without them.
-QStringView Unquoted(QStringView value) {
-  if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-    return value.sliced(1, value.size() - 2).trimmed();
-  return value;
-}
 
 QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
 
@@ -41,14 +33,14 @@ std::optional<bool> Switch(QStringView value) {
 
 }  // namespace
 
-SettingsFile ParseSettingsText(QStringView text, const QString& path) {
+SettingsFile ReadSettings(const SettingsDocument& document, const QString& path) {
   enum class Section { top, rolls, share, other };
   SettingsFile file;
   dice::SavedRollsReader rolls;
   // At most kMaxReports lines are kept; the rest are only counted.
   const auto report = [&file](QStringList& list, const QString& line) {
     if (file.warnings.size() + file.rollErrors.size() < kMaxReports)
-      list.append(line);
+      list.append(TerminalText(line));
     else
       ++file.unreported;
   };
@@ -58,62 +50,49 @@ SettingsFile ParseSettingsText(QStringView text, const QString& path) {
   };
   Section section = Section::top;
   int lineNumber = 0;
-  if (text.startsWith(QChar(0xFEFF))) text = text.sliced(1);  // a byte order mark
-  qsizetype start = 0;
-  while (start < text.size()) {
-    // Lines end with "\n", "\r\n" or "\r".
-    qsizetype end = start;
-    while (end < text.size() && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r')) ++end;
-    const QStringView entry = text.sliced(start, end - start).trimmed();
-    start =
-        end + (end + 1 < text.size() && text[end] == QLatin1Char('\r') && text[end + 1] == QLatin1Char('\n') ? 2 : 1);
+  for (const SettingsLine& line : document.Lines()) {
     ++lineNumber;
-
-    if (entry.isEmpty() || entry.startsWith(QLatin1Char(';')) || entry.startsWith(QLatin1Char('#'))) continue;
-    if (entry.startsWith(QLatin1Char('['))) {
-      // A header without its ']' still ends the section before it and starts none of ours.
-      const qsizetype close = entry.indexOf(QLatin1Char(']'));
-      const QStringView name = close > 0 ? entry.sliced(1, close - 1).trimmed() : QStringView();
-      if (close > 0 && name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
-        section = Section::top;
-      } else if (close > 0 && name.compare(QLatin1String("rolls"), Qt::CaseInsensitive) == 0) {
-        section = Section::rolls;
-      } else if (close > 0 && name.compare(QLatin1String("share"), Qt::CaseInsensitive) == 0) {
-        section = Section::share;
-      } else {
-        section = Section::other;
-        warn(lineNumber, Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                              "'%1' is no section of Tumblewick's ([rolls] and [share] are); "
-                                              "what follows it is skipped up to the next section."))
-                             .arg(Quoted(entry)));
+    switch (line.kind) {
+      case SettingsLine::Kind::blank:
+      case SettingsLine::Kind::comment:
+        continue;
+      case SettingsLine::Kind::header: {
+        const SettingsDocument::Section run{line.name, 0, 0, 0};
+        if (SettingsDocument::Holds(run, u"")) {
+          section = Section::top;
+        } else if (SettingsDocument::Holds(run, u"rolls")) {
+          section = Section::rolls;
+        } else if (SettingsDocument::Holds(run, u"share")) {
+          section = Section::share;  // its keys are the table's chat's (app::ReadChat)
+        } else {
+          section = Section::other;
+          warn(lineNumber, Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                                "'%1' is no section of Tumblewick's ([rolls] and [share] are); "
+                                                "what follows it is skipped up to the next section."))
+                               .arg(Quoted(LineText(line))));
+        }
+        continue;
       }
-      continue;
+      case SettingsLine::Kind::key:
+      case SettingsLine::Kind::other:
+        break;
     }
-    const qsizetype equals = entry.indexOf(QLatin1Char('='));
+    const QString entry = LineText(line);
+    const bool isKey = line.kind == SettingsLine::Kind::key;
     if (section == Section::rolls) {
-      if (equals < 0)
-        rolls.NotAnEntry(lineNumber, entry.toString());
+      if (!isKey)
+        rolls.NotAnEntry(lineNumber, entry);
       else
-        rolls.Entry(lineNumber, entry.first(equals).trimmed(), Unquoted(entry.sliced(equals + 1).trimmed()),
-                    entry.toString());
+        rolls.Entry(lineNumber, line.name, LineValue(line), entry);
       continue;
     }
-    if (section == Section::other) continue;
-    if (section == Section::share) {
-      if (equals < 0)
-        warn(lineNumber,
-             Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not 'key = value'; skipped.")).arg(Quoted(entry)));
-      else
-        file.share.push_back({lineNumber, entry.first(equals).trimmed().toString(),
-                              Unquoted(entry.sliced(equals + 1).trimmed()).toString()});
-      continue;
-    }
-    if (equals < 0) {
+    if (section == Section::other || (section == Section::share && isKey)) continue;
+    if (!isKey) {
       warn(lineNumber, Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not 'key = value'; skipped.")).arg(Quoted(entry)));
       continue;
     }
-    const QStringView key = entry.first(equals).trimmed();
-    const QStringView value = Unquoted(entry.sliced(equals + 1).trimmed());
+    const QString& key = line.name;
+    const QString value = LineValue(line);
     const bool known = key == QLatin1String("voice") || key == QLatin1String("rate") || key == QLatin1String("brief");
     if (!known) {
       if (key.size() == 1 && key[0] >= QLatin1Char('1') && key[0] <= QLatin1Char('9'))
@@ -132,8 +111,8 @@ SettingsFile ParseSettingsText(QStringView text, const QString& path) {
       if (key == QLatin1String("brief")) file.brief.reset();
       continue;
     }
-    if (key == QLatin1String("voice")) file.voice = value.toString();
-    if (key == QLatin1String("rate")) file.rate = value.toString();
+    if (key == QLatin1String("voice")) file.voice = value;
+    if (key == QLatin1String("rate")) file.rate = value;
     if (key == QLatin1String("brief")) {
       file.brief = Switch(value);
       if (!file.brief)
@@ -155,42 +134,71 @@ SettingsFile ParseSettingsText(QStringView text, const QString& path) {
   return file;
 }
 
+SettingsFile ParseSettingsText(QStringView text, const QString& path) {
+  return ReadSettings(SettingsDocument::FromBytes(text.toUtf8()), path);
+}
+
 QString UnreportedText(const SettingsFile& file, const QString& path) {
   if (file.unreported == 0) return {};
   //: After the reports of the settings file's lines; %1: the file, %2: how many more there are.
-  return Line(Tr(QT_TRANSLATE_NOOP("CommandLine", "%1: and %2 more lines skipped.")).arg(path).arg(file.unreported));
+  return TerminalText(
+      Line(Tr(QT_TRANSLATE_NOOP("CommandLine", "%1: and %2 more lines skipped.")).arg(path).arg(file.unreported)));
 }
 
-SettingsFile ReadSettingsFile(const QString& path) {
-  QFile in(path);
-  if (!in.exists()) return {};
-  if (!in.open(QIODevice::ReadOnly)) {
-    SettingsFile file;
-    file.problem = Line(
-        QCoreApplication::translate(
-            kContext, QT_TRANSLATE_NOOP("CommandLine", "The settings file %1 cannot be read; the defaults are used."))
-            .arg(path));
-    return file;
+SettingsRead ReadSettingsDocument(const QString& path) {
+  SettingsRead read;
+  platform::SettingsFileBytes file = platform::ReadSettingsBytes(path, kMaxSettingsFileBytes);
+  if (file.status == platform::SettingsFileBytes::Status::missing) return read;
+  if (file.status == platform::SettingsFileBytes::Status::refused) {
+    //: %1: the settings file, %2: why it is not read, such as "the settings file is not a regular file".
+    read.problem = TerminalText(
+        Line(Tr(QT_TRANSLATE_NOOP("CommandLine", "The settings file %1 is not read: %2; the defaults are used."))
+                 .arg(path, file.error)));
+    return read;
   }
   // Read up to its bound: a larger file is used as far as its last whole line within it.
-  QByteArray bytes = in.read(kMaxSettingsFileBytes + 1);
+  QByteArray& bytes = file.bytes;
   const bool tooLarge = bytes.size() > kMaxSettingsFileBytes;
   if (tooLarge) bytes.truncate(bytes.lastIndexOf('\n', kMaxSettingsFileBytes - 1) + 1);
   if (!IsSettingsText(bytes)) {
-    SettingsFile file;
-    file.problem = Line(
+    read.problem = TerminalText(Line(
         Tr(QT_TRANSLATE_NOOP("CommandLine", "The settings file %1 is not a UTF-8 text file; the defaults are used."))
-            .arg(path));
-    return file;
+            .arg(path)));
+    return read;
   }
-  SettingsFile file = ParseSettingsText(QString::fromUtf8(bytes), path);
+  read.exists = true;
+  read.document = SettingsDocument::FromBytes(bytes);
   if (tooLarge)
-    file.warnings.prepend(Line(Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                                    "The settings file %1 is larger than %2 MB; only its first %2 MB "
-                                                    "are read."))
-                                   .arg(path)
-                                   .arg(kMaxSettingsFileBytes / (1024 * 1024))));
+    read.tooLarge = TerminalText(Line(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                                           "The settings file %1 is larger than %2 MB; only its "
+                                                           "first %2 MB are read."))
+                                          .arg(path)
+                                          .arg(kMaxSettingsFileBytes / (1024 * 1024))));
+  return read;
+}
+
+SettingsFile ReadSettings(const SettingsRead& read, const QString& path) {
+  SettingsFile file = ReadSettings(read.document, path);
+  file.problem = read.problem;
+  if (!read.tooLarge.isEmpty()) file.warnings.prepend(read.tooLarge);
   return file;
+}
+
+SettingsFile ReadSettingsFile(const QString& path) { return ReadSettings(ReadSettingsDocument(path), path); }
+
+QString TerminalText(QStringView text) {
+  QString out;
+  out.reserve(text.size());
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    const bool bidi = (u >= 0x200E && u <= 0x200F) || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    if (c.category() == QChar::Other_Control || u == 0x2028 || u == 0x2029 || bidi)
+      out += (u < 0x100 ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
+             QStringLiteral("%1").arg(uint(u), u < 0x100 ? 2 : 4, 16, QLatin1Char('0')).toUpper();
+    else
+      out += c;
+  }
+  return out;
 }
 
 }  // namespace app

@@ -9,9 +9,8 @@
 //   [rolls]
 //   1 = Longsword, 1d8+3
 //
-// Keys before any section header, or in a [General] section, are the file's top; section names
-// match in any case. A line is "key = value", both trimmed; a value wholly in double quotes is
-// taken without them. A top key given twice takes its last value. Nothing here writes the file
+// The lines are told apart by the settings document's rules (SettingsDocument.h), the same the
+// writer edits by. A top key given twice takes its last value. Nothing here writes the file
 // (SettingsWriter does, for the keys the player changes from the window).
 #pragma once
 
@@ -22,8 +21,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/SettingsDocument.h"
 #include "dice/notation/DiceNotation.h"
-#include "share/ChatSettings.h"
 
 namespace app {
 
@@ -32,8 +31,6 @@ struct SettingsFile {
   QString rate;               // as written; the speech choice checks it
   std::optional<bool> brief;  // brief speech: true, false, yes, no, on, off (any case); none when absent or bad
   std::vector<dice::SavedRoll> rolls;
-  // The [share] section's "key = value" lines as written (share::ReadChatSettings reads them).
-  std::vector<share::SectionLine> share;
   // One line when the file exists but cannot be read (every value is then empty).
   QString problem;
   // One line for each saved roll left out, with the file's name and the entry's line.
@@ -50,14 +47,33 @@ struct SettingsFile {
 // 60 characters of the file.
 inline constexpr int kMaxReports = 10;
 
-// The file's text read; path names the file in the messages.
+// The values of a document; path names the file in the messages.
+SettingsFile ReadSettings(const SettingsDocument& document, const QString& path);
+// The same for a file's text.
 SettingsFile ParseSettingsText(QStringView text, const QString& path);
 
-// Reads the file at path (the program passes platform::SettingsPath()). A missing file gives
-// empty values and no problem; the file is never created. At most kMaxSettingsFileBytes are
+// The settings file read once: its document, and the lines for standard error about the file
+// as a whole (cannot be read, not UTF-8 text, too large, reached through a link it may not be).
+struct SettingsRead {
+  SettingsDocument document;  // empty when the file is missing or not used
+  bool exists = false;        // the file is there and its text is in the document
+  QString problem;            // the file is not used; every value is then empty
+  QString tooLarge;           // the file is used as far as its last whole line within the bound
+};
+
+// Reads the file at path (the program passes platform::SettingsPath()). A missing file gives an
+// empty document and no problem; the file is never created. At most kMaxSettingsFileBytes are
 // read: a larger file is reported and used as far as its last whole line within them. A file
 // that is not UTF-8 text (UTF-16, binary) is a problem and gives no values.
+SettingsRead ReadSettingsDocument(const QString& path);
+// ReadSettings over ReadSettingsDocument, with its problem and warning.
 SettingsFile ReadSettingsFile(const QString& path);
+SettingsFile ReadSettings(const SettingsRead& read, const QString& path);
+
+// Text for a terminal: every control character (C0, DEL, C1), line and paragraph separator and
+// bidirectional formatting character written as an escape ('\x1B', '\u202E'), so that text
+// from a file can neither move the cursor, retitle the window nor reorder what is shown.
+QString TerminalText(QStringView text);
 
 // The line that follows the reports when some were left out: 'tumblewick: f: and 7 more lines
 // skipped.'; empty when none were.

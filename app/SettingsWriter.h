@@ -9,22 +9,19 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
 
+#include "app/SettingsDocument.h"
+#include "platform/SettingsStorage.h"
+
 namespace app {
-
-// The largest settings file the program edits; a larger one is left alone.
-inline constexpr qsizetype kMaxSettingsFileBytes = 1024 * 1024;
-
-// Whether bytes are text the settings file may hold: UTF-8 without a NUL.
-bool IsSettingsText(QByteArrayView bytes);
 
 // One key to set. An empty section is the top of the file: the lines before any section header,
 // and any [General] section (in any case), which INI readers take as the same place. Other
-// sections match their name in any case. The value is written after "key = " exactly as given.
+// sections match their name in any case. The value is the value to be read back: the document
+// puts it in double quotes where it must (SettingsDocument::Set).
 struct SettingLine {
   QString section;
   QString key;
@@ -37,37 +34,32 @@ struct SettingsEdit {
   QString error;  // one translated phrase, such as "the settings file is not a UTF-8 text file"
 };
 
-// Sets each key in the file's bytes; pure. An existing key keeps its line's indentation, its
-// spelling up to and including '=' and the space after it, and its line ending; only the value
-// is replaced. A key given more than once in its section is set on its first line and its other
-// lines become comments ("; " in front), so every reader sees the one value. A missing key is
-// inserted after the last key of its section (in number order where the section's keys are all
-// numbers); a missing top-level key goes before the first section, a missing section is added at
-// the end. New lines take the line ending of the line before them (else the file's first, else
-// "\n"). Fails for text that is not UTF-8 (or holds a NUL), and for a key or value that could not
-// stand on one line.
+// Sets each key in the file's bytes (SettingsDocument::Set); pure. Fails for text that is not
+// UTF-8 (or holds a NUL), and for a key or value that could not stand on one line.
 SettingsEdit EditSettingsText(QByteArrayView file, std::span<const SettingLine> lines);
 
-// The file operations SaveSettingsFile makes after reading, replaceable by tests to simulate
-// failures (a full disk, a refused rename). Each returns 0 or sets errno and returns -1, like
-// the system calls of the same names; write may write less than asked.
-struct SettingsFileOps {
-  std::function<long(int fd, const char* data, std::size_t size)> write;
-  std::function<int(int fd)> fsync;
-  std::function<int(const char* from, const char* to)> rename;
-};
-const SettingsFileOps& SystemFileOps();
+// The file operations a save makes after reading, replaceable by tests (platform/SettingsStorage.h).
+using platform::SettingsFileMode;
+using platform::SettingsFileOps;
+using platform::SystemFileOps;
 
-// Sets the keys in the settings file at path: reads the file as it is now, edits it with
-// EditSettingsText, writes the result to a temporary file in the same folder (with the old file's
-// permissions), flushes it to the disk and renames it over the old one, so that a crash or a
-// full disk leaves the old file whole. A missing file (and its folder) is created. A symbolic link
-// is followed when it ends at a regular file of the user's; the link stays. The file is left
-// alone when it cannot be read, is not UTF-8 text, is larger than kMaxSettingsFileBytes, is not a
-// regular file, belongs to another user or is a link that cannot be followed safely. Returns
-// empty on success, else the reason as one translated phrase for "could not save: %1". Main
-// thread or any other; not safe against a second writer of the same file at the same time.
+// Sets the keys in the settings file at path: reads the file as it is now and edits it with
+// EditSettingsText, replacing it whole through platform::EditSettingsFile (a temporary file in
+// the same folder, renamed over the old one; another program's change in between is read and
+// kept). A missing file (and its folder) is created. A symbolic link is followed when it ends
+// inside the user's home at a file of the user's; the link stays. The file is left alone when it
+// cannot be read, is not UTF-8 text, is larger than kMaxSettingsFileBytes, is not a regular file,
+// belongs to another user or is reached through a link it may not be. Returns empty on success,
+// else the reason as one translated phrase for "could not save: %1". Any thread.
 QString SaveSettingsFile(const QString& path, std::span<const SettingLine> lines,
-                         const SettingsFileOps& ops = SystemFileOps());
+                         const SettingsFileOps& ops = SystemFileOps(), SettingsFileMode mode = SettingsFileMode::kept);
+
+// Any edit of the document (SettingsDocument::Set, Remove, AddSection), made on the file as it is
+// at that moment: returns empty, or why it cannot be made (the file is then left alone).
+using DocumentEdit = std::function<QString(SettingsDocument& document)>;
+// SaveSettingsFile for any edit: the file read, edit applied to its document, the file replaced
+// by the same rules. A missing file starts as an empty document.
+QString EditSettingsFile(const QString& path, const DocumentEdit& edit, const SettingsFileOps& ops = SystemFileOps(),
+                         SettingsFileMode mode = SettingsFileMode::kept);
 
 }  // namespace app

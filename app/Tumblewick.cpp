@@ -34,6 +34,7 @@
 #include "platform/Application.h"
 #include "platform/ScreenReader.h"
 #include "platform/Settings.h"
+#include "platform/SettingsStorage.h"
 #include "platform/com/com.h"
 #include "platform/tts/Dispatcher.h"
 #include "platform/tts/Registration.h"
@@ -55,7 +56,13 @@ int g_stdoutError = 0;
 // Whether standard output was closed when the program started (it is /dev/null since).
 bool g_stdoutClosed = false;
 
-void Print(std::FILE* stream, const QString& text) {
+void Print(std::FILE* stream, const QString& line) {
+  // On a terminal, text from a file (a line of the settings file quoted, a voice's name) must not
+  // act as a terminal's control sequence.
+  const bool newline = line.endsWith(QLatin1Char('\n'));
+  const QString text = stream == stderr ? app::TerminalText(newline ? QStringView(line).chopped(1) : line) +
+                                              (newline ? QStringLiteral("\n") : QString())
+                                        : line;
   const bool written = std::fputs(text.toLocal8Bit().constData(), stream) != EOF &&
                        (text.endsWith(QLatin1Char('\n')) || std::fputc('\n', stream) != EOF);
   if (stream != stdout || g_stdoutError != 0) return;
@@ -248,7 +255,10 @@ int main(int argc, char** argv) {
   {
     // The settings file, read once; the window gets what it needs of it.
     const QString settingsPath = platform::SettingsPath();
-    app::SettingsFile settings = app::ReadSettingsFile(settingsPath);
+    const app::SettingsRead read = app::ReadSettingsDocument(settingsPath);
+    app::SettingsFile settings = app::ReadSettings(read, settingsPath);
+    // What saves killed before their end left beside the file.
+    platform::RemoveStaleSettingsFiles(settingsPath);
     const app::Resolution speech = app::ResolveSpeechChoice(commandLine, settings);
     for (const QString& warning : speech.warnings) Print(stderr, warning);
     if (!speech.error.isEmpty()) {
@@ -258,7 +268,7 @@ int main(int argc, char** argv) {
       for (const QString& warning : settings.warnings) Print(stderr, warning);
       for (const QString& error : settings.rollErrors) Print(stderr, error);
       if (const QString more = app::UnreportedText(settings, settingsPath); !more.isEmpty()) Print(stderr, more);
-      const share::ChatSetup chat = app::ReadChat(settings, settingsPath);
+      const share::ChatSetup chat = app::ReadChat(read.document, settingsPath);
       for (const QString& warning : chat.warnings) Print(stderr, warning);
       // The voice the program picks follows the screen reader as it comes and goes; a voice
       // the user named stays.
@@ -271,7 +281,9 @@ int main(int argc, char** argv) {
       mainForm->SetScreenReaderQuery([] { return tts::ScreenReaderRunning(); });
       // What the player changes from the keyboard is kept in the file at once; the values given
       // on the command line are not written.
-      mainForm->SetSettingsSaver(app::MakeSettingsSaver(settingsPath));
+      const auto store = std::make_shared<app::SettingsStore>(settingsPath, read.document);
+      mainForm->SetSettingsSaver(app::MakeSettingsSaver(store, [](const QString& line) { Print(stderr, line); }));
+      mainForm->SetSettingsCheck(app::MakeSettingsCheck(store));
       // Each roll posted to the table's chat, on a thread of its own.
       mainForm->SetChat(chat.chat, chat.problem);
       mainForm->show();

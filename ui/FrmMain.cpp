@@ -225,6 +225,8 @@ void TMain::SetBrief(bool brief) { rollKeys_->SetBrief(brief); }
 
 void TMain::SetSettingsSaver(ui::SettingsSaver saver) { playerKeys_->SetKeeper(std::move(saver)); }
 
+void TMain::SetSettingsCheck(ui::SettingsCheck check) { playerKeys_->SetCheck(std::move(check)); }
+
 void TMain::SetScreenReaderQuery(std::function<bool()> screenReaderRunning) {
   FScreenReaderRunning = std::move(screenReaderRunning);
 }

@@ -67,6 +67,8 @@ class TMain : public QWidget {
   // Ctrl+Down), the voice (Ctrl+Shift+Up, Ctrl+Shift+Down), brief speech (Ctrl+B) and saved
   // rolls (Ctrl+Shift+1 ... 9). Without one, or when it fails, a change holds for the session.
   void SetSettingsSaver(ui::SettingsSaver saver);
+  // What another program changed in the settings file since the program read it.
+  void SetSettingsCheck(ui::SettingsCheck check);
   // Whether a screen reader runs now, asked whenever the typed roll line opens: beside one,
   // the screen reader echoes what is typed and the program does not. Without it, the
   // program's own voice echoes. Asked at each voice key too: beside one, Ctrl+Shift+Up and

@@ -7,9 +7,11 @@
 
 namespace ui {
 
-// A key of the settings file and its new value (dice::SettingChange), and the writer that
-// keeps changes (dice::SettingsKeeper: empty, or why they could not be kept).
+// A key of the settings file and its new value (dice::SettingChange), the writer that keeps
+// changes (dice::SettingsKeeper: empty, or why they could not be kept), and the question of
+// what another program changed there since (dice::SettingsCheck).
 using SettingChange = dice::SettingChange;
 using SettingsSaver = dice::SettingsKeeper;
+using SettingsCheck = dice::SettingsCheck;
 
 }  // namespace ui

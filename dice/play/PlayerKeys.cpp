@@ -28,14 +28,35 @@ int StepVoice(int current, int count, bool next) {
   return next ? (current + 1) % count : (current + count - 1) % count;
 }
 
+std::optional<std::uint32_t> RateFromFile(const QString& text, std::uint32_t minimum, std::uint32_t maximum) {
+  bool ok = false;
+  const qulonglong rate = text.trimmed().toULongLong(&ok);
+  if (!ok || rate < minimum || rate > maximum) return std::nullopt;
+  return static_cast<std::uint32_t>(rate);
+}
+
+std::vector<SavedRoll> WithFileRoll(std::vector<SavedRoll> rolls, int slot, const QString& value) {
+  std::erase_if(rolls, [slot](const SavedRoll& roll) { return roll.slot == slot; });
+  if (value.isEmpty()) return rolls;
+  SavedRollsReader reader;
+  reader.Entry(0, QString::number(slot), value, value);
+  for (SavedRoll& roll : reader.Take().rolls)
+    rolls.insert(std::find_if(rolls.begin(), rolls.end(), [slot](const SavedRoll& r) { return r.slot > slot; }),
+                 std::move(roll));
+  return rolls;
+}
+
 void PlayerKeys::Choose(const QString& voice, std::optional<std::uint32_t> rate) {
   voiceName_ = voice;
   rate_ = rate;
 }
 
 void PlayerKeys::StepRate(bool faster) {
-  const std::optional<VoiceControl::Rate> rate = voice_.CurrentRate();
+  std::optional<VoiceControl::Rate> rate = voice_.CurrentRate();
   if (!rate) return output_.Speak(QString());  // the speech says why nothing speaks, as any key does
+  // From the file's rate where another program changed it since.
+  if (const std::optional<QString> file = check_ ? check_({}, QStringLiteral("rate")) : std::nullopt)
+    rate->now = RateFromFile(*file, rate->minimum, rate->maximum).value_or(rate->now);
   const std::optional<std::uint32_t> next = dice::StepRate(rate->now, rate->minimum, rate->maximum, faster);
   StopThenSpeak(output_, [&] {
     if (!next) return RollPhrases::RateAtLimit(faster, rate->now);
@@ -95,6 +116,10 @@ void PlayerKeys::ToggleBrief() {
 }
 
 void PlayerKeys::SaveLast(int slot, std::chrono::steady_clock::time_point now) {
+  // A roll another program put on the slot since is asked about before it is replaced.
+  if (const std::optional<QString> file =
+          check_ ? check_(QStringLiteral("rolls"), QString::number(slot)) : std::nullopt)
+    roll_.SetSavedRolls(WithFileRoll(roll_.SavedRolls(), slot, *file));
   if (const std::optional<SavedRoll> roll = roll_.SaveLast(slot, now))
     Keep({{QStringLiteral("rolls"), QString::number(slot), SavedRollValue(*roll)}});
 }

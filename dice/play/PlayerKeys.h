@@ -55,12 +55,24 @@ std::optional<std::uint32_t> StepRate(std::uint32_t rate, std::uint32_t minimum,
 // the ends; current -1 (not in the list) starts from the first.
 int StepVoice(int current, int count, bool next);
 
+// A rate another program wrote into the settings file, where it is a whole number within the
+// voice's range; none otherwise (the rate in use then stays the one to step from).
+std::optional<std::uint32_t> RateFromFile(const QString& text, std::uint32_t minimum, std::uint32_t maximum);
+
+// The saved rolls with the slot's entry as another program left it in the settings file: its
+// roll, or the slot empty where the entry was taken away or cannot be read.
+std::vector<SavedRoll> WithFileRoll(std::vector<SavedRoll> rolls, int slot, const QString& value);
+
 class PlayerKeys {
  public:
   PlayerKeys(RollOutput& output, VoiceControl& voice, RollKeys& roll) : output_(output), voice_(voice), roll_(roll) {}
 
   // Where changes are kept; without one, a change holds for the session.
   void SetKeeper(SettingsKeeper keeper) { keeper_ = std::move(keeper); }
+  // What another program changed in the settings file since, asked before the rate is stepped
+  // (from the rate it wrote) and before a saved roll is replaced (a roll it put on the slot is
+  // asked about first).
+  void SetCheck(SettingsCheck check) { check_ = std::move(check); }
   // The voice and the rate to start with (from the command line or the settings file); an
   // empty voice or no rate keeps the first voice at its own rate.
   void Choose(const QString& voice, std::optional<std::uint32_t> rate);
@@ -92,6 +104,7 @@ class PlayerKeys {
   VoiceControl& voice_;
   RollKeys& roll_;
   SettingsKeeper keeper_;
+  SettingsCheck check_;
   QString voiceName_;
   std::optional<std::uint32_t> rate_;
 };

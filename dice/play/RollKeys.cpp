@@ -9,7 +9,10 @@
 
 namespace dice {
 
-void RollKeys::SetSavedRolls(std::vector<SavedRoll> rolls) { saved_ = std::move(rolls); }
+void RollKeys::SetSavedRolls(std::vector<SavedRoll> rolls) {
+  saved_ = std::move(rolls);
+  confirm_ = {};  // a question asked about the rolls before is void
+}
 
 void StopThenSpeak(RollOutput& output, const QString& text) {
   output.StopSpeech();

@@ -58,7 +58,7 @@ class RollKeys {
  public:
   RollKeys(RollOutput& output, RollClock& clock) : output_(output), clock_(clock) {}
 
-  // The saved rolls Ctrl+1 ... Ctrl+9 roll.
+  // The saved rolls Ctrl+1 ... Ctrl+9 roll; a save waiting for its second press asks again.
   void SetSavedRolls(std::vector<SavedRoll> rolls);
   const std::vector<SavedRoll>& SavedRolls() const { return saved_; }
 

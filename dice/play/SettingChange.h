@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace dice {
@@ -22,5 +23,10 @@ struct SettingChange {
 // Keeps changes in the settings file; returns empty, or why they could not be kept (one phrase,
 // spoken after 'could not save: ').
 using SettingsKeeper = std::function<QString(const std::vector<SettingChange>&)>;
+
+// Reads the settings file again before a key replaces what it keeps there: the value of a key
+// (section "" for the top) where another program changed it since the program last read or
+// wrote it, empty when it was taken away; none when it is as the program knows it.
+using SettingsCheck = std::function<std::optional<QString>(const QString& section, const QString& key)>;
 
 }  // namespace dice

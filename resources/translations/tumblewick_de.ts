@@ -59,10 +59,6 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>--rate braucht eine ganze Zahl von Wörtern pro Minute, nicht '%1'.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read; the defaults are used.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden; die Voreinstellungen gelten.</translation>
-    </message>
-    <message>
         <source>There is no voice named &apos;%1&apos;. (tumblewick --list-voices lists them.)</source>
         <translation>Es gibt keine Stimme namens '%1'. (tumblewick --list-voices listet sie auf.)</translation>
     </message>
@@ -145,6 +141,16 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <source>No display could be opened (%1): the window needs a desktop session, X11 or Wayland.</source>
         <extracomment>%1: why, as the windowing system&apos;s library said it.</extracomment>
         <translation>Es konnte keine Anzeige geöffnet werden (%1): Das Fenster braucht eine Desktop-Sitzung, X11 oder Wayland.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not read: %2; the defaults are used.</source>
+        <extracomment>%1: the settings file, %2: why it is not read, such as &quot;the settings file is not a regular file&quot;.</extracomment>
+        <translation>Die Einstellungsdatei %1 wird nicht gelesen: %2; es gelten die Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not written: %2.</source>
+        <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
+        <translation>Die Einstellungsdatei %1 wurde nicht geschrieben: %2.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +607,18 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     <message>
         <source>the settings folder %1 cannot be made</source>
         <translation>der Einstellungsordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link that leads outside your home folder</source>
+        <translation>die Einstellungsdatei wird über einen Verweis erreicht, der aus deinem Benutzerordner hinausführt</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link to another user&apos;s file</source>
+        <translation>die Einstellungsdatei wird über einen Verweis auf die Datei eines anderen Benutzers erreicht</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link to another user&apos;s folder</source>
+        <translation>die Einstellungsdatei wird über einen Verweis auf den Ordner eines anderen Benutzers erreicht</translation>
     </message>
 </context>
 <context>

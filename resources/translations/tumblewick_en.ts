@@ -59,10 +59,6 @@ The command line overrides the file.</translation>
         <translation>--rate needs a whole number of words a minute, not '%1'.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read; the defaults are used.</source>
-        <translation>The settings file %1 cannot be read; the defaults are used.</translation>
-    </message>
-    <message>
         <source>There is no voice named &apos;%1&apos;. (tumblewick --list-voices lists them.)</source>
         <translation>There is no voice named '%1'. (tumblewick --list-voices lists them.)</translation>
     </message>
@@ -145,6 +141,16 @@ The command line overrides the file.</translation>
         <source>No display could be opened (%1): the window needs a desktop session, X11 or Wayland.</source>
         <extracomment>%1: why, as the windowing system&apos;s library said it.</extracomment>
         <translation>No display could be opened (%1): the window needs a desktop session, X11 or Wayland.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not read: %2; the defaults are used.</source>
+        <extracomment>%1: the settings file, %2: why it is not read, such as &quot;the settings file is not a regular file&quot;.</extracomment>
+        <translation>The settings file %1 is not read: %2; the defaults are used.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not written: %2.</source>
+        <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
+        <translation>The settings file %1 was not written: %2.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +607,18 @@ The command line overrides the file.</translation>
     <message>
         <source>the settings folder %1 cannot be made</source>
         <translation>the settings folder %1 cannot be made</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link that leads outside your home folder</source>
+        <translation>the settings file is reached through a link that leads outside your home folder</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link to another user&apos;s file</source>
+        <translation>the settings file is reached through a link to another user's file</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link to another user&apos;s folder</source>
+        <translation>the settings file is reached through a link to another user's folder</translation>
     </message>
 </context>
 <context>

@@ -59,10 +59,6 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>--rate necesita un número entero de palabras por minuto, no '%1'.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read; the defaults are used.</source>
-        <translation>No se puede leer el archivo de configuración %1; se usan los valores por defecto.</translation>
-    </message>
-    <message>
         <source>There is no voice named &apos;%1&apos;. (tumblewick --list-voices lists them.)</source>
         <translation>No hay ninguna voz llamada '%1'. (tumblewick --list-voices las muestra.)</translation>
     </message>
@@ -145,6 +141,16 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <source>No display could be opened (%1): the window needs a desktop session, X11 or Wayland.</source>
         <extracomment>%1: why, as the windowing system&apos;s library said it.</extracomment>
         <translation>No se pudo abrir ninguna pantalla (%1): la ventana necesita una sesión de escritorio, X11 o Wayland.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not read: %2; the defaults are used.</source>
+        <extracomment>%1: the settings file, %2: why it is not read, such as &quot;the settings file is not a regular file&quot;.</extracomment>
+        <translation>El archivo de configuración %1 no se lee: %2; se usan los valores por defecto.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not written: %2.</source>
+        <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
+        <translation>El archivo de configuración %1 no se ha escrito: %2.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +607,18 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     <message>
         <source>the settings folder %1 cannot be made</source>
         <translation>no se puede crear la carpeta de configuración %1</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link that leads outside your home folder</source>
+        <translation>al archivo de configuración se llega por un enlace que sale de tu carpeta personal</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link to another user&apos;s file</source>
+        <translation>al archivo de configuración se llega por un enlace al archivo de otro usuario</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link to another user&apos;s folder</source>
+        <translation>al archivo de configuración se llega por un enlace a la carpeta de otro usuario</translation>
     </message>
 </context>
 <context>

@@ -59,10 +59,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>--rate attend un nombre entier de mots par minute, pas '%1'.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read; the defaults are used.</source>
-        <translation>Le fichier de réglages %1 est illisible ; les valeurs par défaut sont utilisées.</translation>
-    </message>
-    <message>
         <source>There is no voice named &apos;%1&apos;. (tumblewick --list-voices lists them.)</source>
         <translation>Aucune voix ne s'appelle '%1'. (tumblewick --list-voices les liste.)</translation>
     </message>
@@ -145,6 +141,16 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>No display could be opened (%1): the window needs a desktop session, X11 or Wayland.</source>
         <extracomment>%1: why, as the windowing system&apos;s library said it.</extracomment>
         <translation>Aucun affichage n'a pu être ouvert (%1) : la fenêtre a besoin d'une session de bureau, X11 ou Wayland.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not read: %2; the defaults are used.</source>
+        <extracomment>%1: the settings file, %2: why it is not read, such as &quot;the settings file is not a regular file&quot;.</extracomment>
+        <translation>Le fichier de réglages %1 n&apos;est pas lu&#xa0;: %2&#xa0;; les valeurs par défaut sont utilisées.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not written: %2.</source>
+        <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
+        <translation>Le fichier de réglages %1 n&apos;a pas été écrit&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +607,18 @@ La ligne de commande l'emporte sur le fichier.</translation>
     <message>
         <source>the settings folder %1 cannot be made</source>
         <translation>le dossier de réglages %1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link that leads outside your home folder</source>
+        <translation>le fichier de réglages est atteint par un lien qui mène hors de votre dossier personnel</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link to another user&apos;s file</source>
+        <translation>le fichier de réglages est atteint par un lien vers le fichier d&apos;un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link to another user&apos;s folder</source>
+        <translation>le fichier de réglages est atteint par un lien vers le dossier d&apos;un autre utilisateur</translation>
     </message>
 </context>
 <context>

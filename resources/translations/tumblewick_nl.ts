@@ -59,10 +59,6 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>--rate heeft een geheel aantal woorden per minuut nodig, niet '%1'.</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be read; the defaults are used.</source>
-        <translation>Het instellingenbestand %1 kan niet worden gelezen; de standaardwaarden gelden.</translation>
-    </message>
-    <message>
         <source>There is no voice named &apos;%1&apos;. (tumblewick --list-voices lists them.)</source>
         <translation>Er is geen stem met de naam '%1'. (tumblewick --list-voices somt ze op.)</translation>
     </message>
@@ -145,6 +141,16 @@ De opdrachtregel gaat voor het bestand.</translation>
         <source>No display could be opened (%1): the window needs a desktop session, X11 or Wayland.</source>
         <extracomment>%1: why, as the windowing system&apos;s library said it.</extracomment>
         <translation>Er kon geen beeldscherm worden geopend (%1): het venster heeft een bureaubladsessie nodig, X11 of Wayland.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is not read: %2; the defaults are used.</source>
+        <extracomment>%1: the settings file, %2: why it is not read, such as &quot;the settings file is not a regular file&quot;.</extracomment>
+        <translation>Het instellingenbestand %1 wordt niet gelezen: %2; de standaardwaarden gelden.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not written: %2.</source>
+        <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
+        <translation>Het instellingenbestand %1 is niet geschreven: %2.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +607,18 @@ De opdrachtregel gaat voor het bestand.</translation>
     <message>
         <source>the settings folder %1 cannot be made</source>
         <translation>de instellingenmap %1 kan niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link that leads outside your home folder</source>
+        <translation>het instellingenbestand wordt bereikt via een koppeling die buiten je thuismap leidt</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link to another user&apos;s file</source>
+        <translation>het instellingenbestand wordt bereikt via een koppeling naar het bestand van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>the settings file is reached through a link to another user&apos;s folder</source>
+        <translation>het instellingenbestand wordt bereikt via een koppeling naar de map van een andere gebruiker</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@ TEST(ChatFileTest, AFileHoldingTheAddressIsMadePrivate) {
     std::ofstream(file) << c.text;
     ::chmod(file.c_str(), c.before);
     const QString path = QString::fromStdString(file.string());
-    const share::ChatSetup setup = app::ReadChat(app::ReadSettingsFile(path), path);
+    const share::ChatSetup setup = app::ReadChat(app::ReadSettingsDocument(path).document, path);
     EXPECT_EQ(ModeOf(file), c.after) << c.name;
     EXPECT_EQ(setup.chat.has_value(), c.chat) << c.name;
     const bool said = setup.warnings.join(QLatin1Char('\n')).contains(QLatin1String("(mode 0600)"));

@@ -93,6 +93,9 @@ def main():
                                         "(tumblewick --help lists the options.)"),
             (("--voice", "Nobody"), True,
              "tumblewick: There is no voice named 'Nobody'. (tumblewick --list-voices lists them.)"),
+            # A name that would retitle and clear the terminal reaches it as the characters it holds.
+            (("--voice", "\x1b]0;owned\x07\x1b[2J"), True,
+             "tumblewick: There is no voice named '\\x1B]0;owned\\x07\\x1B[2J'. (tumblewick --list-voices lists them.)"),
             (("--rate", "1000"), True,
              "tumblewick: The rate 1000 is out of range: the voice speaks from 80 to 450 words a minute."),
             (("--voice", "espeak ng german", "--rate", "79"), True,
@@ -101,7 +104,7 @@ def main():
         for args, gui, message in bad:
             rc, out, err = run(tmp, *args, gui=gui)
             check((rc, out, err) == (2, "", message + "\n"),
-                  f"{' '.join(args)}: status 2 and one line ({rc}, {err!r})")
+                  f"{ascii(' '.join(args))}: status 2 and one line ({rc}, {err!r})")
 
         # A lost write to standard output is an error: one line on standard error, status 1.
         for args, how in ((("--list-voices",), "full"), (("--version",), "full"), (("--help",), "closed")):

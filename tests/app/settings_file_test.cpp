@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -273,6 +274,38 @@ TEST_F(SettingsTest, AFileOfAnyShapeIsReadWithinBounds) {
   file = app::ReadSettingsFile(FilePath());
   EXPECT_EQ(file.warnings, QStringList{tooLarge});
   EXPECT_TRUE(file.rollErrors.isEmpty());
+}
+
+// Text of the file reaches a terminal escaped: a line meant to retitle and clear the terminal is
+// reported as the characters it holds, and so is a path with control characters in it.
+TEST(SettingsText, ControlCharactersReachTheTerminalEscaped) {
+  const struct {
+    QString text;
+    const char* shown;
+  } cases[] = {
+      {QStringLiteral("\x1B]0;owned\x07\x1B[2J"), "\\x1B]0;owned\\x07\\x1B[2J"},
+      {QStringLiteral("a\tb\rc\x7F\u0085"), "a\\x09b\\x0Dc\\x7F\\x85"},
+      {QStringLiteral("abc\u202Edef\u2066\u2028"), "abc\\u202Edef\\u2066\\u2028"},
+      {QStringLiteral("W\u00FCrfel \u2603, 1d6"), "W\xC3\xBCrfel \xE2\x98\x83, 1d6"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(app::TerminalText(c.text), QString::fromUtf8(c.shown));
+    EXPECT_EQ(app::TerminalText(app::TerminalText(c.text)), app::TerminalText(c.text)) << "escaped once only";
+  }
+
+  const QString text = QStringLiteral("\x1B]0;owned\x07\x1B[2J = 1\n[rolls]\n3 = \x1B[31mRed, 1d\n");
+  const app::SettingsFile file = app::ParseSettingsText(text, QStringLiteral("f\x1B[K"));
+  const QStringList lines = file.warnings + file.rollErrors;
+  ASSERT_EQ(lines.size(), 2);
+  for (const QString& line : lines) {
+    EXPECT_FALSE(std::any_of(line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("f\\x1B[K:"))) << line.toStdString();
+  }
+  EXPECT_TRUE(file.warnings.front().contains(QStringLiteral("'\\x1B]0;owned\\x07\\x1B[2J'")))
+      << file.warnings.front().toStdString();
+  EXPECT_TRUE(file.rollErrors.front().endsWith(QStringLiteral("3 = \\x1B[31mRed, 1d")))
+      << file.rollErrors.front().toStdString();
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/SettingsFile.h"
 #include "app/SettingsSaver.h"
 #include "dice/notation/RollParser.h"
+#include "temp.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace {
@@ -38,12 +40,15 @@ class SaverTest : public WindowTest {
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
     Write(kFile);
-    const app::SettingsFile settings = app::ReadSettingsFile(path_);
+    const app::SettingsRead read = app::ReadSettingsDocument(path_);
+    const app::SettingsFile settings = app::ReadSettings(read, path_);
     // As the program's entry does, with a voice and a rate given on the command line.
+    const auto store = std::make_shared<app::SettingsStore>(path_, read.document);
     Open([&](TMain& w) {
       w.ChooseVoice(QStringLiteral("Mode B"), 300);
       w.SetSavedRolls(settings.rolls);
-      w.SetSettingsSaver(app::MakeSettingsSaver(path_));
+      w.SetSettingsSaver(app::MakeSettingsSaver(store, [this](const QString& line) { reports_.append(line); }));
+      w.SetSettingsCheck(app::MakeSettingsCheck(store));
     });
     WaitForWelcome();
   }
@@ -64,6 +69,7 @@ class SaverTest : public WindowTest {
 
   QTemporaryDir folder_;
   QString path_ = folder_.path() + QStringLiteral("/tumblewick.conf");
+  QStringList reports_;  // what went to standard error
 };
 
 TEST_F(SaverTest, OnlyTheChangedKeysLinesChange) {
@@ -116,6 +122,65 @@ TEST_F(SaverTest, AFileThatCannotBeEditedIsLeftAloneAndTheChangeHolds) {
   Press(Qt::Key_Up, Qt::ControlModifier);
   EXPECT_EQ(Speech().at(1), Said(QStringLiteral("faster, 374"))) << "the rate holds for the session";
   EXPECT_TRUE(shown_.Shown().isEmpty());
+}
+
+// Another program's edits since the start: kept by every save; a roll it put on a slot is asked
+// about before it is replaced, and the rate steps from the value it wrote.
+TEST_F(SaverTest, WhatAnotherProgramWroteIsKeptAndAskedAbout) {
+  const QByteArray edited =
+      "; my table, edited\r\n"
+      "voice = Mode A\r\n"
+      "rate = 200\r\n"
+      "\r\n"
+      "# rolls\r\n"
+      "[rolls]\r\n"
+      "1 = Longsword, 1d8+3\r\n"
+      "2 = Axe, 1d12\r\n";
+  Write(edited);
+  Key(Qt::Key_F4);
+  WaitForRoll();
+  Press(Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("Control 2 holds Axe; press again to "
+                                                                            "replace"))}));
+  EXPECT_EQ(Read(), edited);
+  Press(Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("saved on Control 2"))}));
+  QByteArray saved = edited;
+  saved.replace("2 = Axe, 1d12", "2 = 1d6, 1d6");
+  EXPECT_EQ(Read(), saved);
+
+  Press(Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("faster, 237"))}))
+      << "from the file's 200, not the 300 in use";
+  saved.replace("rate = 200", "rate = 237");
+  EXPECT_EQ(Read(), saved);
+  Press(Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("faster, 274"))}));
+  EXPECT_TRUE(reports_.isEmpty());
+}
+
+// A file the program may not write through is left alone: the key says why, and so does one
+// line on standard error, once for the same reason.
+TEST_F(SaverTest, AFileReachedThroughALinkOutOfTheHomeIsLeftAlone) {
+  const QString outside = folder_.path() + QStringLiteral("/passwd");
+  QFile::remove(path_);
+  {
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("root:x:0:0\n");
+  }
+  ASSERT_TRUE(QFile::link(outside, path_));
+  const test_support::ScopedEnv home("HOME", (folder_.path() + QStringLiteral("/nowhere")).toLocal8Bit().constData());
+  const QString why = QStringLiteral("the settings file is reached through a link that leads outside your home folder");
+  for (int press = 0; press < 2; ++press) {
+    Press(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(Speech().back(), Said(QStringLiteral("could not save: ") + why));
+  }
+  QFile file(outside);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "root:x:0:0\n");
+  EXPECT_EQ(reports_,
+            QStringList{QStringLiteral("tumblewick: The settings file %1 was not written: %2.").arg(path_, why)});
 }
 
 }  // namespace

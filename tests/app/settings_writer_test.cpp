@@ -7,8 +7,11 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,11 +20,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/SettingsFile.h"
+#include "app/SettingsSaver.h"
 #include "app/SettingsWriter.h"
+#include "platform/SettingsStorage.h"
 #include "temp.h"
 
 namespace {
@@ -224,6 +232,7 @@ TEST(SaveSettingsFile, CreatesAMissingFileAndFolder) {
 
 TEST(SaveSettingsFile, FollowsALinkToTheUsersFileAndKeepsTheLink) {
   test_support::TempDir dir;
+  const test_support::ScopedEnv home("HOME", dir.path().c_str());
   fs::create_directory(dir / "dotfiles");
   const fs::path real = dir / "dotfiles" / "tumblewick.conf";
   const fs::path link = dir / "tumblewick.conf";
@@ -238,6 +247,7 @@ TEST(SaveSettingsFile, FollowsALinkToTheUsersFileAndKeepsTheLink) {
 
 TEST(SaveSettingsFile, LeavesAFileItCannotEditAlone) {
   test_support::TempDir dir;
+  const test_support::ScopedEnv home("HOME", dir.path().c_str());
   struct Case {
     const char* what;
     std::function<fs::path()> make;  // the settings path, with what it shows
@@ -282,6 +292,18 @@ TEST(SaveSettingsFile, LeavesAFileItCannotEditAlone) {
          return file;
        },
        "the settings file is not a regular file"},
+      {"a file where its folder should be",
+       [&] {
+         Write(dir / "folder", "x");
+         return dir / "folder" / "tumblewick.conf";
+       },
+       "the settings folder " + (dir / "folder").string() + " cannot be made"},
+      {"a folder linked to nowhere",
+       [&] {
+         fs::create_directory_symlink("nowhere", dir / "folder");
+         return dir / "folder" / "tumblewick.conf";
+       },
+       "the settings file is a link that cannot be followed (No such file or directory)"},
   };
   for (const Case& c : cases) {
     fs::remove_all(file);
@@ -340,7 +362,7 @@ TEST(SaveSettingsFile, AFailedWriteLeavesTheOldFileWhole) {
        "the settings file cannot be written (Input/output error)"},
       {"the rename refused",
        {system.write, system.fsync,
-        [](const char*, const char*) {
+        [](int, const char*, const char*) {
           errno = EACCES;
           return -1;
         }},
@@ -373,6 +395,207 @@ TEST(SaveSettingsFile, AWriteTheSystemRefusesLeavesTheOldFileWhole) {
   EXPECT_EQ(error.toStdString(), "the settings file cannot be written (File too large)");
   EXPECT_EQ(Read(file), kPlayerFile);
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"tumblewick.conf"});
+}
+
+// Links that end outside the home, or at another user's file or folder, are neither followed to
+// read nor to write: the target stays as it was and nothing of it is quoted; a FIFO in the
+// file's place is refused without waiting for a writer.
+TEST(SaveSettingsFile, LinksOutOfTheHomeOrToAnotherUsersFilesAreNotFollowed) {
+  test_support::TempDir dir;
+  fs::create_directories(dir / "home" / "config");
+  fs::create_directories(dir / "outside");
+  const test_support::ScopedEnv home("HOME", (dir / "home").c_str());
+  const fs::path file = dir / "home" / "config" / "tumblewick.conf";
+  const QByteArray passwd = "root:x:0:0:root:/root:/bin/bash\nrate = not mine\n";
+  const bool root = ::geteuid() == 0;
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string error;
+    bool needsRoot = false;
+    bool nothingToRead = false;  // the file is not there: reading finds nothing, and says nothing
+  };
+  const Case cases[] = {
+      {"a link to a file outside the home",
+       [&] {
+         Write(dir / "outside" / "passwd", passwd);
+         fs::create_symlink(dir / "outside" / "passwd", file);
+       },
+       "the settings file is reached through a link that leads outside your home folder"},
+      {"a folder linked outside the home, the file not there yet",
+       [&] {
+         fs::remove(dir / "home" / "config");
+         fs::create_directory_symlink(dir / "outside", dir / "home" / "config");
+       },
+       "the settings file is reached through a link that leads outside your home folder"},
+      {"a link to another user's file in the home",
+       [&] {
+         Write(dir / "home" / "theirs.conf", passwd);
+         ASSERT_EQ(::chown((dir / "home" / "theirs.conf").c_str(), 65534, 65534), 0);
+         fs::create_symlink("../theirs.conf", file);
+       },
+       "the settings file is reached through a link to another user's file", true},
+      {"a folder linked to another user's folder in the home",
+       [&] {
+         fs::create_directory(dir / "home" / "their-folder");
+         ASSERT_EQ(::chown((dir / "home" / "their-folder").c_str(), 65534, 65534), 0);
+         fs::remove(dir / "home" / "config");
+         fs::create_directory_symlink("their-folder", dir / "home" / "config");
+       },
+       "the settings file is reached through a link to another user's folder", true, true},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "the settings file is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsRoot && !root) continue;
+    fs::remove_all(dir / "home" / "config");
+    fs::remove_all(dir / "outside");
+    fs::remove_all(dir / "home" / "theirs.conf");
+    fs::remove_all(dir / "home" / "their-folder");
+    fs::create_directories(dir / "home" / "config");
+    fs::create_directories(dir / "outside");
+    c.make();
+    EXPECT_EQ(app::SaveSettingsFile(Path(file), std::span(&kRate, 1)).toStdString(), c.error);
+    const app::SettingsFile read = app::ReadSettingsFile(Path(file));
+    EXPECT_EQ(read.problem.toStdString(), c.nothingToRead
+                                              ? std::string()
+                                              : "tumblewick: The settings file " + file.string() +
+                                                    " is not read: " + c.error + "; the defaults are used.");
+    EXPECT_TRUE(read.warnings.isEmpty() && read.rate.isEmpty()) << "nothing of the target is quoted or used";
+    for (const char* target : {"outside/passwd", "home/theirs.conf"})
+      if (fs::exists(dir / target)) {
+        EXPECT_EQ(Read(dir / target), passwd) << target;
+      }
+    EXPECT_TRUE(Names(dir / "outside").size() <= 1) << "nothing made outside the home";
+  }
+}
+
+// Another program's change between the save's reading and its rename is read and kept.
+TEST(SaveSettingsFile, AChangeMadeDuringTheSaveIsKept) {
+  test_support::TempDir dir;
+  const fs::path file = dir / "tumblewick.conf";
+  Write(file, "voice = v\n");
+  const app::SettingsFileOps& system = app::SystemFileOps();
+  int writes = 0;
+  const app::SettingsFileOps ops{[&](int fd, const char* data, std::size_t size) -> long {
+                                   // The editor saves its own change while the first attempt writes.
+                                   if (writes++ == 0) Write(file, "voice = v\n[rolls]\n2 = Axe, 1d12\n");
+                                   return system.write(fd, data, size);
+                                 },
+                                 system.fsync, system.rename};
+  EXPECT_EQ(app::SaveSettingsFile(Path(file), std::span(&kRate, 1), ops).toStdString(), "");
+  EXPECT_EQ(Show(Read(file)), Show("voice = v\nrate = 210\n[rolls]\n2 = Axe, 1d12\n"));
+  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"tumblewick.conf"});
+}
+
+TEST(SaveSettingsFile, StaleTemporaryFilesGoAndARunningSavesStays) {
+  test_support::TempDir dir;
+  const fs::path file = dir / "tumblewick.conf";
+  Write(file, kPlayerFile);
+  for (const char* name : {".tumblewick.conf.Ab3xYz", ".tumblewick.conf.000000", ".tumblewick.conf.running",
+                           ".tumblewick.conf.toolong1", ".other.conf.Ab3xYz", "notes.txt"})
+    Write(dir / name, "x");
+  Write(dir / ".tumblewick.conf.Runnin", "a save in progress");
+  const int running = ::open((dir / ".tumblewick.conf.Runnin").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(running, 0);
+  ASSERT_EQ(::flock(running, LOCK_EX), 0);
+  fs::create_directory(dir / "kept");
+  Write(dir / "kept" / "target", "not ours to remove");
+  fs::create_symlink(dir / "kept" / "target", dir / ".tumblewick.conf.Link00");
+
+  EXPECT_EQ(platform::RemoveStaleSettingsFiles(Path(file)), 2);
+  EXPECT_EQ(Names(dir.path()),
+            (std::vector<std::string>{".other.conf.Ab3xYz", ".tumblewick.conf.Link00", ".tumblewick.conf.Runnin",
+                                      ".tumblewick.conf.running", ".tumblewick.conf.toolong1", "kept", "notes.txt",
+                                      "tumblewick.conf"}));
+  EXPECT_EQ(Read(dir / "kept" / "target"), "not ours to remove");
+  ::close(running);
+  EXPECT_EQ(platform::RemoveStaleSettingsFiles(Path(file)), 1) << "its save is over";
+  EXPECT_EQ(Read(file), kPlayerFile);
+}
+
+// A save killed at any moment leaves the old file or the new one, whole; what it leaves beside
+// them is gone after the next start's clean-up.
+TEST(SaveSettingsFile, KilledSavesLeaveAWholeFileAndTheirLeftoversGoAtTheNextStart) {
+  test_support::TempDir dir;
+  const fs::path file = dir / "tumblewick.conf";
+  // Large enough that a kill often falls inside the write.
+  QByteArray padding;
+  while (padding.size() < 64 * 1024) padding += "# the player's own notes, kept as they are\n";
+  const QByteArray a = padding + "rate = 100\n";
+  const QByteArray b = padding + "rate = 200\n";
+  Write(file, a);
+  std::mt19937 random(31);
+  int leftovers = 0;
+  for (int kill = 0; kill < 60; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const SettingLine lines[] = {{{}, QStringLiteral("rate"), QStringLiteral("200")},
+                                   {{}, QStringLiteral("rate"), QStringLiteral("100")}};
+      // A slow disk: the flush takes a while, as it does on a real one.
+      const app::SettingsFileOps& system = app::SystemFileOps();
+      const app::SettingsFileOps slow{system.write,
+                                      [&](int fd) {
+                                        ::usleep(3000);
+                                        return system.fsync(fd);
+                                      },
+                                      system.rename};
+      for (int i = 0;; ++i) (void)app::SaveSettingsFile(Path(file), std::span(&lines[i % 2], 1), slow);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(5000, 40000)(random));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const QByteArray now = Read(file);
+    ASSERT_TRUE(now == a || now == b) << "kill " << kill << ": " << now.size() << " bytes";
+    leftovers += static_cast<int>(Names(dir.path()).size()) - 1;
+    platform::RemoveStaleSettingsFiles(Path(file));
+    ASSERT_EQ(Names(dir.path()), std::vector<std::string>{"tumblewick.conf"}) << "kill " << kill;
+  }
+  EXPECT_GT(leftovers, 0) << "some kills fell between the temporary file's making and its rename";
+  std::cout << "leftover temporary files removed: " << leftovers << " after 60 kills\n";
+}
+
+// The store knows each key as it read or last wrote it, and tells once what another program
+// changed; any edit (a key taken away, a section added) goes through it by the same rules.
+TEST(SettingsStore, TellsOnceWhatAnotherProgramChangedAndEditsByKey) {
+  test_support::TempDir dir;
+  const fs::path file = dir / "tumblewick.conf";
+  Write(file, "rate = 100\n[rolls]\n1 = A, d6\n");
+  app::SettingsStore store(Path(file), app::ReadSettingsDocument(Path(file)).document);
+  EXPECT_EQ(store.Changed({}, QStringLiteral("rate")), std::nullopt);
+
+  Write(file, "rate = 150\nrate = 200\n[rolls]\n1 = A, d6\n2 = Axe, 1d12\n2 = Other, 1d4\n");
+  EXPECT_EQ(store.Changed({}, QStringLiteral("rate")), QStringLiteral("200")) << "a top key's last line";
+  EXPECT_EQ(store.Changed({}, QStringLiteral("rate")), std::nullopt) << "known now";
+  EXPECT_EQ(store.Changed(QStringLiteral("Rolls"), QStringLiteral("2")), QStringLiteral("Axe, 1d12"))
+      << "another section's first line";
+
+  EXPECT_EQ(store
+                .Edit(
+                    [](app::SettingsDocument& d) {
+                      d.Remove(QStringLiteral("rolls"), QStringLiteral("1"));
+                      return d.Set(QStringLiteral("share"), QStringLiteral("url"),
+                                   QStringLiteral("https://example.org/t"));
+                    },
+                    app::SettingsFileMode::userOnly)
+                .toStdString(),
+            "");
+  EXPECT_EQ(Show(Read(file)), Show("rate = 150\nrate = 200\n[rolls]\n2 = Axe, 1d12\n2 = Other, 1d4\n\n[share]\n"
+                                   "url = https://example.org/t\n"));
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0077, 0u) << "readable by the user alone";
+  EXPECT_EQ(store.Changed(QStringLiteral("rolls"), QStringLiteral("1")), std::nullopt) << "its own removal";
+  EXPECT_EQ(store.Changed(QStringLiteral("share"), QStringLiteral("url")), std::nullopt) << "its own key";
+
+  const app::SettingLine rate{{}, QStringLiteral("rate"), QStringLiteral("237")};
+  EXPECT_EQ(store.Save(std::span(&rate, 1)).toStdString(), "");
+  EXPECT_EQ(store.Changed({}, QStringLiteral("rate")), std::nullopt);
+  Write(file, Read(file).replace("[rolls]\n", "[rolls]\n1 = Back, d8\n"));
+  EXPECT_EQ(store.Changed(QStringLiteral("rolls"), QStringLiteral("1")), QStringLiteral("Back, d8"));
 }
 
 }  // namespace

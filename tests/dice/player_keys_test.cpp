@@ -11,10 +11,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "dice/notation/RollParser.h"
 #include "dice/play/PlayerKeys.h"
 #include "dice/play/RollKeys.h"
 
@@ -75,7 +78,8 @@ struct Row {
   int selected;  // -1: none
   std::uint32_t rate;
   // "C-Up", "C-Down" (rate), "CS-Up", "CS-Down" (voice), "C-B", "CS-1" ... "CS-9", "C-0";
-  // "roll" rolls 2d6 first, unheard; "full disk" makes the settings file refuse what follows.
+  // "roll" rolls 2d6 first, unheard; "full disk" makes the settings file refuse what follows;
+  // "file SECTION/KEY=VALUE" is another program's change to the file, told once.
   std::vector<const char*> keys;
   std::vector<const char*> log;
   std::vector<dice::SettingChange> kept;
@@ -160,6 +164,35 @@ const Row kRows[] = {
     {"saving with no roll yet", kABC, 0, 175, {"CS-1"}, {R, "no roll yet"}, {}},
     {"saving the last roll", kABC, 0, 175, {"roll", "CS-3"}, {R, "saved on Control 3"}, {{"rolls", "3", "2d6, 2d6"}}},
     {"Control 0", kABC, 0, 175, {"C-0"}, {R, "Rolls are saved on Control 1 to 9."}, {}},
+    {"from the rate another program wrote",
+     kABC,
+     0,
+     175,
+     {"file /rate=300", "C-Up", "C-Up"},
+     {R, "rate 337", "faster, 337", R, "rate 374", "faster, 374"},
+     {{{}, "rate", "337"}, {{}, "rate", "374"}}},
+    {"a rate another program wrote that does not fit is passed over",
+     kABC,
+     0,
+     175,
+     {"file /rate=9000", "C-Up"},
+     {R, "rate 212", "faster, 212"},
+     {{{}, "rate", "212"}}},
+    {"a roll another program put on the slot is asked about first",
+     kABC,
+     0,
+     175,
+     {"roll", "file rolls/3=Axe, 1d12", "CS-3", "CS-3"},
+     {R, "Control 3 holds Axe; press again to replace", R, "saved on Control 3"},
+     {{"rolls", "3", "2d6, 2d6"}}},
+    {"a roll another program put on the slot after the question is asked about again",
+     kABC,
+     0,
+     175,
+     {"roll", "file rolls/3=Axe, 1d12", "CS-3", "file rolls/3=Bow, 1d8", "CS-3", "CS-3"},
+     {R, "Control 3 holds Axe; press again to replace", R, "Control 3 holds Bow; press again to replace", R,
+      "saved on Control 3"},
+     {{"rolls", "3", "2d6, 2d6"}}},
 };
 
 TEST(PlayerKeys, EveryKeySequenceChangesTheVoiceSaysSoAndKeepsIt) {
@@ -178,6 +211,14 @@ TEST(PlayerKeys, EveryKeySequenceChangesTheVoiceSaysSoAndKeepsIt) {
       kept.insert(kept.end(), changes.begin(), changes.end());
       return error;
     });
+    std::map<std::pair<QString, QString>, QString> file;  // another program's changes, not yet told
+    keys.SetCheck([&](const QString& section, const QString& key) -> std::optional<QString> {
+      const auto it = file.find({section, key});
+      if (it == file.end()) return std::nullopt;
+      const QString value = it->second;
+      file.erase(it);
+      return value;
+    });
     const auto now = std::chrono::steady_clock::time_point{};
     for (const std::string key : row.keys) {
       if (key == "C-Up" || key == "C-Down") {
@@ -193,6 +234,11 @@ TEST(PlayerKeys, EveryKeySequenceChangesTheVoiceSaysSoAndKeepsIt) {
       } else if (key == "roll") {
         roll.Typed(QStringLiteral("2d6"));
         recorder.log.clear();
+      } else if (key.starts_with("file ")) {
+        const std::size_t slash = key.find('/'), equals = key.find('=');
+        file[{QString::fromStdString(key.substr(5, slash - 5)),
+              QString::fromStdString(key.substr(slash + 1, equals - slash - 1))}] =
+            QString::fromStdString(key.substr(equals + 1));
       } else if (key == "full disk") {
         error = QStringLiteral("the disk is full");
       } else {
@@ -233,6 +279,37 @@ TEST(StepRate, ATenthOfTheRangeUpToTheLimit) {
   for (const Case& c : cases)
     EXPECT_EQ(dice::StepRate(c.rate, c.minimum, c.maximum, c.faster), c.next)
         << c.rate << " in " << c.minimum << ".." << c.maximum << (c.faster ? " faster" : " slower");
+}
+
+TEST(RateFromFile, AWholeNumberWithinTheVoicesRange) {
+  const struct {
+    const char* text;
+    std::optional<std::uint32_t> rate;
+  } cases[] = {{"200", 200}, {" 80 ", 80}, {"450", 450}, {"451", {}}, {"79", {}}, {"fast", {}}, {"", {}}, {"-5", {}}};
+  for (const auto& c : cases) EXPECT_EQ(dice::RateFromFile(QString::fromLatin1(c.text), 80, 450), c.rate) << c.text;
+}
+
+TEST(WithFileRoll, TheSlotAsTheFileHasItNow) {
+  const auto rolls = [](std::vector<int> numbers) {
+    std::vector<dice::SavedRoll> out;
+    for (const int slot : numbers)
+      out.push_back({slot, QStringLiteral("R%1").arg(slot), dice::ParseRoll(u"1d6").roll.value(), {}});
+    return out;
+  };
+  const auto held = [](const std::vector<dice::SavedRoll>& saved) {
+    std::vector<std::pair<int, QString>> out;
+    for (const dice::SavedRoll& roll : saved) out.emplace_back(roll.slot, roll.name);
+    return out;
+  };
+  using Slots = std::vector<std::pair<int, QString>>;
+  EXPECT_EQ(held(dice::WithFileRoll(rolls({1, 3}), 2, QStringLiteral("Axe, 1d12"))),
+            (Slots{{1, QStringLiteral("R1")}, {2, QStringLiteral("Axe")}, {3, QStringLiteral("R3")}}));
+  EXPECT_EQ(held(dice::WithFileRoll(rolls({1, 3}), 3, QStringLiteral("Axe, 1d12"))),
+            (Slots{{1, QStringLiteral("R1")}, {3, QStringLiteral("Axe")}}));
+  EXPECT_EQ(held(dice::WithFileRoll(rolls({1, 3}), 3, QString())), (Slots{{1, QStringLiteral("R1")}})) << "taken away";
+  EXPECT_EQ(held(dice::WithFileRoll(rolls({1, 3}), 1, QStringLiteral("no roll here"))),
+            (Slots{{3, QStringLiteral("R3")}}))
+      << "an entry that cannot be read holds no roll";
 }
 
 TEST(StepVoice, GoesRoundTheList) {

@@ -87,6 +87,13 @@ SettingsFile ReadSettings(const SettingsDocument& document, const QString& path)
       continue;
     }
     if (section == Section::other || (section == Section::share && isKey)) continue;
+    if (section == Section::share) {
+      // Not quoted: the line may be the chat's address, written without "url =".
+      warn(lineNumber, Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                            "a line of [share] that is not 'key = value' is skipped (it is not "
+                                            "quoted, since it may hold the chat's address).")));
+      continue;
+    }
     if (!isKey) {
       warn(lineNumber, Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not 'key = value'; skipped.")).arg(Quoted(entry)));
       continue;

@@ -152,6 +152,10 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
         <translation>Die Einstellungsdatei %1 wurde nicht geschrieben: %2.</translation>
     </message>
+    <message>
+        <source>a line of [share] that is not &apos;key = value&apos; is skipped (it is not quoted, since it may hold the chat&apos;s address).</source>
+        <translation>eine Zeile von [share], die nicht &apos;Schlüssel = Wert&apos; ist, wird übersprungen (sie wird nicht zitiert, da sie die Adresse des Chats enthalten kann).</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

@@ -152,6 +152,10 @@ The command line overrides the file.</translation>
         <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
         <translation>The settings file %1 was not written: %2.</translation>
     </message>
+    <message>
+        <source>a line of [share] that is not &apos;key = value&apos; is skipped (it is not quoted, since it may hold the chat&apos;s address).</source>
+        <translation>a line of [share] that is not &apos;key = value&apos; is skipped (it is not quoted, since it may hold the chat&apos;s address).</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

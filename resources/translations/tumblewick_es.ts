@@ -152,6 +152,10 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
         <translation>El archivo de configuración %1 no se ha escrito: %2.</translation>
     </message>
+    <message>
+        <source>a line of [share] that is not &apos;key = value&apos; is skipped (it is not quoted, since it may hold the chat&apos;s address).</source>
+        <translation>se omite una línea de [share] que no es &apos;clave = valor&apos; (no se cita, porque puede contener la dirección del chat).</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

@@ -152,6 +152,10 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
         <translation>Le fichier de réglages %1 n&apos;a pas été écrit&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>a line of [share] that is not &apos;key = value&apos; is skipped (it is not quoted, since it may hold the chat&apos;s address).</source>
+        <translation>une ligne de [share] qui n&apos;est pas &apos;clé = valeur&apos; est ignorée (elle n&apos;est pas citée, car elle peut contenir l&apos;adresse du chat).</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

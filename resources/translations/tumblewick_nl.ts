@@ -152,6 +152,10 @@ De opdrachtregel gaat voor het bestand.</translation>
         <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
         <translation>Het instellingenbestand %1 is niet geschreven: %2.</translation>
     </message>
+    <message>
+        <source>a line of [share] that is not &apos;key = value&apos; is skipped (it is not quoted, since it may hold the chat&apos;s address).</source>
+        <translation>een regel van [share] die geen &apos;sleutel = waarde&apos; is, wordt overgeslagen (hij wordt niet geciteerd, omdat hij het adres van de chat kan bevatten).</translation>
+    </message>
 </context>
 <context>
     <name>DiceNotation</name>

@@ -205,6 +205,11 @@ TEST(SettingsText, EveryLineThatIsNotUsedIsReportedOnce) {
            "1: '[colours]' is no section of Tumblewick's ([rolls] and [share] are); what follows it is skipped up "
            "to the next section.")},
        1},
+      {"a line of [share] that is not key = value is not quoted: it may be the chat's address",
+       QStringLiteral("[share]\nhttps://discord.com/api/webhooks/1/secret\n"),
+       {QStringLiteral("2: a line of [share] that is not 'key = value' is skipped (it is not quoted, since it may "
+                       "hold the chat's address).")},
+       0},
       {"[share] is Tumblewick's, its lines kept for the chat",
        QStringLiteral("[share]\nurl = https://chat.example.org/hook\nname = Aria\n[rolls]\n1 = A, 1d6\n"),
        {},

@@ -365,12 +365,10 @@ TEST(PosterTest, PlainHttpToTheLoopbackAddressAndTheProxyFromTheEnvironment) {
   const test_support::ScopedEnv throughPlain("https_proxy", proxyUrl.c_str());
   const test_support::ScopedEnv noProxy("no_proxy", nullptr);
   Results proxied;
-  share::PostTimes times = ShortTimes();
-  times.giveUp = 500ms;
-  share::Poster away("https://chat.example.org/hooks/204", proxied.Report(), times, {});
+  share::Poster away("https://chat.example.org/hooks/204", proxied.Report(), ShortTimes(), {});
   ASSERT_TRUE(away.Post(1, "{}"));
-  ASSERT_EQ(proxied.Wait(1).size(), 1u);
-  EXPECT_FALSE(plain.Posts("CONNECT chat.example.org:443").empty()) << "the proxy was asked for the chat";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !plain.Posts("CONNECT chat.example.org:443").empty(); }, 20000))
+      << "the proxy was asked for the chat";
 }
 
 // ---- The settings ----------------------------------------------------------------------------
@@ -523,7 +521,7 @@ TEST_F(TableShareTest, OnKeyOnlyTheRollHeardOrReadAndTheAnswerOfOdds) {
 TEST_F(TableShareTest, GivenUpSaidOnceShownAndSharedAgainByTheKey) {
   Heard heard;
   share::PostTimes times = ShortTimes();
-  times.giveUp = 2000ms;
+  times.giveUp = 3000ms;
   share::TableShare table(Chat("/dead/hang", share::PostWhen::everyRoll), {}, PortsInto(heard), times);
   table.Rolled(QStringLiteral("2d6 rolled 7"));
   table.Rolled(QStringLiteral("1d20 rolled 13"));

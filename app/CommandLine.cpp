@@ -49,7 +49,65 @@ struct Options {
   }
 };
 
+// Qt's standard options, which the application object takes from the command line itself
+// (QGuiApplication's, QApplication's and the X11 platform's), and whether each takes a value.
+struct QtOption {
+  const char* name;
+  bool value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"style", true},           {"stylesheet", true},
+    {"widgetcount", false},    {"display", true},
+    {"geometry", true},        {"nograb", false},
+    {"dograb", false},         {"sync", false},
+};
+// Those that Qt also takes as one word with '=' (-style=fusion).
+bool TakesEquals(QLatin1String name) {
+  return name == QLatin1String("style") || name == QLatin1String("stylesheet") ||
+         name == QLatin1String("qmljsdebugger");
+}
+
 }  // namespace
+
+QStringList WithoutQtOptions(const QStringList& arguments) {
+  QStringList own;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (i == 0) {  // the program's name
+      own.append(argument);
+      continue;
+    }
+    if (argument == QLatin1String("--")) {
+      own.append(arguments.mid(i));
+      break;
+    }
+    // Qt reads '-name' and '--name' alike.
+    const QString word = argument.startsWith(QLatin1String("--")) ? argument.mid(2)
+                         : argument.startsWith(QLatin1Char('-'))  ? argument.mid(1)
+                                                                  : QString();
+    bool qt = false;
+    for (const QtOption& option : kQtOptions) {
+      const QLatin1String name(option.name);
+      if (word == name) {
+        // A value that is missing is left to the program's own parser, which names the option.
+        qt = !option.value || i + 1 < arguments.size();
+        if (qt && option.value) ++i;
+        break;
+      }
+      if (TakesEquals(name) && word.startsWith(name + QLatin1Char('=')) && word.size() > name.size() + 1) {
+        qt = true;
+        break;
+      }
+    }
+    if (!qt) own.append(argument);
+  }
+  return own;
+}
 
 std::optional<std::int64_t> WholeNumber(const QString& text) {
   bool ok = false;
@@ -63,7 +121,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const Options options;
   options.AddTo(parser);
   CommandLine result;
-  const bool parsed = parser.parse(arguments);
+  const bool parsed = parser.parse(WithoutQtOptions(arguments));
   // A question about the program is answered even next to a mistake elsewhere.
   if (parser.isSet(options.help)) {
     result.action = CommandLine::Action::help;

@@ -30,7 +30,12 @@ struct CommandLine {
 // The exit status of a usage error, an unknown voice or a rate out of range.
 inline constexpr int kUsageError = 2;
 
-// Parses the arguments (the program's name first). The first of --help, --version and
+// The arguments without Qt's standard options and their values (-style fusion, -stylesheet=f,
+// -platform xcb, -reverse, -display :1, ...; one dash or two), which the application object
+// takes itself, as in any Qt program; everything after "--" is the program's.
+QStringList WithoutQtOptions(const QStringList& arguments);
+
+// Parses the arguments (the program's name first), Qt's standard options left out. The first of --help, --version and
 // --list-voices wins over the other options; an unknown option, a missing value, a rate that is
 // not a whole number or a positional argument is an error. Texts go through the translation
 // system of the application object when there is one.

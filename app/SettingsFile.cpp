@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "platform/SettingsStorage.h"
+#include "ui/Zoom.h"
 
 namespace app {
 namespace {
@@ -100,14 +101,15 @@ SettingsFile ReadSettings(const SettingsDocument& document, const QString& path)
     }
     const QString& key = line.name;
     const QString value = LineValue(line);
-    const bool known = key == QLatin1String("voice") || key == QLatin1String("rate") || key == QLatin1String("brief");
+    const bool known = key == QLatin1String("voice") || key == QLatin1String("rate") || key == QLatin1String("brief") ||
+                       key == QLatin1String("zoom");
     if (!known) {
       if (key.size() == 1 && key[0] >= QLatin1Char('1') && key[0] <= QLatin1Char('9'))
         warn(lineNumber, Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is a saved roll before any [rolls] line; skipped."))
                              .arg(Quoted(entry)));
       else
         warn(lineNumber,
-             Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a setting (voice, rate and brief are); skipped."))
+             Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not a setting (voice, rate, brief and zoom are); skipped."))
                  .arg(Quoted(key)));
       continue;
     }
@@ -116,10 +118,21 @@ SettingsFile ReadSettings(const SettingsDocument& document, const QString& path)
       if (key == QLatin1String("voice")) file.voice.clear();
       if (key == QLatin1String("rate")) file.rate.clear();
       if (key == QLatin1String("brief")) file.brief.reset();
+      if (key == QLatin1String("zoom")) file.zoom.reset();
       continue;
     }
     if (key == QLatin1String("voice")) file.voice = value;
     if (key == QLatin1String("rate")) file.rate = value;
+    if (key == QLatin1String("zoom")) {
+      file.zoom = ui::ZoomFromText(value);
+      if (!file.zoom)
+        report(file.warnings, Line(Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                                        "zoom in %1 (line %2) is '%3', not a whole number from 50 "
+                                                        "to 400; the zoom stays at 100 percent."))
+                                       .arg(path)
+                                       .arg(lineNumber)
+                                       .arg(Quoted(value))));
+    }
     if (key == QLatin1String("brief")) {
       file.brief = Switch(value);
       if (!file.brief)

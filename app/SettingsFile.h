@@ -6,6 +6,7 @@
 //   voice = eSpeak NG English (America, New York City)
 //   rate = 320
 //   brief = true
+//   zoom = 150
 //   [rolls]
 //   1 = Longsword, 1d8+3
 //
@@ -30,6 +31,7 @@ struct SettingsFile {
   QString voice;              // empty when absent
   QString rate;               // as written; the speech choice checks it
   std::optional<bool> brief;  // brief speech: true, false, yes, no, on, off (any case); none when absent or bad
+  std::optional<int> zoom;    // the window's zoom in percent, 50 to 400; none when absent or bad
   std::vector<dice::SavedRoll> rolls;
   // One line when the file exists but cannot be read (every value is then empty).
   QString problem;

@@ -277,6 +277,7 @@ int main(int argc, char** argv) {
       mainForm->ChooseVoice(speech.choice.voice, speech.choice.rate);
       mainForm->SetSavedRolls(std::move(settings.rolls));
       mainForm->SetBrief(settings.brief.value_or(false));
+      if (settings.zoom) mainForm->SetZoom(*settings.zoom);
       // Beside a screen reader the typed roll line is echoed by the screen reader alone.
       mainForm->SetScreenReaderQuery([] { return tts::ScreenReaderRunning(); });
       // What the player changes from the keyboard is kept in the file at once; the values given

@@ -2,6 +2,7 @@
 #include "ui/FrmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,15 +23,19 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "dice/phrases/RollPhrases.h"
@@ -45,9 +50,13 @@
 #include "share/TableShare.h"
 #include "speech/VorpethSpeech.h"
 #include "ui/AboutSettings.h"
+#include "ui/Contrast.h"
+#include "ui/FocusRing.h"
+#include "ui/HistoryText.h"
 #include "ui/PlayerControls.h"
 #include "ui/UniResources.h"
 #include "ui/WindowFit.h"
+#include "ui/Zoom.h"
 #include "ui_FrmMain.h"
 
 using platform::GuardedConnect;
@@ -160,10 +169,10 @@ TMain::TMain(QWidget* parent)
   rollTimer->setSingleShot(true);
 
   ui->setupUi(this);
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
-  // The stored layout, with the status line below it.
-  setFixedSize(778, 407);
+  // A window that can be resized and maximised: the stored layout, with the status line below
+  // it, is its size at 100 %.
+  setWindowFlags(Qt::Window);
+  resize(778, 407);
   ApplyStoredFonts();
 
   // The dice actions carry their number of sides (the stored Tag) as their data.
@@ -183,12 +192,13 @@ TMain::TMain(QWidget* parent)
   }
 
   SetUpAboutPanel();
-  // The stored layout is the window's size at scale 1; the history keeps its large font at
-  // any scale.
-  layout_ = std::make_unique<ui::StoredLayout>(*this, std::vector<QWidget*>{ui->History});
+  // The stored layout is the window's size at 100 %; the history takes the room a larger window
+  // gives.
+  layout_ =
+      std::make_unique<ui::StoredLayout>(*this, ui::StoredLayout::Parts{ui->History, ui->RollLine, ui->SpeechStatus});
   for (QLabel* label : findChildren<QLabel*>())
     if (!label->text().isEmpty()) captions_.emplace_back(label, label->text());
-  FitCaptions();
+  SetUpLowVision();
   ConnectHandlers();
   FSpeechStatusText = tr("Speech: not started yet.");
   ShowStatusText(FSpeechStatusText);
@@ -223,7 +233,10 @@ void TMain::ChooseVoice(const QString& voice, std::optional<std::uint32_t> rate)
 
 void TMain::SetBrief(bool brief) { rollKeys_->SetBrief(brief); }
 
-void TMain::SetSettingsSaver(ui::SettingsSaver saver) { playerKeys_->SetKeeper(std::move(saver)); }
+void TMain::SetSettingsSaver(ui::SettingsSaver saver) {
+  FSaveSettings = saver;  // the zoom's
+  playerKeys_->SetKeeper(std::move(saver));
+}
 
 void TMain::SetSettingsCheck(ui::SettingsCheck check) { playerKeys_->SetCheck(std::move(check)); }
 
@@ -281,27 +294,13 @@ void TMain::SetUpAboutPanel() {
     label->setTextFormat(Qt::PlainText);
     label->setAccessibleName(label->text());
   }
-  QPalette link = ui->Label2->palette();
-  link.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  ui->Label2->setPalette(link);
+  ShowLinkColour();
   ui->Label2->installEventFilter(this);
 }
 
 void TMain::FitCaptions() {
-  for (const auto& [label, text] : captions_) ui::FitCaption(*label, text, layout_->PixelSize(*label));
-}
-
-void TMain::FitToScreen() {
-  const QScreen* desktop = screen();
-  if (!desktop) return;
-  // The room for the window's inside: the available area less the window's frame, or, while
-  // the window system has not framed the window yet, less a title bar.
-  QSize frame = frameGeometry().size() - size();
-  if (frame.isNull()) frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
-  const double scale = ui::ScaleToFit(layout_->Size(), desktop->availableGeometry().size() - frame);
-  if (scale == layout_->Scale()) return;
-  layout_->Apply(scale);
-  FitCaptions();
+  for (const auto& [label, text] : captions_)
+    if (!(FAnswerShown && label == ui->SpeechStatus)) ui::FitCaption(*label, text, layout_->PixelSize(*label));
 }
 
 void TMain::ConnectHandlers() {
@@ -352,9 +351,9 @@ void TMain::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (FShown) return;
   FShown = true;
-  FitToScreen();
+  FitToScreen(true);
   if (QWindow* window = windowHandle())
-    GuardedConnect(window, &QWindow::screenChanged, this, [this](auto&&...) { FitToScreen(); });
+    GuardedConnect(window, &QWindow::screenChanged, this, [this](auto&&...) { FitToScreen(false); });
   // Centred on the desktop, frame included where the window system already knows it, and
   // never starting above or left of the available area.
   if (const QScreen* desktop = screen()) {
@@ -383,6 +382,7 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (watched == ui->RollLine) return RollLineEvent(event);
+  if (LowVisionEvent(watched, event)) return true;
   if (watched != ui->History && watched != this) return false;
 
   // The window's own keys are claimed before any shortcut or the history's own handling
@@ -485,6 +485,8 @@ void TMain::ShowStatusText(const QString& main) {
   else
     it->second = text;
   status->setAccessibleName(QString());
+  // An answer is shown at the history's size; the line that follows it takes its own size back.
+  if (FAnswerShown || FAnswerLaidOut) return Relayout();
   ui::FitCaption(*status, text, layout_->PixelSize(*status));
 }
 
@@ -565,6 +567,7 @@ bool TMain::RollLineEvent(QEvent* event) {
           Qt::QueuedConnection);
     return false;
   }
+  if (LowVisionEvent(line, event)) return true;  // the zoom keys
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   const QString text = line->text();
@@ -732,8 +735,9 @@ void TMain::AddHistory(const QString& Line) {
   QTextCursor cursor(document);
   cursor.movePosition(QTextCursor::Start);
   const bool empty = document->isEmpty();
-  cursor.insertText(Line);
+  cursor.insertText(ui::ShownHistoryLine(Line));
   if (!empty) cursor.insertBlock();
+  SetHistoryBlockFormat(cursor);
   // The newest line is at the top: keep it in view, and under the caret unless the user
   // has moved the caret to review older lines.
   if (caretAtTop) ui->History->moveCursor(QTextCursor::Start);
@@ -743,4 +747,192 @@ void TMain::AddHistory(const QString& Line) {
 void TMain::SpeakLine(const QString& line) {
   Speech->SetText({line});
   Speech->Speak();
+}
+
+// ---- Low vision: zoom, the window's size, the desktop's font, colours and focus ----------
+
+void TMain::SetUpLowVision() {
+  // Nothing is cut off, however large the text: a word longer than the pane breaks anywhere.
+  ui->History->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  ui->History->viewport()->installEventFilter(this);  // Ctrl with the wheel
+  focusRing_ = new ui::FocusRing(*this, {ui->History, ui->RollLine});
+  Relayout();
+}
+
+void TMain::SetZoom(int percent) {
+  FZoom = std::clamp(percent, ui::kZoomMin, ui::kZoomMax);
+  Relayout();
+}
+
+double TMain::TextScale() const { return FZoom / 100.0 * ui::DesktopFontScale(QApplication::font().pointSizeF()); }
+
+QSize TMain::RoomOnScreen() const {
+  const QScreen* desktop = screen();
+  if (!desktop) return size();
+  // The room for the window's inside: the available area less the window's frame, or, while
+  // the window system has not framed the window yet, less a title bar.
+  QSize frame = frameGeometry().size() - size();
+  if (frame.isNull()) frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+  return desktop->availableGeometry().size() - frame;
+}
+
+void TMain::FitToScreen(bool opening) {
+  const QSize room = RoomOnScreen();
+  setMinimumSize(layout_->MinimumSize().boundedTo(room));
+  if (opening)
+    resize(layout_->SizeFor(TextScale(), room));
+  else if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    resize(size().boundedTo(room));
+}
+
+void TMain::GrowToFit() {
+  if (!FShown || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+  const QSize room = RoomOnScreen();
+  const QSize grown = size().expandedTo(layout_->SizeFor(TextScale(), room)).boundedTo(room);
+  if (grown == size()) return;
+  resize(grown);
+  // Still on the screen: moved back where it grew past the available area's right or bottom.
+  if (const QScreen* desktop = screen()) {
+    const QRect available = desktop->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int dx = std::max(available.left() - frame.left(), std::min(0, available.right() - frame.right()));
+    const int dy = std::max(available.top() - frame.top(), std::min(0, available.bottom() - frame.bottom()));
+    if (dx != 0 || dy != 0) move(pos() + QPoint(dx, dy));
+  }
+}
+
+void TMain::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Relayout();
+}
+
+void TMain::Relayout() {
+  if (!layout_ || !focusRing_) return;
+  const double text = TextScale();
+  layout_->Apply(size(), text);
+  QLabel* status = ui->SpeechStatus;
+  FAnswerLaidOut = FAnswerShown;
+  if (FAnswerShown) {
+    // The answer to a question of odds at the history's size, under the history, over as many
+    // lines as it needs up to half the window.
+    const auto it = std::find_if(captions_.begin(), captions_.end(), [&](const auto& c) { return c.first == status; });
+    const QString answer = it != captions_.end() ? it->second : QString();
+    const int lineHeight = ui::FitWrapped(*status, answer, layout_->PixelSize(*ui->History),
+                                          layout_->PixelSize(*status), ui->History->width(), height() / 2);
+    layout_->Apply(size(), text, lineHeight);
+  } else {
+    status->setWordWrap(false);
+  }
+  FitCaptions();
+  focusRing_->SetWidth(static_cast<int>(std::lround(2 * std::clamp(text, 1.0, 2.0))));
+  // The typed roll line's text stays clear of the ring.
+  ui->RollLine->setTextMargins(focusRing_->Width(), 0, focusRing_->Width(), 0);
+  FormatHistory();
+}
+
+void TMain::SetHistoryBlockFormat(QTextCursor& cursor) const {
+  // Each roll stands apart from the next, and its wrapped lines are indented under its first.
+  const int pixels = std::max(1, ui->History->font().pixelSize());
+  QTextBlockFormat format;
+  const double indent = std::round(pixels * 0.8);
+  format.setBottomMargin(std::round(pixels * 0.35));
+  format.setLeftMargin(indent);
+  format.setTextIndent(-indent);
+  cursor.mergeBlockFormat(format);
+}
+
+void TMain::FormatHistory() {
+  // Only when the history's size has changed: every roll's block is formatted anew.
+  const int pixels = ui->History->font().pixelSize();
+  if (pixels == FHistoryPixels) return;
+  FHistoryPixels = pixels;
+  QTextDocument* document = ui->History->document();
+  if (document->isEmpty()) return;
+  QTextCursor all(document);
+  all.select(QTextCursor::Document);
+  SetHistoryBlockFormat(all);
+}
+
+void TMain::ShowLinkColour() {
+  // The palette's link colour, made lighter or darker where the palette sets it too close to
+  // the window's background to read: 4.5:1 at least, with room for the smoothed edges of its
+  // small letters.
+  const QPalette colours = palette();
+  QPalette link = ui->Label2->palette();
+  link.setColor(QPalette::WindowText,
+                ui::Readable(colours.color(QPalette::Link), colours.color(QPalette::Window), 5.0));
+  ui->Label2->setPalette(link);
+}
+
+void TMain::StepZoomKey(ui::ZoomKey key, int steps) {
+  const bool larger = key == ui::ZoomKey::larger;
+  int zoom = FZoom;
+  bool atLimit = false;
+  if (key == ui::ZoomKey::reset) {
+    zoom = ui::kZoomDefault;
+  } else {
+    for (int i = 0; i < steps; ++i) {
+      const std::optional<int> next = ui::StepZoom(zoom, larger);
+      if (!next) {
+        atLimit = i == 0;
+        break;
+      }
+      zoom = *next;
+    }
+  }
+  Speech->Stop();
+  const QString percent = dice::Number(zoom);
+  if (atLimit) {
+    //: Said at the largest or smallest zoom; %1: the zoom in percent.
+    return SpeakLine((larger ? tr("largest, zoom %1 percent") : tr("smallest, zoom %1 percent")).arg(percent));
+  }
+  const bool changed = zoom != FZoom;
+  SetZoom(zoom);
+  GrowToFit();
+  //: Said when the window's text is zoomed; %1: the zoom in percent.
+  SpeakLine(tr("zoom %1 percent").arg(percent));
+  if (!changed || !FSaveSettings) return;
+  // Kept at once, as the player's other keys keep theirs; said after the zoom when it cannot be.
+  if (const QString error = FSaveSettings({{QString(), QStringLiteral("zoom"), QString::number(zoom)}});
+      !error.isEmpty())
+    SpeakLine(dice::RollPhrases::CouldNotSave(error));
+}
+
+bool TMain::LowVisionEvent(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ApplicationFontChange:
+      if (watched == this) {
+        Relayout();
+        GrowToFit();
+      }
+      return false;
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::PaletteChange:
+      if (watched == this) {
+        ShowLinkColour();
+        focusRing_->update();
+      }
+      return false;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+      if (watched != this && watched != ui->History && watched != ui->RollLine) return false;
+      const ui::ZoomKey key = ui::ZoomKeyOf(*static_cast<QKeyEvent*>(event));
+      if (key == ui::ZoomKey::none) return false;
+      event->accept();
+      if (event->type() == QEvent::KeyPress) RunGuarded([&] { StepZoomKey(key, 1); });
+      return true;
+    }
+    case QEvent::Wheel: {
+      auto* wheel = static_cast<QWheelEvent*>(event);
+      if ((wheel->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+      if (watched != this && watched != ui->History->viewport()) return false;
+      // The history would zoom its own text: the whole window zooms instead.
+      if (const int steps = zoomWheel_.Turn(wheel->angleDelta().y()); steps != 0)
+        RunGuarded([&] { StepZoomKey(steps > 0 ? ui::ZoomKey::larger : ui::ZoomKey::smaller, std::abs(steps)); });
+      wheel->accept();
+      return true;
+    }
+    default:
+      return false;
+  }
 }

@@ -19,10 +19,12 @@
 #include "dice/notation/DiceNotation.h"
 #include "share/ChatSettings.h"
 #include "ui/SettingChange.h"
+#include "ui/Zoom.h"
 
 class QAction;
 class QKeyEvent;
 class QLabel;
+class QTextCursor;
 class QTimer;
 class TVorpethSpeech;
 
@@ -37,8 +39,9 @@ class TableShare;
 }
 
 namespace ui {
+class FocusRing;
 class StoredLayout;
-}
+}  // namespace ui
 
 namespace Ui {
 class TMain;
@@ -65,7 +68,8 @@ class TMain : public QWidget {
   void SetBrief(bool brief);
   // Where the player's own changes are kept the moment they are made: the rate (Ctrl+Up,
   // Ctrl+Down), the voice (Ctrl+Shift+Up, Ctrl+Shift+Down), brief speech (Ctrl+B) and saved
-  // rolls (Ctrl+Shift+1 ... 9). Without one, or when it fails, a change holds for the session.
+  // rolls (Ctrl+Shift+1 ... 9), the zoom (Ctrl+plus, Ctrl+minus, Ctrl+0). Without one, or when
+  // it fails, a change holds for the session.
   void SetSettingsSaver(ui::SettingsSaver saver);
   // What another program changed in the settings file since the program read it.
   void SetSettingsCheck(ui::SettingsCheck check);
@@ -77,6 +81,10 @@ class TMain : public QWidget {
   // The table's chat each roll is posted to (or only by Ctrl+T, as it says); none: Ctrl+T says
   // why not (problem: why the settings' chat is not used, or empty when none is set up).
   void SetChat(std::optional<share::ChatSettings> chat, const QString& problem);
+  // The zoom of the window's text in percent (50 to 400; 100 by default), as Ctrl+plus,
+  // Ctrl+minus, Ctrl+0 and Ctrl with the wheel set it; any time.
+  void SetZoom(int percent);
+  int Zoom() const { return FZoom; }
 
  public slots:
   // The Exit button's click (bound in FrmMain.ui); Esc clicks the button.
@@ -85,6 +93,7 @@ class TMain : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -134,9 +143,25 @@ class TMain : public QWidget {
   void SetUpAboutPanel();
   // Every label's text on its one line (see ui::FitCaption), at the layout's current scale.
   void FitCaptions();
-  // The stored layout where it fits the screen's available area, else laid out smaller until
-  // it does (the history keeping its large font).
-  void FitToScreen();
+  // Low vision. The text's size: the zoom times the desktop font's share of its default.
+  void SetUpLowVision();
+  double TextScale() const;
+  // The room the screen's available area leaves for the window's inside.
+  QSize RoomOnScreen() const;
+  // Opening: the stored size at the text's size, as far as the screen holds it; later (another
+  // screen): no larger than the screen.
+  void FitToScreen(bool opening);
+  // After zooming in: the window grown to the text's size, as far as the screen holds it.
+  void GrowToFit();
+  // Everything laid out anew at the window's size and the text's size.
+  void Relayout();
+  void SetHistoryBlockFormat(QTextCursor& cursor) const;
+  void FormatHistory();
+  void ShowLinkColour();
+  // A zoom key, or the wheel turned by `steps` notches; says the new zoom.
+  void StepZoomKey(ui::ZoomKey key, int steps);
+  // The zoom keys and wheel, the desktop's font and palette changing; true when consumed.
+  bool LowVisionEvent(QObject* watched, QEvent* event);
 
   std::unique_ptr<Ui::TMain> ui;
   TVorpethSpeech* Speech = nullptr;
@@ -166,6 +191,13 @@ class TMain : public QWidget {
   bool FAnswerLast = false;
   QString FStatusText;
   std::unique_ptr<share::TableShare> share_;
+  bool FAnswerLaidOut = false;  // the layout gives the status line the answer's size
+
+  int FZoom = ui::kZoomDefault;
+  ui::SettingsSaver FSaveSettings;  // where the zoom is kept
+  int FHistoryPixels = 0;           // the history's font size its rolls were last formatted for
+  ui::ZoomWheel zoomWheel_;
+  ui::FocusRing* focusRing_ = nullptr;
 
   bool FShown = false;
   // The key press History's filter passed on last: the same event then propagates to the

@@ -30,7 +30,7 @@ int OwnPixelSize(const QWidget& widget) { return widget.testAttribute(Qt::WA_Set
 void SetPixelSize(QWidget& widget, int pixels) {
   QFont font = widget.font();
   font.setPixelSize(std::max(pixels, 1));
-  widget.setFont(font);
+  if (font != widget.font()) widget.setFont(font);
 }
 
 // Whether `text` fits on one line of `room` in `font`: the advance as the label lays the line
@@ -41,45 +41,100 @@ bool Fits(const QFont& font, const QString& text, QSize room) {
          QFontMetrics(font).tightBoundingRect(text).height() <= room.height();
 }
 
+// A window a tenth of its size shows nothing; smaller than that is no use either.
+constexpr double kSmallest = 0.1;
+
 }  // namespace
 
-double ScaleToFit(QSize stored, QSize available) {
-  if (stored.isEmpty() || available.isEmpty()) return 1.0;
-  const double scale =
-      std::min({1.0, double(available.width()) / stored.width(), double(available.height()) / stored.height()});
-  // A window a tenth of its size shows nothing; smaller than that is no use either.
-  return std::max(scale, 0.1);
-}
-
-StoredLayout::StoredLayout(QWidget& window, std::vector<QWidget*> keepFont)
-    : window_(window), size_(window.size()), windowPixelSize_(OwnPixelSize(window)) {
+StoredLayout::StoredLayout(QWidget& window, Parts parts)
+    : window_(window), parts_(parts), size_(window.size()), windowPixelSize_(OwnPixelSize(window)) {
   std::vector<QWidget*> controls;
   CollectControls(window, controls);
   for (QWidget* control : controls) {
-    const bool kept = std::find(keepFont.begin(), keepFont.end(), control) != keepFont.end();
-    controls_.push_back({control, control->geometry(), kept ? 0 : OwnPixelSize(*control)});
+    const int pixels = OwnPixelSize(*control);
+    controls_.push_back({control, control->geometry(), pixels, pixels});
   }
 }
 
-void StoredLayout::Apply(double scale) {
-  scale_ = scale;
-  // The window's font first: the controls without a font of their own take it from there.
-  if (windowPixelSize_ > 0) SetPixelSize(window_, Scaled(windowPixelSize_, scale));
-  for (const Control& c : controls_) {
-    const QRect& g = c.geometry;
-    const int left = Scaled(g.left(), scale);
-    const int top = Scaled(g.top(), scale);
-    c.widget->setGeometry(left, top, Scaled(g.left() + g.width(), scale) - left,
-                          Scaled(g.top() + g.height(), scale) - top);
-    if (c.pixelSize > 0) SetPixelSize(*c.widget, Scaled(c.pixelSize, scale));
-  }
-  window_.setFixedSize(Scaled(size_.width(), scale), Scaled(size_.height(), scale));
+StoredLayout::Control* StoredLayout::Find(const QWidget* widget) {
+  for (Control& c : controls_)
+    if (c.widget == widget) return &c;
+  return nullptr;
 }
+
+QSize StoredLayout::SizeFor(double text, QSize room) const {
+  const QSize wanted(Scaled(size_.width(), text), Scaled(size_.height(), text));
+  return wanted.boundedTo(room).expandedTo(MinimumSize().boundedTo(room));
+}
+
+QSize StoredLayout::MinimumSize() const { return {Scaled(size_.width(), 0.4), Scaled(size_.height(), 0.4)}; }
 
 int StoredLayout::PixelSize(const QWidget& control) const {
   for (const Control& c : controls_)
-    if (c.widget == &control) return c.pixelSize > 0 ? Scaled(c.pixelSize, scale_) : 0;
+    if (c.widget == &control) return c.pixelSize > 0 ? c.current : 0;
   return 0;
+}
+
+void StoredLayout::Apply(QSize client, double text, int statusHeight) {
+  Control* pane = Find(parts_.pane);
+  Control* foot = Find(parts_.foot);
+  Control* status = Find(parts_.status);
+  if (!pane || !foot || !status || client.isEmpty()) return;
+  const int width = client.width();
+  const int height = client.height();
+
+  // The status line along the bottom, at its own size; the keypad is laid out above it.
+  const int storedStatus = status->geometry.height();
+  const double statusScale = std::max(kSmallest, std::min(text, height / 6.0 / storedStatus));
+  const int ownStatus = std::min(Scaled(storedStatus, statusScale), height - 1);
+  const bool tall = statusHeight > 0;
+  if (!tall) {
+    status->current = std::max(1, Scaled(status->pixelSize, statusScale));
+    SetPixelSize(*status->widget, status->current);
+  }
+  const int above = height - ownStatus;
+
+  // The keypad keeps its proportions: as large as the text, as far as the height above the
+  // status line and its share of the width hold it.
+  const QSize storedKeypad(pane->geometry.left(), status->geometry.top());
+  keypad_ = std::max(kSmallest, std::min({text, double(above) / storedKeypad.height(), double(width) / size_.width()}));
+  if (windowPixelSize_ > 0) SetPixelSize(window_, Scaled(windowPixelSize_, keypad_));
+  for (Control& c : controls_) {
+    if (&c == pane || &c == foot || &c == status) continue;
+    const QRect& g = c.geometry;
+    const int left = Scaled(g.left(), keypad_);
+    const int top = Scaled(g.top(), keypad_);
+    c.widget->setGeometry(left, top, Scaled(g.left() + g.width(), keypad_) - left,
+                          Scaled(g.top() + g.height(), keypad_) - top);
+    if (c.pixelSize > 0) {
+      c.current = std::max(1, Scaled(c.pixelSize, keypad_));
+      SetPixelSize(*c.widget, c.current);
+    }
+  }
+
+  // The pane takes the rest; its text as large as asked while two of its lines show. A status
+  // line of a given height stands under the pane alone, so that the keypad keeps its size.
+  const int paneLeft = std::min(Scaled(storedKeypad.width(), keypad_), width - 1);
+  const int paneHeight = tall ? std::max(1, height - std::min(statusHeight, height - 1)) : above;
+  const QRect paneRect(paneLeft, 0, width - paneLeft, paneHeight);
+  pane->widget->setGeometry(paneRect);
+  if (pane->pixelSize > 0) {
+    const double lines = 2.5;  // two lines and the spacing around them
+    pane->current = std::max(1, Scaled(pane->pixelSize, std::min(text, above / lines / pane->pixelSize)));
+    SetPixelSize(*pane->widget, pane->current);
+  }
+  const int storedFoot = foot->geometry.height();
+  const double footScale = std::max(kSmallest, std::min(text, paneHeight / 3.0 / storedFoot));
+  const int footHeight = Scaled(storedFoot, footScale);
+  foot->widget->setGeometry(paneLeft, paneHeight - footHeight, paneRect.width(), footHeight);
+  if (foot->pixelSize > 0) {
+    foot->current = std::max(1, Scaled(foot->pixelSize, footScale));
+    SetPixelSize(*foot->widget, foot->current);
+  }
+  if (tall)
+    status->widget->setGeometry(paneLeft, paneHeight, paneRect.width(), height - paneHeight);
+  else
+    status->widget->setGeometry(0, above, width, ownStatus);
 }
 
 bool FitCaption(QLabel& label, const QString& text, int pixelSize) {
@@ -105,6 +160,38 @@ bool FitCaption(QLabel& label, const QString& text, int pixelSize) {
   }
   if (label.accessibleName().isEmpty()) label.setAccessibleName(text);
   return whole;
+}
+
+int FitWrapped(QLabel& label, const QString& text, int pixelSize, int smallest, int width, int maxHeight) {
+  // The label's frame, margin and indent around its text.
+  const QMargins around = label.contentsMargins();
+  const int edges = 2 * (label.frameWidth() + label.margin());
+  const int indent = std::max(0, label.indent());
+  const int textWidth = std::max(1, width - around.left() - around.right() - edges - indent);
+  const int extra = around.top() + around.bottom() + edges;
+  QFont font = label.font();
+  smallest = std::clamp(smallest, 1, std::max(1, pixelSize));
+  int needed = 0;
+  bool whole = false;
+  for (int pixels = std::max(1, pixelSize); pixels >= smallest && !whole; --pixels) {
+    font.setPixelSize(pixels);
+    needed = QFontMetrics(font).boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, text).height() + extra;
+    whole = needed <= maxHeight;
+  }
+  label.setFont(font);
+  label.setWordWrap(true);
+  if (whole) {
+    label.setText(text);
+    label.setToolTip(QString());
+    return needed;
+  }
+  // As many whole lines as the height holds, the last shortened.
+  const QFontMetrics metrics(font);
+  const int lines = std::max(1, (maxHeight - extra) / std::max(1, metrics.lineSpacing()));
+  label.setText(metrics.elidedText(text, Qt::ElideRight, textWidth * lines - metrics.averageCharWidth() * 2 * lines));
+  label.setToolTip(text);
+  if (label.accessibleName().isEmpty()) label.setAccessibleName(text);
+  return std::min(maxHeight, extra + lines * metrics.lineSpacing());
 }
 
 }  // namespace ui

@@ -108,8 +108,12 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>&apos;%1&apos; ist ein gespeicherter Wurf vor jeder [rolls]-Zeile; übersprungen.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
-        <translation>&apos;%1&apos; ist keine Einstellung (voice, rate und brief sind es); übersprungen.</translation>
+        <source>&apos;%1&apos; is not a setting (voice, rate, brief and zoom are); skipped.</source>
+        <translation>&apos;%1&apos; ist keine Einstellung (voice, rate, brief und zoom sind es); übersprungen.</translation>
+    </message>
+    <message>
+        <source>zoom in %1 (line %2) is &apos;%3&apos;, not a whole number from 50 to 400; the zoom stays at 100 percent.</source>
+        <translation>zoom in %1 (Zeile %2) ist &apos;%3&apos;, keine ganze Zahl von 50 bis 400; der Zoom bleibt bei 100 Prozent.</translation>
     </message>
     <message>
         <source>%1 has no value; its default is used.</source>
@@ -1075,6 +1079,20 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     <message>
         <source>slower, %1</source>
         <translation>langsamer, %1</translation>
+    </message>
+    <message>
+        <source>zoom %1 percent</source>
+        <extracomment>Said when the window&apos;s text is zoomed; %1: the zoom in percent.</extracomment>
+        <translation>Zoom %1 Prozent</translation>
+    </message>
+    <message>
+        <source>largest, zoom %1 percent</source>
+        <extracomment>Said at the largest or smallest zoom; %1: the zoom in percent.</extracomment>
+        <translation>am größten, Zoom %1 Prozent</translation>
+    </message>
+    <message>
+        <source>smallest, zoom %1 percent</source>
+        <translation>am kleinsten, Zoom %1 Prozent</translation>
     </message>
     <message>
         <source>%1 cannot be used.</source>

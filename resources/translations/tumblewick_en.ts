@@ -108,8 +108,12 @@ The command line overrides the file.</translation>
         <translation>&apos;%1&apos; is a saved roll before any [rolls] line; skipped.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
-        <translation>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</translation>
+        <source>&apos;%1&apos; is not a setting (voice, rate, brief and zoom are); skipped.</source>
+        <translation>&apos;%1&apos; is not a setting (voice, rate, brief and zoom are); skipped.</translation>
+    </message>
+    <message>
+        <source>zoom in %1 (line %2) is &apos;%3&apos;, not a whole number from 50 to 400; the zoom stays at 100 percent.</source>
+        <translation>zoom in %1 (line %2) is &apos;%3&apos;, not a whole number from 50 to 400; the zoom stays at 100 percent.</translation>
     </message>
     <message>
         <source>%1 has no value; its default is used.</source>
@@ -1075,6 +1079,20 @@ The command line overrides the file.</translation>
     <message>
         <source>slower, %1</source>
         <translation>slower, %1</translation>
+    </message>
+    <message>
+        <source>zoom %1 percent</source>
+        <extracomment>Said when the window&apos;s text is zoomed; %1: the zoom in percent.</extracomment>
+        <translation>zoom %1 percent</translation>
+    </message>
+    <message>
+        <source>largest, zoom %1 percent</source>
+        <extracomment>Said at the largest or smallest zoom; %1: the zoom in percent.</extracomment>
+        <translation>largest, zoom %1 percent</translation>
+    </message>
+    <message>
+        <source>smallest, zoom %1 percent</source>
+        <translation>smallest, zoom %1 percent</translation>
     </message>
     <message>
         <source>%1 cannot be used.</source>

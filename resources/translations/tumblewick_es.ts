@@ -108,8 +108,12 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>&apos;%1&apos; es una tirada guardada antes de cualquier línea [rolls]; omitida.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
-        <translation>&apos;%1&apos; no es un ajuste (voice, rate y brief sí lo son); omitido.</translation>
+        <source>&apos;%1&apos; is not a setting (voice, rate, brief and zoom are); skipped.</source>
+        <translation>&apos;%1&apos; no es un ajuste (voice, rate, brief y zoom sí lo son); omitido.</translation>
+    </message>
+    <message>
+        <source>zoom in %1 (line %2) is &apos;%3&apos;, not a whole number from 50 to 400; the zoom stays at 100 percent.</source>
+        <translation>zoom en %1 (línea %2) es &apos;%3&apos;, no un número entero de 50 a 400; el zoom se queda en 100 por ciento.</translation>
     </message>
     <message>
         <source>%1 has no value; its default is used.</source>
@@ -1075,6 +1079,20 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     <message>
         <source>slower, %1</source>
         <translation>más lento, %1</translation>
+    </message>
+    <message>
+        <source>zoom %1 percent</source>
+        <extracomment>Said when the window&apos;s text is zoomed; %1: the zoom in percent.</extracomment>
+        <translation>zoom %1 por ciento</translation>
+    </message>
+    <message>
+        <source>largest, zoom %1 percent</source>
+        <extracomment>Said at the largest or smallest zoom; %1: the zoom in percent.</extracomment>
+        <translation>lo más grande, zoom %1 por ciento</translation>
+    </message>
+    <message>
+        <source>smallest, zoom %1 percent</source>
+        <translation>lo más pequeño, zoom %1 por ciento</translation>
     </message>
     <message>
         <source>%1 cannot be used.</source>

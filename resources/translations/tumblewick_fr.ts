@@ -108,8 +108,12 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>&apos;%1&apos; est un lancer enregistré placé avant toute ligne [rolls]&#xa0;; ignoré.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
-        <translation>&apos;%1&apos; n&apos;est pas un réglage (voice, rate et brief en sont)&#xa0;; ignoré.</translation>
+        <source>&apos;%1&apos; is not a setting (voice, rate, brief and zoom are); skipped.</source>
+        <translation>&apos;%1&apos; n&apos;est pas un réglage (voice, rate, brief et zoom en sont)&#xa0;; ignoré.</translation>
+    </message>
+    <message>
+        <source>zoom in %1 (line %2) is &apos;%3&apos;, not a whole number from 50 to 400; the zoom stays at 100 percent.</source>
+        <translation>zoom dans %1 (ligne %2) vaut &apos;%3&apos;, pas un nombre entier de 50 à 400&#xa0;; le zoom reste à 100 pour cent.</translation>
     </message>
     <message>
         <source>%1 has no value; its default is used.</source>
@@ -1075,6 +1079,20 @@ La ligne de commande l'emporte sur le fichier.</translation>
     <message>
         <source>slower, %1</source>
         <translation>moins vite, %1</translation>
+    </message>
+    <message>
+        <source>zoom %1 percent</source>
+        <extracomment>Said when the window&apos;s text is zoomed; %1: the zoom in percent.</extracomment>
+        <translation>zoom %1 pour cent</translation>
+    </message>
+    <message>
+        <source>largest, zoom %1 percent</source>
+        <extracomment>Said at the largest or smallest zoom; %1: the zoom in percent.</extracomment>
+        <translation>zoom maximal, %1 pour cent</translation>
+    </message>
+    <message>
+        <source>smallest, zoom %1 percent</source>
+        <translation>zoom minimal, %1 pour cent</translation>
     </message>
     <message>
         <source>%1 cannot be used.</source>

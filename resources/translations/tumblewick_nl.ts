@@ -108,8 +108,12 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>&apos;%1&apos; is een bewaarde worp vóór elke regel [rolls]; overgeslagen.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a setting (voice, rate and brief are); skipped.</source>
-        <translation>&apos;%1&apos; is geen instelling (voice, rate en brief wel); overgeslagen.</translation>
+        <source>&apos;%1&apos; is not a setting (voice, rate, brief and zoom are); skipped.</source>
+        <translation>&apos;%1&apos; is geen instelling (voice, rate, brief en zoom wel); overgeslagen.</translation>
+    </message>
+    <message>
+        <source>zoom in %1 (line %2) is &apos;%3&apos;, not a whole number from 50 to 400; the zoom stays at 100 percent.</source>
+        <translation>zoom in %1 (regel %2) is &apos;%3&apos;, geen geheel getal van 50 tot 400; de zoom blijft 100 procent.</translation>
     </message>
     <message>
         <source>%1 has no value; its default is used.</source>
@@ -1075,6 +1079,20 @@ De opdrachtregel gaat voor het bestand.</translation>
     <message>
         <source>slower, %1</source>
         <translation>langzamer, %1</translation>
+    </message>
+    <message>
+        <source>zoom %1 percent</source>
+        <extracomment>Said when the window&apos;s text is zoomed; %1: the zoom in percent.</extracomment>
+        <translation>zoom %1 procent</translation>
+    </message>
+    <message>
+        <source>largest, zoom %1 percent</source>
+        <extracomment>Said at the largest or smallest zoom; %1: the zoom in percent.</extracomment>
+        <translation>grootst, zoom %1 procent</translation>
+    </message>
+    <message>
+        <source>smallest, zoom %1 percent</source>
+        <translation>kleinst, zoom %1 procent</translation>
     </message>
     <message>
         <source>%1 cannot be used.</source>

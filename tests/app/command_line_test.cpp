@@ -36,6 +36,11 @@ TEST(ParseCommandLine, OptionsAndTheirValues) {
       {{"--rate", "-5"}, Action::run, {}, -5},  // a number: the range check says what is wrong with it
       {{"--voice", "x", "--help"}, Action::help, {}, {}},
       {{"--bogus", "--version"}, Action::version, {}, {}},  // a question is answered next to a mistake
+      // Qt's standard options are Qt's, with their values, in either spelling.
+      {{"-style", "Fusion", "--rate", "200", "-reverse"}, Action::run, {}, 200},
+      {{"-stylesheet=high-contrast.qss", "--style", "Windows", "--voice", "en"}, Action::run, "en", {}},
+      {{"-platform", "xcb", "-display", ":1", "-geometry", "800x600", "--version"}, Action::version, {}, {}},
+      {{"-platformtheme", "qt6ct", "-qwindowtitle", "Dice", "-widgetcount", "-nograb"}, Action::run, {}, {}},
   };
   for (const Case& c : cases) {
     const CommandLine cl = Parse(c.arguments);
@@ -55,6 +60,13 @@ TEST(ParseCommandLine, UsageErrorsAreOneLineNamingTheProblem) {
       {{"--voice", ""}, "--voice needs a name."},
       {{"d20"}, "Unexpected argument 'd20'."},
       {{"--list-voices", "--bogus"}, "Unknown option 'bogus'."},
+      // The program's own errors stand beside Qt's options.
+      {{"-style", "Fusion", "--rate", "fast"}, "not 'fast'"},
+      {{"-reverse", "Fusion"}, "Unexpected argument 'Fusion'."},
+      {{"-stylish"}, "Unknown option 'stylish'."},
+      {{"-style"}, "Unknown option 'style'."},  // no value: not Qt's to take
+      {{"-style="}, "Unknown option 'style'."},
+      {{"--", "-style", "Fusion"}, "Unexpected argument '-style'."},
   };
   for (const auto& [arguments, message] : cases) {
     const CommandLine cl = Parse(arguments);

@@ -121,6 +121,29 @@ TEST(SettingsText, BriefSpeechIsOnOrOffAndAnythingElseIsReported) {
   }
 }
 
+TEST(SettingsText, TheZoomIsAWholePercentageFromFiftyToFourHundredAndAnythingElseIsReported) {
+  const struct {
+    const char* text;
+    std::optional<int> zoom;
+    const char* warning;
+  } cases[] = {
+      {"zoom = 150\n", 150, nullptr},
+      {"zoom = 67\nzoom=400\n", 400, nullptr},
+      {"", std::nullopt, nullptr},
+      {"zoom = 150\nzoom = \n", std::nullopt, "tumblewick: f:2: zoom has no value; its default is used."},
+      {"rate = 1\nzoom = 1000\n", std::nullopt,
+       "tumblewick: zoom in f (line 2) is '1000', not a whole number from 50 to 400; the zoom stays at 100 percent."},
+      {"zoom = 150%\n", std::nullopt,
+       "tumblewick: zoom in f (line 1) is '150%', not a whole number from 50 to 400; the zoom stays at 100 percent."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const app::SettingsFile file = app::ParseSettingsText(QString::fromUtf8(c.text), QStringLiteral("f"));
+    EXPECT_EQ(file.zoom, c.zoom);
+    EXPECT_EQ(file.warnings, c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList());
+  }
+}
+
 TEST(SettingsText, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLine) {
   const QString ini = QStringLiteral(
       "voice = en\n"                   // 1
@@ -191,7 +214,7 @@ TEST(SettingsText, EveryLineThatIsNotUsedIsReportedOnce) {
        0},
       {"a key that is no setting",
        QStringLiteral("volume = 3\n"),
-       {QStringLiteral("1: 'volume' is not a setting (voice, rate and brief are); skipped.")},
+       {QStringLiteral("1: 'volume' is not a setting (voice, rate, brief and zoom are); skipped.")},
        0},
       {"voice and rate with no value",
        QStringLiteral("voice = A\nvoice =\nrate = \n"),
@@ -220,7 +243,7 @@ TEST(SettingsText, EveryLineThatIsNotUsedIsReportedOnce) {
        0},
       {"a long key, cut",
        longKey + QStringLiteral(" = 1\n"),
-       {QStringLiteral("1: '%1…' is not a setting (voice, rate and brief are); skipped.").arg(longKey.left(59))},
+       {QStringLiteral("1: '%1…' is not a setting (voice, rate, brief and zoom are); skipped.").arg(longKey.left(59))},
        0},
   };
   for (const auto& c : cases) {

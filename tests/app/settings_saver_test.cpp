@@ -104,8 +104,8 @@ TEST_F(SaverTest, OnlyTheChangedKeysLinesChange) {
   ASSERT_EQ(next.rolls.size(), 2u);
   EXPECT_EQ(next.rolls[1], (dice::SavedRoll{2, QStringLiteral("1d6"), *dice::ParseRoll(u"1d6").roll, {}}));
   EXPECT_TRUE(next.rollErrors.isEmpty() && next.problem.isEmpty());
-  EXPECT_EQ(next.warnings, QStringList{QStringLiteral("tumblewick: %1:3: 'volume' is not a setting (voice, rate and "
-                                                      "brief are); skipped.")
+  EXPECT_EQ(next.warnings, QStringList{QStringLiteral("tumblewick: %1:3: 'volume' is not a setting (voice, rate, "
+                                                      "brief and zoom are); skipped.")
                                            .arg(path_)})
       << "the player's own key is kept, and said to be unused";
   EXPECT_TRUE(shown_.Shown().isEmpty());

@@ -141,7 +141,7 @@ def run_player_controls(desktop, tmp):
     finally:
         code, err = finish(desktop, prog, rec, wid)
     check(code == 0, f"Esc ends the first session (exit {code})")
-    unused = f"tumblewick: {settings}:3: 'volume' is not a setting (voice, rate and brief are); skipped."
+    unused = f"tumblewick: {settings}:3: 'volume' is not a setting (voice, rate, brief and zoom are); skipped."
     check([l for l in err.splitlines() if l.startswith("tumblewick:")] == [unused],
           f"standard error names only the key the program does not use: {err!r}")
     after = SETTINGS.replace(b"volume = 11\r\n", b"volume = 11\r\nrate = 138\r\n") + b"2 = 1d6, 1d6\r\n"

@@ -64,7 +64,8 @@ def run_roll_line(desktop, tmp):
         match = re.match(r"^4d6kh3 rolled (\d+) \[(.*)\]$", line or "")
         dice = match.group(2).split(", ") if match else []
         kept = [int(d) for d in dice if d.isdigit()]
-        dropped = [int(d.split()[0]) for d in dice if d.endswith(" dropped")]
+        # A die is held to its word by a no-break space, which a screen reader reads as a space.
+        dropped = [int(d.split()[0]) for d in dice if d.endswith("\xa0dropped")]
         check(match is not None and len(kept) == 3 and len(dropped) == 1 and all(1 <= d <= 6 for d in kept + dropped)
               and int(match.group(1)) == sum(kept) and dropped[0] <= min(kept),
               f"Enter rolls four d6, keeps the highest three and adds them up: {line!r}")

@@ -141,7 +141,7 @@ TEST_F(KeysTest, WithNothingToActOnEveryKeySaysWhy) {
     Press(key);
   Press(Qt::Key_Plus, Qt::KeypadModifier);
   Press(Qt::Key_7, Qt::KeypadModifier);
-  Press(Qt::Key_0, Qt::ControlModifier);
+  Press(Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);  // Ctrl+0 alone sets the zoom back
   const char* const first = "Press a die key first.";
   EXPECT_EQ(Speech(), Expected({R, first,
                                 R, first,

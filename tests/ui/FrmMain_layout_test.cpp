@@ -206,25 +206,24 @@ TEST_F(LayoutTest, ActionsCarryCaptionKeyAndSidesAndTheKeypadShowsThem) {
   }
 }
 
-TEST_F(LayoutTest, WindowIsAFixedCentredDialogWithItsCaption) {
+TEST_F(LayoutTest, WindowIsAResizableCentredWindowWithItsCaption) {
   EXPECT_EQ(window_->objectName(), QStringLiteral("Main"));
-  // The stored 778 x 385 and the status line's 22 below.
+  // The stored 778 x 385 and the status line's 22 below, at 100 %; it can be made larger and
+  // maximised.
   EXPECT_EQ(window_->size(), QSize(778, 407));
-  EXPECT_EQ(window_->minimumSize(), QSize(778, 407));
-  EXPECT_EQ(window_->maximumSize(), QSize(778, 407));
+  EXPECT_LT(window_->minimumWidth(), 778);
+  EXPECT_LT(window_->minimumHeight(), 407);
+  EXPECT_EQ(window_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   const Qt::WindowFlags flags = window_->windowFlags();
-  EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
-  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-  EXPECT_TRUE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint) || !flags.testFlag(Qt::CustomizeWindowHint));
+  EXPECT_FALSE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
   const QPoint offCentre = window_->frameGeometry().center() - window_->screen()->availableGeometry().center();
   EXPECT_LE(offCentre.manhattanLength(), 2);
   EXPECT_EQ(window_->windowTitle(), AppTitleWithVersion());
   const auto* icon = Child<QLabel>("Image3");
   EXPECT_EQ(icon->pixmap().size(), QSize(32, 32)) << "the application icon";
-  EXPECT_EQ(Child<QLabel>("Label2")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  // The link in the palette's link colour (blue in the default palette), underlined.
+  EXPECT_EQ(Child<QLabel>("Label2")->palette().color(QPalette::WindowText), window_->palette().color(QPalette::Link));
   EXPECT_TRUE(Child<QLabel>("Label2")->font().underline());
   EXPECT_EQ(Child<QLabel>("Label2")->alignment() & Qt::AlignVertical_Mask, Qt::AlignVCenter);
   const auto* history = Child<QTextEdit>("History");

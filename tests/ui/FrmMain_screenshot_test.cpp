@@ -22,6 +22,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
@@ -55,6 +58,8 @@
 #include "platform/Random.h"
 #include "platform/com/com.h"
 #include "ui/AboutSettings.h"
+#include "ui/Contrast.h"
+#include "ui/FocusRing.h"
 #include "ui/FrmMain.h"
 
 extern char** environ;
@@ -70,6 +75,7 @@ bool OnlyDejaVu() { return Env("TW_FONTS") == "dejavu"; }
 std::string Way() {
   std::string way;
   if (!Env("QT_SCALE_FACTOR").empty() && Env("QT_SCALE_FACTOR") != "1") way += "-" + Env("QT_SCALE_FACTOR") + "x";
+  if (!Env("TW_DESKTOP_POINTS").empty()) way += "-" + Env("TW_DESKTOP_POINTS") + "pt";
   if (OnlyDejaVu()) way += "-dejavu";
   return way;
 }
@@ -197,7 +203,8 @@ TEST(Screenshot, TheDrawnWindowMatchesTheLayout) {
   TMain window;
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  if (window.devicePixelRatio() != 1.0) GTEST_SKIP() << "the stored layout's places are those at scale 1";
+  if (window.devicePixelRatio() != 1.0 || !Env("TW_DESKTOP_POINTS").empty())
+    GTEST_SKIP() << "the stored layout's places are those at scale 1 and the desktop's default font";
 
   // A few rolls, so the history shows lines, newest first.
   auto* timer = window.findChild<QTimer*>(QStringLiteral("rollTimer"));
@@ -321,7 +328,8 @@ void ExpectAboutTextsDrawnWhole(const TMain& window, const QImage& image) {
   }
 }
 
-// Every caption (labels, buttons) fits its control in the font it is drawn in.
+// Every caption (labels, buttons) fits its control in the font it is drawn in: on its one
+// line, or, for a label that wraps its words (the answer of odds), on the lines it takes.
 void ExpectCaptionsFit(const TMain& window) {
   for (const QWidget* w : window.findChildren<QWidget*>()) {
     const auto* button = qobject_cast<const QAbstractButton*>(w);
@@ -330,6 +338,13 @@ void ExpectCaptionsFit(const TMain& window) {
     if (text.isEmpty()) continue;
     SCOPED_TRACE(w->objectName().toStdString() + ": " + text.toStdString());
     const QFontMetrics metrics(w->font());
+    const QRect room = label ? label->contentsRect() : QRect();
+    if (label && label->wordWrap() && QFontMetricsF(w->font()).horizontalAdvance(text) > room.width()) {
+      const QRect lines = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
+      EXPECT_LE(lines.width(), room.width());
+      EXPECT_LE(lines.height(), room.height());
+      continue;
+    }
     if (label) {
       EXPECT_LE(QFontMetricsF(w->font()).horizontalAdvance(text), label->contentsRect().width());
     } else {
@@ -345,8 +360,8 @@ TEST(Screenshot, TheAboutPanelShowsItsTextsWholeInTheDesktopsFonts) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QCoreApplication::processEvents();
-  // At scale 1 the panel keeps its stored size and place.
-  if (window.devicePixelRatio() == 1.0) {
+  // At scale 1 and the default font the panel keeps its stored size and place.
+  if (window.devicePixelRatio() == 1.0 && Env("TW_DESKTOP_POINTS").empty()) {
     EXPECT_EQ(OnWindow(window, *window.findChild<QWidget*>(QStringLiteral("Panel12"))), QRect(88, 288, 177, 89));
   }
   ExpectCaptionsFit(window);
@@ -364,7 +379,10 @@ TEST(Screenshot, AtTwiceTheSizeTheWholeWindowIsOnTheScreen) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   const double ratio = window.devicePixelRatio();
   if (ratio < 2.0) GTEST_SKIP() << "runs at twice the size (QT_SCALE_FACTOR=2)";
-  ASSERT_EQ(window.screen()->geometry().size() * ratio, QSize(1280, 800));
+  // 1280x800 in the server's pixels (to a pixel at three times, 1280 / 3 not being whole).
+  const QSize device = window.screen()->geometry().size() * ratio;
+  ASSERT_LE(std::abs(device.width() - 1280), ratio);
+  ASSERT_LE(std::abs(device.height() - 800), ratio);
 
   const QRect screen = window.screen()->availableGeometry();
   const auto describe = [](const QRect& r) {
@@ -417,6 +435,211 @@ TEST(Screenshot, AtTwiceTheSizeTheWholeWindowIsOnTheScreen) {
   ExpectAboutTextsDrawnWhole(window, image);
 }
 
+// ---- For a weak eye: every zoom, palette and scale, measured from the pixels ----------------
+
+struct Look {
+  const char* name;
+  QPalette palette;
+};
+
+// The palettes a player may give the desktop: the style's own (light), a dark one whose link
+// and highlight are a common blue too dark for it, and a high-contrast one.
+std::vector<Look> Looks() {
+  QPalette dark(QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+  dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+  dark.setColor(QPalette::HighlightedText, Qt::black);
+  dark.setColor(QPalette::Link, QColor(0x2a, 0x82, 0xda));
+  QPalette contrast(Qt::black);
+  contrast.setColor(QPalette::Base, Qt::black);
+  contrast.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+  contrast.setColor(QPalette::HighlightedText, Qt::black);
+  contrast.setColor(QPalette::Link, QColor(0xff, 0xff, 0x00));
+  return {{"light", QApplication::style()->standardPalette()}, {"dark", dark}, {"contrast", contrast}};
+}
+
+QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
+
+// The contrast of what is drawn in `area` against its background: the most frequent colour is
+// the background, the pixel that stands out most from it the text's colour.
+double MeasuredContrast(const QImage& image, const QRect& area, QRgb* background = nullptr) {
+  const QRect inside = area.intersected(image.rect());
+  QMap<QRgb, int> counts;
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x) ++counts[At(image, x, y)];
+  QRgb most = 0;
+  int best = -1;
+  for (auto it = counts.begin(); it != counts.end(); ++it)
+    if (it.value() > best) {
+      best = it.value();
+      most = it.key();
+    }
+  double ratio = 1.0;
+  for (auto it = counts.begin(); it != counts.end(); ++it)
+    ratio = std::max(ratio, ui::ContrastRatio(QColor(it.key()), QColor(most)));
+  if (background) *background = most;
+  return ratio;
+}
+
+struct Measure {
+  std::string what;
+  double ratio;
+};
+
+// Every text of the window (labels, buttons, the history's page, the status line) at least
+// 4.5:1 against what it is drawn on.
+std::vector<Measure> ExpectTextContrast(const TMain& window, const QImage& image, int ring) {
+  const double ratio = window.devicePixelRatio();
+  std::vector<Measure> measured;
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    const auto* label = qobject_cast<const QLabel*>(w);
+    const auto* page = qobject_cast<const QTextEdit*>(w);
+    QRect area;
+    if (label && !label->text().isEmpty()) {
+      area = label->contentsRect().translated(w->mapTo(&window, QPoint(0, 0)));
+    } else if (button && !button->text().isEmpty()) {
+      area = OnWindow(window, *w).adjusted(3, 3, -3, -3);  // inside the button's bevel
+    } else if (page) {
+      area = OnWindow(window, *page->viewport()).adjusted(ring + 1, ring + 1, -ring - 1, -ring - 1);
+    } else {
+      continue;
+    }
+    // Only this control's own text: rows another label or button overlaps (the about panel's
+    // labels touch by a pixel) are left out.
+    for (const QWidget* other : window.findChildren<QWidget*>()) {
+      if (other == w || !other->isVisible() ||
+          !(qobject_cast<const QLabel*>(other) || qobject_cast<const QAbstractButton*>(other)))
+        continue;
+      const QRect o = OnWindow(window, *other);
+      if (!o.intersects(area) || o.contains(area)) continue;
+      if (o.center().y() < area.center().y())
+        area.setTop(std::max(area.top(), o.bottom() + 1));
+      else
+        area.setBottom(std::min(area.bottom(), o.top() - 1));
+    }
+    const double contrast = MeasuredContrast(image, InDevicePixels(area, ratio));
+    measured.push_back({w->objectName().toStdString(), contrast});
+    EXPECT_GE(contrast, 4.5) << w->objectName().toStdString();
+  }
+  return measured;
+}
+
+// The focus ring around `ringed`: at least 2 pixels (of the desktop's scale) wide and 3:1
+// against both sides, the control's inside and what is around it (next to the control's left
+// edge, or its top edge).
+Measure ExpectFocusRing(const TMain& window, const QImage& image, const QWidget& ringed, bool outsideLeft) {
+  const double ratio = window.devicePixelRatio();
+  const QRect r = InDevicePixels(OnWindow(window, ringed), ratio);
+  const int x = r.center().x();
+  const QRgb ring = At(image, x, r.top());
+  int width = 0;
+  while (r.top() + width < r.bottom() && At(image, x, r.top() + width) == ring) ++width;
+  const QRgb inside = At(image, x, r.top() + width + 1);
+  // Outside: the background of a strip along the edge (the history's text may run there).
+  const int strip = std::max(2, int(std::lround(4 * ratio)));
+  QRgb outside = 0;
+  MeasuredContrast(image,
+                   outsideLeft ? QRect(r.left() - strip, r.top(), strip, r.height())
+                               : QRect(r.left(), r.top() - strip, r.width(), strip),
+                   &outside);
+  const double in = ui::ContrastRatio(QColor(ring), QColor(inside));
+  const double out = ui::ContrastRatio(QColor(ring), QColor(outside));
+  const std::string what = ringed.objectName().toStdString() + " ring";
+  EXPECT_GE(width, std::lround(2 * ratio)) << what;
+  EXPECT_EQ(At(image, r.left(), r.center().y()), ring) << what << ": the left edge too";
+  EXPECT_GE(in, 3.0) << what << " against the inside";
+  EXPECT_GE(out, 3.0) << what << " against the outside";
+  std::printf("    %s: %d px, %.2f:1 inside, %.2f:1 outside\n", what.c_str(), width, in, out);
+  return {what, std::min(in, out)};
+}
+
+// Nothing cut off: the window on the screen, every control in the window, every caption inside
+// its control, the history's newest roll within the page's width.
+void ExpectNothingCutOff(const TMain& window) {
+  EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow()) continue;
+    EXPECT_TRUE(window.rect().contains(OnWindow(window, *w))) << w->objectName().toStdString();
+  }
+  ExpectCaptionsFit(window);
+  const auto* history = window.findChild<QTextEdit*>(QStringLiteral("History"));
+  for (QTextBlock b = history->document()->firstBlock(); b.isValid(); b = b.next())
+    for (int i = 0; i < b.layout()->lineCount(); ++i)
+      EXPECT_LE(b.layout()->lineAt(i).naturalTextWidth(), history->viewport()->width());
+}
+
+TEST(Screenshot, AtEveryZoomAndInEveryPaletteTheTextReadsAndNothingIsCutOff) {
+  fake_speech::FakeSpeechRuntime runtime;
+  const QPalette before = QApplication::palette();
+  for (const Look& look : Looks()) {
+    QApplication::setPalette(look.palette);
+    for (int zoom : {100, 200, 400}) {
+      SCOPED_TRACE(std::string(look.name) + " at " + std::to_string(zoom) + " %");
+      std::printf("  %s, zoom %d %%%s\n", look.name, zoom, Way().c_str());
+      TMain window;
+      window.SetZoom(zoom);
+      window.show();
+      window.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+      auto* history = window.findChild<QTextEdit*>(QStringLiteral("History"));
+      auto* line = window.findChild<QLineEdit*>(QStringLiteral("RollLine"));
+      // A long roll typed, one of the keys.
+      SetRandSeed(7u);
+      QTest::keyClick(history, Qt::Key_Slash);
+      QTest::keyClicks(line, QStringLiteral("2d6+1d8+3d4kh2+5 fireball"));
+      QTest::keyClick(line, Qt::Key_Return);
+      window.findChild<QAction*>(QStringLiteral("D20"))->trigger();
+      QSignalSpy tick(window.findChild<QTimer*>(QStringLiteral("rollTimer")), &QTimer::timeout);
+      ASSERT_TRUE(tick.wait(5000));
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(history->hasFocus());
+      std::printf("    window %dx%d, history %dx%d at %d px, keypad button %d px, status line %d px\n", window.width(),
+                  window.height(), history->width(), history->height(), history->font().pixelSize(),
+                  window.findChild<QWidget*>(QStringLiteral("SpeedButton1"))->font().pixelSize(),
+                  window.findChild<QWidget*>(QStringLiteral("SpeechStatus"))->font().pixelSize());
+
+      const std::string name = std::string("look-") + look.name + "-" + std::to_string(zoom);
+      const QImage image = Grab(window, name.c_str());
+      ExpectNothingCutOff(window);
+      const int ring = window.findChild<ui::FocusRing*>(QStringLiteral("FocusRing"))->Width();
+      double lowest = 21;
+      std::string lowestWhat;
+      for (const Measure& m : ExpectTextContrast(window, image, std::max(ring, 4)))
+        if (m.ratio < lowest) {
+          lowest = m.ratio;
+          lowestWhat = m.what;
+        }
+      std::printf("    lowest text contrast %.2f:1 (%s)\n", lowest, lowestWhat.c_str());
+      ExpectFocusRing(window, image, *history, true);
+
+      // The roll line open: its own ring, over the history's page.
+      QTest::keyClick(history, Qt::Key_Slash);
+      QTest::keyClicks(line, QStringLiteral("4d6kh3"));
+      QCoreApplication::processEvents();
+      const QImage open = Grab(window, (name + "-line").c_str());
+      ExpectFocusRing(window, open, *line, false);
+      ExpectNothingCutOff(window);
+
+      // An answer of odds in the status line, at the history's size.
+      QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(line, QStringLiteral("2d6 ?<=4"));
+      QTest::keyClick(line, Qt::Key_Return);
+      QCoreApplication::processEvents();
+      const auto* status = window.findChild<QLabel*>(QStringLiteral("SpeechStatus"));
+      EXPECT_EQ(status->text(), QStringLiteral("2 d6: 4 or less, 16.7 percent"));
+      // At the history's size where half the window holds it so, else as large as it holds it.
+      EXPECT_LE(status->font().pixelSize(), history->font().pixelSize());
+      EXPECT_GT(status->font().pixelSize(), 13);
+      std::printf("    answer at %d px in %dx%d\n", status->font().pixelSize(), status->width(), status->height());
+      const QImage answered = Grab(window, (name + "-answer").c_str());
+      ExpectNothingCutOff(window);
+      ExpectTextContrast(window, answered, std::max(ring, 4));
+    }
+  }
+  QApplication::setPalette(before);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -446,6 +669,12 @@ int main(int argc, char** argv) {
   {
     QApplication app(argc, argv);
     Application::SetTitle(QStringLiteral("Tumblewick"));
+    // A larger desktop font (as a desktop's settings give the application font).
+    if (const std::string points = Env("TW_DESKTOP_POINTS"); !points.empty()) {
+      QFont font = QApplication::font();
+      font.setPointSizeF(std::stod(points));
+      QApplication::setFont(font);
+    }
     (void)CoInitialize(nullptr);
     platform::DrainApartmentOnEventLoop();
     rc = RUN_ALL_TESTS();

@@ -90,8 +90,10 @@ def window_parts(desktop, prog, rec):
 
 
 def first_line(history):
+    """The history's newest line as the roll wrote it: the pane keeps the words of a die with it
+    by no-break spaces, which the chat gets as plain ones."""
     text = accessible_text(history)
-    return text.strip().splitlines()[0] if text and text.strip() else None
+    return text.strip().splitlines()[0].replace("\u00a0", " ") if text and text.strip() else None
 
 
 def status_line(app):

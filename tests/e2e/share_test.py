@@ -10,7 +10,8 @@ pointed at through TUMBLEWICK_SHARE_CA_FILE, never the system's store).
 F8 and a typed roll each reach the chat with the exact history line and the player's name; the
 settings file is made readable by its owner alone and standard error names the chat's host, never
 its address; Ctrl+T on a roll already posted answers aloud and posts nothing more. With the chat
-hung, the keys still answer and roll, and Esc ends the program. The times are printed; their
+hung, the keys still answer and roll, and Esc ends the program; rolls it never takes are given
+up after 30 seconds, shown in the status line, and Ctrl+T shares the last one again. The times are printed; their
 bounds are the benchmark's (make bench).
 """
 import json
@@ -51,6 +52,12 @@ class Chat:
         except OSError:
             return []
         return [p for p in posts if p["path"] == path]
+
+    def switch(self, path, answers):
+        """Posts to path answer as answers would from now on."""
+        self.proc.stdin.write(f"switch {path} {answers}\n")
+        self.proc.stdin.flush()
+        return self.proc.stdout.readline().strip() == f"switched {path}"
 
     def close(self):
         self.proc.stdin.close()
@@ -194,5 +201,49 @@ def run_hung(desktop, tmp):
         chat.close()
 
 
+def run_given_up(desktop, tmp):
+    """Two rolls the hung chat never takes: given up after the stated 30 seconds, shown in the
+    status line and named on standard error by the chat's host; once the chat answers again,
+    Ctrl+T shares the roll last heard."""
+    chat = Chat(os.path.join(tmp, "dead-chat"))
+    rec = Recorder(desktop, os.path.join(tmp, "dead-monitor.raw"))
+    path = "/api/webhooks/3/hang"
+    prog, _, stderr_path = start(desktop, tmp, chat, "dead", path)
+    try:
+        wid, app, history = window_parts(desktop, prog, rec)
+        if history is None:
+            return
+        send_keys(desktop, wid, "F8")
+        line = wait_for(lambda: first_line(history), WAIT)
+        send_keys(desktop, wid, "F4")
+        second = wait_for(lambda: (first_line(history) if first_line(history) != line else None), WAIT)
+        check(second is not None, f"two rolls while the chat hangs: {line!r}, {second!r}")
+        given_up = "Not shared: the chat did not answer."
+        check(wait_for(lambda: given_up in status_line(app), 30 + WAIT),
+              f"after 30 seconds the status line says the post was given up: {status_line(app)!r}")
+
+        def errors():
+            with open(stderr_path) as f:
+                return f.read()
+        check(wait_for(lambda: errors().count("the chat at 127.0.0.1: no answer within 30 seconds") == 2, WAIT),
+              f"standard error names the chat's host for each roll given up: {errors()!r}")
+        check("/api/webhooks" not in errors(), "and never its address")
+
+        check(chat.switch(path, "204"), "the chat answers again")
+        before = len(chat.posts(path))
+        send_keys(desktop, wid, "ctrl+t")
+        posts = wait_for(lambda: [p for p in chat.posts(path)[before:]
+                                  if json.loads(p["body"])["content"] == f"Aria: {second}"], WAIT)
+        check(bool(posts), f"Ctrl+T shares the roll last heard again, and it is taken: {second!r}")
+        check(wait_for(lambda: "Shared with the table." in status_line(app), WAIT),
+              f"the status line shows it was taken: {status_line(app)!r}")
+        code = e2e_test.quit_with_escape(desktop, wid, prog)
+        check(code == 0, f"Esc ends the program (exit code {code})")
+    finally:
+        stop_program(prog)
+        rec.close()
+        chat.close()
+
+
 if __name__ == "__main__":
-    run_session("tumblewick-share-", run_shared, run_hung)
+    run_session("tumblewick-share-", run_shared, run_hung, run_given_up)

@@ -25,8 +25,9 @@ using bench::Quantile;
 int main() {
   constexpr int kRuns = 2001;
   Randomize();
-  const char* lines[] = {"1000d6kh500", "4d6kh3",         "1d20+5 adv", "8d10>=7f1", "3d6!",
-                         "900d6!",      "100d1000r<=999", "4dF+2",      "d%",        "8d6 fireball"};
+  // 1000d1000r<=999: nearly every die at its 100 draws, the most a roll can draw (100,000).
+  const char* lines[] = {"1000d6kh500",    "4d6kh3",          "1d20+5 adv", "8d10>=7f1", "3d6!",        "900d6!",
+                         "100d1000r<=999", "1000d1000r<=999", "4dF+2",      "d%",        "8d6 fireball"};
   std::printf("%-44s %5s %9s %9s %9s %9s  %s\n", "parse and roll [ms]", "n", "min", "median", "p99", "max", "target");
   std::int64_t sink = 0;
   for (const char* line : lines) {

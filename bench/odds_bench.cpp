@@ -27,10 +27,15 @@ using bench::Quantile;
 
 int main(int argc, char** argv) {
   constexpr int kRuns = 101;
-  std::vector<const char*> lines = {"1d20+5 adv ?15", "8d6 ?30",          "4d6kh3 ?",          "10d10>=7 ?5",
-                                    "100d6! ?",       "100d6! ?500",      "20d6r<=5 ?100",     "200d6ro<=3 ?800",
-                                    "1000d6 ?3600",   "100d1000 ?50000",  "900d6! ?3500",      "1000d1000 ?500000",
-                                    "1000d6kh500 ?",  "100d1000r<=999 ?", "10d20kh5!>=19 ?90", "500d100-500d100 ?"};
+  std::vector<const char*> lines = {
+      "1d20+5 adv ?15", "8d6 ?30", "4d6kh3 ?", "10d10>=7 ?5", "100d6! ?", "100d6! ?500", "20d6r<=5 ?100",
+      "200d6ro<=3 ?800", "1000d6 ?3600", "100d1000 ?50000", "900d6! ?3500", "1000d1000 ?500000", "1000d6kh500 ?",
+      "100d1000r<=999 ?", "10d20kh5!>=19 ?90", "500d100-500d100 ?",
+      // Keep among exploding dice, questions up to the top, large keeps and sums, the worst
+      // found: exact where they fit, simulated where not.
+      "3d6!kh3 ?18", "10d10!<9kl10+3 ?", "1000d1000 ?1000000", "999d6kh500 ?2450", "1000d1000 ?",
+      "101d1000ro<=100+699d100!>=50kh350 ?", "1000d100!>=50kh500 ?", "600d6! ?", "300d6r<=3 ?", "1000d1000kh500 ?",
+      "1000d1000kh999 ?", "500d1000kh250+500d1000kl250 ?", "1000d1000!>=2 ?", "1000d6!dl1 ?"};
   // Questions of one's own instead: odds_bench '2d6 ?7' ...
   if (argc > 1) lines.assign(argv + 1, argv + argc);
   std::printf("%-44s %5s %9s %9s %9s %9s  %-6s %s\n", "question answered [ms]", "n", "min", "median", "p99", "max",

@@ -35,10 +35,10 @@ std::int32_t DiceTerm::KeptOf(std::int32_t n) const {
   return n;
 }
 
-std::int32_t DiceTerm::MaxExtraDice() const {
-  if (explode || reroll == Reroll::WhileMatching) return RollLimits::kMaxExtraDice;
-  if (reroll == Reroll::Once) return std::min(count, RollLimits::kMaxExtraDice);
-  return 0;
+std::int32_t DiceTerm::MaxDrawsPerDie() const {
+  if (explode || reroll == Reroll::WhileMatching) return RollLimits::kMaxDrawsPerDie;
+  if (reroll == Reroll::Once) return 2;
+  return 1;
 }
 
 bool RollExpression::CountsSuccesses() const {
@@ -53,8 +53,12 @@ bool RollExpression::IsFate() const {
 
 std::int32_t RollExpression::MaxDiceDrawn() const {
   std::int32_t n = 0;
-  for (const DiceTerm& term : dice) n += term.count + term.MaxExtraDice();
-  return n;
+  std::int32_t written = 0;
+  for (const DiceTerm& term : dice) {
+    n += term.count * term.MaxDrawsPerDie();
+    written += term.count;
+  }
+  return std::min(n, std::max(written, RollLimits::kMaxDraws));
 }
 
 }  // namespace dice

@@ -9,8 +9,12 @@
 //      drawn again;
 //   3. explode: a final face that matches adds one more die to the term, which goes through
 //      the same steps;
-//   4. rerolls and explosions together add at most RollLimits::kMaxExtraDice dice to a term;
-//      at that limit a die keeps its face and explodes no more (the roll says so);
+//   4. each die of the count and the dice its explosions add are one chain of draws, at most
+//      RollLimits::kMaxDrawsPerDie of them (rerolls included), and the whole roll draws at
+//      most RollLimits::kMaxDraws dice (one for each written die still to come is kept back):
+//      at either limit the die keeps its face, is not rerolled and explodes no more (the
+//      roll says so). A reroll once without explosions takes two draws at most and never
+//      meets a limit;
 // then over all the term's final faces:
 //   5. selection: keep or drop the highest or lowest n (equal faces: the earlier is kept);
 //   6. value: the sum of the kept faces or, with a success condition, the kept faces that
@@ -27,10 +31,15 @@ namespace dice {
 struct RollLimits {
   static constexpr std::int32_t kMinSides = 2;
   static constexpr std::int32_t kMaxSides = 1000;
-  // Dice drawn in one roll at most, counting every die that explosions and rerolls may add.
+  // Dice written in one roll at most (the counts of its terms).
   static constexpr std::int32_t kMaxDice = 1000;
-  // Dice that explosions and rerolls add to one term at most.
-  static constexpr std::int32_t kMaxExtraDice = 100;
+  // Draws of one written die at most: the die, its rerolls and the dice its explosions add.
+  // An ordinary roll never comes near it (99 sixes in a row for d6!).
+  static constexpr std::int32_t kMaxDrawsPerDie = 100;
+  // Draws of a whole roll at most, which bounds its time and memory (160 kB of dice, a
+  // history line of some 250 kB). An ordinary roll never comes near it: 1000d6r<=5 draws
+  // about 6,000 dice, give or take 170.
+  static constexpr std::int32_t kMaxDraws = 20'000;
   // Any number written, and the constant of the whole roll either way.
   static constexpr std::int32_t kMaxNumber = 999999;
 };
@@ -79,8 +88,9 @@ struct DiceTerm {
   std::int32_t MaxFace() const { return kind == DieKind::Fate ? 1 : sides; }
   // How many of n final dice the selection keeps (all of them with no selection).
   std::int32_t KeptOf(std::int32_t n) const;
-  // Dice that explosions and rerolls may add to this term at most.
-  std::int32_t MaxExtraDice() const;
+  // Draws one written die of this term can take at most: 1, 2 for a reroll once,
+  // RollLimits::kMaxDrawsPerDie with explosions or rerolls until a face does not match.
+  std::int32_t MaxDrawsPerDie() const;
   bool operator==(const DiceTerm&) const = default;
 };
 
@@ -97,7 +107,8 @@ struct RollExpression {
   bool CountsSuccesses() const;
   // True when every dice term is Fate dice: the total is written with its sign.
   bool IsFate() const;
-  // The most dice a roll of it can draw, explosions and rerolls included.
+  // The most dice a roll of it can draw, explosions and rerolls included
+  // (RollLimits::kMaxDraws at most, beyond its written dice).
   std::int32_t MaxDiceDrawn() const;
   bool operator==(const RollExpression&) const = default;
 };

@@ -217,11 +217,8 @@ class Reader {
 
     std::int64_t dice = 0;
     for (const DiceTerm& t : roll.dice) dice += t.count;
+    // Explosions and rerolls are bounded per die (RollLimits::kMaxDrawsPerDie), not here.
     if (dice > RollLimits::kMaxDice) TooManyDice();
-    if (roll.MaxDiceDrawn() > RollLimits::kMaxDice)
-      Fail(RollParser::tr("more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term")
-               .arg(RollLimits::kMaxDice)
-               .arg(RollLimits::kMaxExtraDice));
   }
 
   // The rules after a die's sides, in any order, each kind once.

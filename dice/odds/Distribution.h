@@ -38,6 +38,8 @@ class Distribution {
   double Mass() const;
   // Every weight the same, as a fair die's.
   bool Flat() const;
+  // The stretches of equal non-zero weights (a fair die: 1; a die rerolled once: 2).
+  std::int64_t Runs() const;
 
   // Queries on the distribution as it stands (of a whole roll: its mass is 1).
   double AtLeast(std::int64_t total) const;
@@ -52,6 +54,8 @@ class Distribution {
   Distribution Scaled(double factor) const;
   // Adds other's weights to these (a mixture of the two).
   Distribution& operator+=(const Distribution& other);
+  // Leaves out the weights at either end whose sum stays below tail.
+  void TrimTails(double tail);
 
  private:
   void Trim();
@@ -60,16 +64,26 @@ class Distribution {
   std::vector<double> weights_;
 };
 
-// The distribution of the sum of independent a and b. With a flat part (a fair die) wider
-// than a few totals, by window sums over the other's running sums: O(width) instead of
-// O(width * faces), at an absolute error of a few units in the last place of its mass.
+// The distribution of the sum of independent a and b. Where one of them is a few stretches
+// of equal weights (a fair die, a die rerolled once), by window sums over the other's running
+// sums, taken from the nearer end so that each tail keeps its own precision: O(width * runs)
+// instead of O(width * faces). Where both are wide, by the discrete Fourier transform, whose
+// rounding is about 1e-16 of the largest weight (weights below 1e-14 of it become none).
 Distribution Convolve(const Distribution& a, const Distribution& b);
 // The sum of n independent copies of d (n >= 0; the certain 0 for n = 0), by repeated squaring.
 Distribution Power(const Distribution& d, std::int32_t n);
 // The sum of n fair dice with faces low..high, by sliding sums: O(n^2 * faces) additions.
 Distribution UniformSum(std::int32_t n, std::int64_t low, std::int64_t high);
 
+// The sum of n independent copies of d by the discrete Fourier transform: d's transform
+// raised to the n-th power. Only the totals within `deviations` standard deviations of the
+// mean (and d's width) are kept; with 13 of them what is left out is far below 1e-18. The
+// transform's rounding is about 1e-16 of the largest weight: weights below 1e-14 of it are
+// taken as none.
+Distribution PowerByTransform(const Distribution& d, std::int32_t n, double deviations);
+
 // The work of Convolve(a, b) in multiply-adds: what the odds' time bound is reckoned in.
 double ConvolveCost(const Distribution& a, const Distribution& b);
+double PowerByTransformCost(const Distribution& d, std::int32_t n, double deviations);
 
 }  // namespace dice

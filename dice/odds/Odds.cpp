@@ -3,9 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <vector>
+
+#include "dice/notation/Roller.h"
 
 namespace dice {
 
@@ -23,38 +24,51 @@ class Budget {
     left_ -= ops;
     if (left_ < 0) throw OverBudget{};
   }
-  // Stops before a long piece of work whose cost is known ahead, rather than part way into it.
-  void Expect(double ops) const {
-    if (ops > left_) throw OverBudget{};
-  }
 
  private:
   double left_;
 };
 
+Distribution Nothing() { return Distribution(0, {}); }
+
 Distribution Conv(const Distribution& a, const Distribution& b, Budget& budget) {
   budget.Spend(ConvolveCost(a, b));
-  return Convolve(a, b);
+  Distribution c = Convolve(a, b);
+  c.TrimTails(OddsLimits::kTail);
+  return c;
 }
 
 void AddScaled(Distribution& into, const Distribution& part, double factor, Budget& budget) {
   if (factor == 0 || part.Empty()) return;
-  budget.Spend(4.0 * static_cast<double>(std::max(into.Width(), part.Width())));
+  budget.Spend(2.0 * static_cast<double>(std::max(into.Width(), part.Width())));
   into += part.Scaled(factor);
 }
 
-Distribution Nothing() { return Distribution(0, {}); }
-
-// n independent copies of d. Fair dice (equal weights over consecutive totals, possibly
-// less than a whole: the faces of a die that do not explode) by sliding sums, scaled.
+// n independent copies of d: fair dice by sliding sums; a part with few runs of equal
+// weights by n products with it (each as cheap as its runs); any other by squaring.
 Distribution Pow(const Distribution& d, std::int32_t n, Budget& budget) {
   if (n == 0) return Distribution();
   if (d.Empty()) return Nothing();
+  const double nn = n;
+  // Many wide dice: by the transform, the totals within 13 standard deviations.
+  const double transform = PowerByTransformCost(d, n, 13);
+  const double width = static_cast<double>(d.Width());
+  const double otherwise = d.Flat() ? 1.5 * nn * nn * width : nn * width * width;
+  if (n >= 8 && transform < otherwise) {
+    budget.Spend(transform);
+    Distribution result = PowerByTransform(d, n, 13);
+    result.TrimTails(OddsLimits::kTail);
+    return result;
+  }
   if (d.Flat()) {
-    const double nn = n;
     budget.Spend(1.5 * nn * nn * static_cast<double>(d.Width()));
     const double scale = std::exp(nn * std::log(d.Mass()));
     return UniformSum(n, d.Lowest(), d.Highest()).Scaled(scale);
+  }
+  if (d.Runs() <= 8) {
+    Distribution result = d;
+    for (std::int32_t i = 1; i < n; ++i) result = Conv(result, d, budget);
+    return result;
   }
   Distribution result;
   Distribution square = d;
@@ -66,23 +80,53 @@ Distribution Pow(const Distribution& d, std::int32_t n, Budget& budget) {
 }
 
 double LogChoose(double n, double k) { return std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1); }
-
-// log(x), with log(0) = -infinity and 0 * log(0) taken as 0 by the callers' k * Log(x).
 double Log(double x) { return x > 0 ? std::log(x) : -std::numeric_limits<double>::infinity(); }
+// k * log(x), with 0 * log(0) = 0.
 double KLog(double k, double x) { return k == 0 ? 0.0 : k * Log(x); }
 
-// The binomial weights C(n, i) c^i (1-c)^(n-i), i = 0..n.
-std::vector<double> BinomialWeights(std::int32_t n, double c) {
-  std::vector<double> w(static_cast<std::size_t>(n) + 1, 0.0);
-  if (c <= 0) {
-    w.front() = 1;
-  } else if (c >= 1) {
-    w.back() = 1;
-  } else {
-    for (std::int32_t i = 0; i <= n; ++i)
-      w[static_cast<std::size_t>(i)] = std::exp(LogChoose(n, i) + i * std::log(c) + (n - i) * std::log1p(-c));
+// P(X >= need) for X ~ Binomial(n, c), summed from need up until the terms vanish.
+double BinomialTail(std::int32_t n, double c, std::int32_t need, Budget& budget) {
+  if (need <= 0) return 1;
+  if (need > n || c <= 0) return 0;
+  if (c >= 1) return 1;
+  double term = std::exp(LogChoose(n, need) + need * std::log(c) + (n - need) * std::log1p(-c));
+  double sum = 0;
+  for (std::int32_t b = need; b <= n; ++b) {
+    budget.Spend(8);
+    sum += term;
+    if (b == n) break;
+    const double ratio = static_cast<double>(n - b) / (b + 1) * c / (1 - c);
+    term *= ratio;
+    if (ratio < 1 && term < sum * 1e-20) break;
   }
-  return w;
+  return std::min(1.0, sum);
+}
+
+// P(Y >= need) for Y the failures before the r-th success of chance 1 - t (a negative
+// binomial: C(r-1+b, b) t^b (1-t)^r), as 1 less the terms below need.
+double NegativeBinomialTail(std::int32_t r, double t, std::int32_t need, Budget& budget) {
+  if (need <= 0) return 1;
+  if (t <= 0) return 0;
+  budget.Spend(8.0 * need);
+  double below = 0;
+  double term = std::exp(r * std::log1p(-t));
+  for (std::int32_t b = 0; b < need; ++b) {
+    below += term;
+    term *= static_cast<double>(r + b) / (b + 1) * t;
+  }
+  return std::clamp(1 - below, 0.0, 1.0);
+}
+
+// The counts a ~ count with a weight above OddsLimits::kTail can have, for a count of this
+// mean and standard deviation (well beyond 9 deviations), within 0..most.
+struct Window {
+  std::int32_t from = 0;
+  std::int32_t to = 0;  // past the last
+};
+Window Significant(double mean, double deviation, std::int32_t most) {
+  const double reach = 12 * deviation + 12;
+  return {static_cast<std::int32_t>(std::clamp(std::floor(mean - reach), 0.0, static_cast<double>(most))),
+          static_cast<std::int32_t>(std::clamp(std::ceil(mean + reach) + 1, 0.0, static_cast<double>(most)))};
 }
 
 // What one die of a term can do, over its faces.
@@ -92,7 +136,8 @@ class TermFaces {
 
   std::int32_t Low() const { return term_.MinFace(); }
   std::int32_t High() const { return term_.MaxFace(); }
-  double Each() const { return 1.0 / (High() - Low() + 1); }
+  std::int32_t Count() const { return High() - Low() + 1; }
+  double Each() const { return 1.0 / Count(); }
   bool Rerolls(std::int32_t face) const { return term_.reroll != Reroll::None && term_.rerollOn.Matches(face); }
   bool Explodes(std::int32_t face) const { return term_.explode && term_.explode->Matches(face); }
   // What a kept face adds to the term: itself, or +1 for a success and -1 for a failure.
@@ -127,277 +172,395 @@ class TermFaces {
   const DiceTerm& term_;
 };
 
-// Σ_{j=0}^{m} C(cap-1+j, j) B^j F^(m-j), by R_m = F * R_(m-1) + C(cap-1+m, m) B^m.
-Distribution CappedTail(const Distribution& B, const Distribution& F, std::int32_t m, std::int32_t cap,
-                        Budget& budget) {
-  // Each step convolves the sums so far (about j * F.Width() wide) with F and with B.
-  const double mm = m;
-  budget.Expect(mm * mm / 2 * (static_cast<double>(F.Width()) + static_cast<double>(B.Width())) * 3);
-  Distribution r;  // R_0 = the certain 0
-  Distribution bPower;
-  double coefficient = 1;
-  for (std::int32_t j = 1; j <= m; ++j) {
-    coefficient *= static_cast<double>(cap - 1 + j) / j;
-    r = Conv(r, F, budget);
-    bPower = Conv(bPower, B, budget);
-    AddScaled(r, bPower, coefficient, budget);
+// One die's chain of draws, by the number of draws made: the chance of each state, and of
+// the chain's last draw being one that would have rerolled or exploded.
+struct ChainDraws {
+  double expectedDraws = 0;
+  double capChance = 0;         // the limit of draws changed the chain
+  std::vector<double> lengths;  // the chance of each number of draws, 0..maxDraws
+};
+
+// The walk over one die's draws. A state is "a draw is due after d draws", fresh (it may be
+// rerolled when the term rerolls) or the second draw of a reroll once (it may not); each
+// holds the distribution of the values kept so far (State) or only its chance (double).
+template <class State, class Step>
+void WalkChain(const DiceTerm& term, std::int32_t maxDraws, State start, const State& none, Step step) {
+  if (maxDraws < 1) return;
+  std::vector<State> fresh{std::move(start)};
+  fresh.resize(static_cast<std::size_t>(maxDraws) + 1, none);
+  std::vector<State> again(static_cast<std::size_t>(maxDraws) + 1, none);
+  for (std::int32_t d = 0; d < maxDraws; ++d) {
+    const bool room = d + 1 < maxDraws;
+    const auto i = static_cast<std::size_t>(d);
+    bool any = false;
+    // step(state, may reroll, room, where a reroll goes, where an explosion goes)
+    any |= step(fresh[i], term.reroll != Reroll::None, room,
+                term.reroll == Reroll::WhileMatching ? fresh[i + 1] : again[i + 1], fresh[i + 1]);
+    any |= step(again[i], false, room, again[i + 1], fresh[i + 1]);
+    if (!any) break;
   }
-  return r;
 }
 
-// The chance that a sequence of draws reaches cap extra events before its n-th final face:
-// g^cap Σ_{j<n} C(cap-1+j, j) b^j, summed in logarithms (the binomials are huge, the
-// powers tiny).
-double CapReached(double g, double b, std::int32_t n, std::int32_t cap) {
-  if (g <= 0) return 0;
-  double sum = 0;
-  for (std::int32_t j = 0; j < n; ++j) {
-    const double term = std::exp(cap * std::log(g) + LogChoose(cap - 1 + j, j) + KLog(j, b));
-    sum += term;
-    if (j > 0 && term < sum * 1e-18 && b * (cap + j) / (j + 1) < 1) break;
-  }
-  return std::min(1.0, sum);
-}
-
-// The sum of n dice of a term that rerolls while matching, or not at all: every draw is an
-// extra event (a reroll, weight p, adds nothing; an explosion, its face in A) or a final
-// face (B), until n final faces. Once cap extra events are reached, the remaining dice are
-// plain draws (F).
-//   below the cap: B^n * Σ_{m<cap} C(n-1+m, m) G^m, with G = p + A (the last draw is a
-//     final face; the other draws in any order);
-//   at the cap: G^cap * Σ_{j<n} C(cap-1+j, j) B^j F^(n-j), j the final faces before the
-//     cap-th extra event; n - j dice follow it, plain.
-Distribution DrawSequenceSum(const Distribution& G, const Distribution& B, const Distribution& F, std::int32_t n,
-                             std::int32_t cap, Budget& budget) {
-  const double g = G.Mass();
-  const double b = B.Mass();
-  const bool reachesCap = CapReached(g, b, n, cap) >= 1e-18;
-  if (reachesCap) {
-    // The sum at the cap is the larger piece of work: known ahead, it stops a roll over the
-    // bound before the sum below the cap is done.
-    const double nn = n;
-    budget.Expect(nn * nn / 2 * (static_cast<double>(F.Width()) + static_cast<double>(B.Width())) * 3 +
-                  1.5 * nn * nn * static_cast<double>(B.Width()));
-  }
-  Distribution below;
-  if (b > 0) {
-    Distribution sum;  // Σ C(n-1+m, m) G^m
-    Distribution gPower;
-    double logCoefficient = 0;
-    for (std::int32_t m = 1; m < cap && g > 0; ++m) {
-      logCoefficient += std::log(static_cast<double>(n - 1 + m) / m);
-      // The m-th part's whole chance; once the parts shrink geometrically and are
-      // negligible, the rest are too.
-      const double part = std::exp(logCoefficient + m * std::log(g) + n * std::log(b));
-      const double ratio = g * (n + m) / (m + 1);
-      if (part < 1e-18 && ratio < 0.5) break;
-      gPower = Conv(gPower, G, budget);
-      AddScaled(sum, gPower, std::exp(logCoefficient), budget);
+ChainDraws ChainDrawsOf(const DiceTerm& term, std::int32_t maxDraws) {
+  const TermFaces faces(term);
+  const double p = faces.Share([&](std::int32_t f) { return faces.Rerolls(f); });
+  const double exR = faces.Share([&](std::int32_t f) { return !faces.Rerolls(f) && faces.Explodes(f); });
+  const double exA = faces.Share([&](std::int32_t f) { return faces.Explodes(f); });
+  ChainDraws result;
+  result.lengths.assign(static_cast<std::size_t>(std::max(maxDraws, 0)) + 1, 0.0);
+  std::size_t at = 0;  // the draws made before the state walked now
+  std::int32_t walked = 0;
+  WalkChain(term, maxDraws, 1.0, 0.0, [&](double& here, bool mayReroll, bool room, double& reroll, double& explode) {
+    // Two states (fresh, again) a draw: the draws made before them are walked / 2.
+    at = static_cast<std::size_t>(walked++ / 2);
+    if (here < 1e-300) return false;
+    result.expectedDraws += here;
+    const double goesOn = mayReroll ? p + exR : exA;
+    result.lengths[at + 1] += room ? here * (1 - goesOn) : here;
+    if (!room) {
+      result.capChance += here * goesOn;
+    } else {
+      if (mayReroll) reroll += here * p;
+      explode += here * (mayReroll ? exR : exA);
     }
-    below = Conv(Pow(B, n, budget), sum, budget);
-  } else {
-    below = Nothing();
-  }
-  if (!reachesCap) return below;
-  Distribution at = Conv(Pow(G, cap, budget), Conv(CappedTail(B, F, n - 1, cap, budget), F, budget), budget);
-  AddScaled(below, at, 1.0, budget);
-  return below;
+    return true;
+  });
+  return result;
 }
 
-// The sum of n dice that reroll once (at most cap rerolls in all), none exploding.
-//   below the cap: Σ_{r<cap} C(n, r) (pF)^r B^(n-r), by Horner over F and B;
-//   at the cap: p^cap Σ_{j=0}^{n-cap} C(cap-1+j, j) B^j F^(n-j).
-Distribution RerollOnceSum(double p, const Distribution& B, const Distribution& F, std::int32_t n, std::int32_t cap,
-                           Budget& budget) {
-  if (n <= cap) {
-    Distribution die = F.Scaled(p);
-    die += B;
-    return Pow(die, n, budget);
-  }
-  const auto coefficient = [&](std::int32_t r) { return std::exp(LogChoose(n, r) + KLog(r, p)); };
-  std::vector<Distribution> bPowers{Distribution()};
-  for (std::int32_t i = 1; i < cap; ++i) bPowers.push_back(Conv(bPowers.back(), B, budget));
-  // H = Σ_{r<cap} c_r F^r B^(cap-1-r), innermost first.
-  Distribution h = Distribution::Point(0, coefficient(cap - 1));
-  for (std::int32_t r = cap - 2; r >= 0; --r) {
-    h = Conv(h, F, budget);
-    AddScaled(h, bPowers[static_cast<std::size_t>(cap - 1 - r)], coefficient(r), budget);
-  }
-  Distribution below = Conv(Pow(B, n - cap + 1, budget), h, budget);
-  const double pCap = std::exp(KLog(cap, p));
-  if (pCap > 0) {
-    const Distribution tail = CappedTail(B, F, n - cap, cap, budget);
-    AddScaled(below, Conv(Pow(F, cap, budget), tail, budget), pCap, budget);
-  }
-  return below;
-}
-
-// The chance that n dice that reroll once and explode ask for more than cap extra dice,
-// from the generating function of the extra dice over every sequence of draws.
-double OnceExplodeCapChance(double nA, double nB, double xA, double xB, std::int32_t n, std::int32_t cap) {
-  const auto size = static_cast<std::size_t>(cap) + 1;
-  const auto multiply = [&](const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> c(size, 0.0);
-    for (std::size_t i = 0; i < size; ++i)
-      for (std::size_t j = 0; i + j < size; ++j) c[i + j] += a[i] * b[j];
-    return c;
-  };
-  // (nA + nB z)^n, truncated.
-  std::vector<double> finals(size, 0.0);
-  for (std::int32_t i = 0; i <= std::min(n, cap); ++i)
-    finals[static_cast<std::size_t>(i)] = std::exp(LogChoose(n, i) + KLog(n - i, nA) + KLog(i, nB));
-  // Σ_X C(n-1+X, X) (xA z + xB z^2)^X, truncated.
-  std::vector<double> t(size, 0.0);
-  if (size > 1) t[1] = xA;
-  if (size > 2) t[2] = xB;
-  std::vector<double> power{1.0};
-  power.resize(size, 0.0);
-  std::vector<double> sum = power;
-  double coefficient = 1;
-  for (std::int32_t x = 1; x <= cap; ++x) {
-    coefficient *= static_cast<double>(n - 1 + x) / x;
-    power = multiply(power, t);
-    for (std::size_t i = 0; i < size; ++i) sum[i] += coefficient * power[i];
-  }
-  const std::vector<double> all = multiply(finals, sum);
-  double within = 0;
-  for (double c : all) within += c;
-  return std::max(0.0, 1 - within);
-}
-
-// Order statistics: n dice with face chances chance[i] for faces[i] (best first), the best
-// keep of them summed by value. Walks the faces from the best down, keeping for each number
-// m < keep of dice already placed on better faces the distribution of their values; the
-// dice still to place land on this face binomially, given that they are no better.
-Distribution KeepSum(const std::vector<std::int32_t>& values, const std::vector<double>& chance, std::int32_t n,
-                     std::int32_t keep, Budget& budget) {
-  // For each face, each number placed so far adds up to keep shifted copies of its
-  // distribution (up to keep * the values' spread wide).
-  const double spread = static_cast<double>(*std::max_element(values.begin(), values.end()) -
-                                            *std::min_element(values.begin(), values.end()) + 1);
-  budget.Expect(static_cast<double>(values.size()) * keep * keep / 2 * (4.0 * keep * spread / 2 + 60.0 * n));
-  std::vector<Distribution> placed(static_cast<std::size_t>(keep), Nothing());
-  placed[0] = Distribution();
+// The distribution of the values one die's chain keeps.
+Distribution ChainDistribution(const DiceTerm& term, std::int32_t maxDraws, Budget& budget) {
+  const TermFaces faces(term);
+  const auto rerolls = [&](std::int32_t f) { return faces.Rerolls(f); };
+  const double p = faces.Share(rerolls);
+  const Distribution all = faces.Values([](std::int32_t) { return true; });
+  const Distribution explodeR = faces.Values([&](std::int32_t f) { return !faces.Rerolls(f) && faces.Explodes(f); });
+  const Distribution stopR = faces.Values([&](std::int32_t f) { return !faces.Rerolls(f) && !faces.Explodes(f); });
+  const Distribution explodeA = faces.Values([&](std::int32_t f) { return faces.Explodes(f); });
+  const Distribution stopA = faces.Values([&](std::int32_t f) { return !faces.Explodes(f); });
   Distribution done = Nothing();
-  double rest = 0;
-  for (double c : chance) rest += c;
-  std::size_t last = chance.size();
-  while (last > 0 && chance[last - 1] == 0) --last;
-  for (std::size_t f = 0; f < last; ++f) {
-    if (chance[f] == 0) continue;
-    const double c = f + 1 == last ? 1.0 : std::min(1.0, chance[f] / rest);
-    rest -= chance[f];
-    std::vector<Distribution> next(static_cast<std::size_t>(keep), Nothing());
-    for (std::int32_t m = 0; m < keep; ++m) {
-      const Distribution& here = placed[static_cast<std::size_t>(m)];
-      if (here.Empty()) continue;
-      const std::int32_t left = n - m;
-      const std::int32_t need = keep - m;
-      budget.Spend(60.0 * (left + 1));
-      const std::vector<double> w = BinomialWeights(left, c);
-      for (std::int32_t i = 0; i < need; ++i)
-        AddScaled(next[static_cast<std::size_t>(m + i)], here.Shifted(std::int64_t{i} * values[f]),
-                  w[static_cast<std::size_t>(i)], budget);
-      double tail = 0;
-      for (std::int32_t i = left; i >= need; --i) tail += w[static_cast<std::size_t>(i)];
-      AddScaled(done, here.Shifted(std::int64_t{need} * values[f]), tail, budget);
-    }
-    placed = std::move(next);
-  }
+  WalkChain(term, maxDraws, Distribution(), Nothing(),
+            [&](Distribution& here, bool mayReroll, bool room, Distribution& reroll, Distribution& explode) {
+              if (here.Empty() || here.Mass() < OddsLimits::kTail) {
+                here = Nothing();
+                return false;
+              }
+              if (!room) {
+                AddScaled(done, Conv(here, all, budget), 1.0, budget);
+              } else {
+                if (mayReroll && p > 0) AddScaled(reroll, here, p, budget);
+                const Distribution& ex = mayReroll ? explodeR : explodeA;
+                if (!ex.Empty()) AddScaled(explode, Conv(here, ex, budget), 1.0, budget);
+                AddScaled(done, Conv(here, mayReroll ? stopR : stopA, budget), 1.0, budget);
+              }
+              here = Nothing();
+              return true;
+            });
   return done;
 }
 
-Distribution TermDistribution(const DiceTerm& term, std::int32_t cap, Budget& budget) {
-  const TermFaces faces(term);
-  const auto all = [](std::int32_t) { return true; };
-  const auto rerolls = [&](std::int32_t f) { return faces.Rerolls(f); };
-  const auto explodes = [&](std::int32_t f) { return faces.Explodes(f); };
-  const double p = faces.Share(rerolls);
-  const double e = faces.Share(explodes);
-  const std::int32_t n = term.count;
-  const Distribution F = faces.Values(all);
-  if (cap <= 0 && term.selection == Selection::None) return Pow(F, n, budget);
+// A dense sum of shifted, scaled distributions over a known range.
+class Accumulator {
+ public:
+  Accumulator(std::int64_t lowest, std::int64_t highest)
+      : lowest_(lowest), weights_(static_cast<std::size_t>(std::max<std::int64_t>(0, highest - lowest + 1)), 0.0) {}
+  void Add(const Distribution& d, std::int64_t shift, double factor, Budget& budget) {
+    if (factor == 0 || d.Empty()) return;
+    budget.Spend(static_cast<double>(d.Width()));
+    const std::int64_t from = d.Lowest() + shift - lowest_;
+    const std::vector<double>& w = d.Weights();
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      const std::int64_t at = from + static_cast<std::int64_t>(i);
+      if (at >= 0 && at < static_cast<std::int64_t>(weights_.size()))
+        weights_[static_cast<std::size_t>(at)] += w[i] * factor;
+    }
+  }
+  Distribution Take() { return Distribution(lowest_, std::move(weights_)); }
 
-  const std::int32_t keep = term.KeptOf(n);
-  if (term.selection != Selection::None && keep < n) {
-    // The final faces must be independent and alike: no explosions, and the limit of
-    // rerolls out of reach.
-    if (e > 0) throw NoExactMethod{};
-    std::vector<double> chance;
-    std::vector<std::int32_t> values;
-    double beyond = 0;  // the chance that the limit of rerolls changes the roll
-    for (std::int32_t f = faces.Low(); f <= faces.High(); ++f) {
-      values.push_back(faces.Value(f));
-      switch (term.reroll) {
-        case Reroll::None:
-          chance.push_back(faces.Each());
-          break;
-        case Reroll::WhileMatching:
-          chance.push_back(faces.Rerolls(f) ? 0.0 : faces.Each() / (1 - p));
-          break;
-        case Reroll::Once:
-          chance.push_back((faces.Rerolls(f) ? 0.0 : faces.Each()) + p * faces.Each());
-          break;
+ private:
+  std::int64_t lowest_;
+  std::vector<double> weights_;
+};
+
+// The powers d^a of one distribution, asked for in rising a: the first one asked for is
+// made whole (Pow), each next one from the one before. Estimating, nothing is made: the work
+// it would take is charged instead, from the width each power would have.
+class Powers {
+ public:
+  Powers(Distribution d, bool estimate) : d_(std::move(d)), estimate_(estimate) {
+    const double mass = d_.Mass();
+    const double mean = d_.Mean();
+    for (std::size_t i = 0; i < d_.Weights().size(); ++i) {
+      const double dev = static_cast<double>(d_.Lowest()) + static_cast<double>(i) - mean;
+      variance_ += d_.Weights()[i] / mass * dev * dev;
+    }
+  }
+  const Distribution& operator()(std::int32_t a, Budget& budget) {
+    const bool jump = count_ == 0 || a < base_ || a > base_ + count_ + 8;
+    if (estimate_) {
+      if (jump) {
+        budget.Spend(std::min(PowerByTransformCost(d_, std::max(a, 1), 13), 1.5 * a * a * Width(1)));
+        base_ = a;
+        count_ = 1;
+      }
+      for (; base_ + count_ <= a; ++count_) budget.Spend(7 * Width(base_ + count_) * static_cast<double>(d_.Runs()));
+      return none_;
+    }
+    if (jump) {
+      base_ = a;
+      powers_.assign(1, Pow(d_, a, budget));
+    }
+    while (base_ + static_cast<std::int32_t>(powers_.size()) <= a) powers_.push_back(Conv(powers_.back(), d_, budget));
+    count_ = static_cast<std::int32_t>(powers_.size());
+    return powers_[static_cast<std::size_t>(a - base_)];
+  }
+  // The width of d^a, as far as its tails are kept.
+  double Width(std::int32_t a) const {
+    const double full = a * static_cast<double>(d_.Width() - 1) + 1;
+    return std::min(full, 26 * std::sqrt(a * variance_) + static_cast<double>(d_.Width()));
+  }
+
+ private:
+  Distribution d_;
+  bool estimate_;
+  double variance_ = 0;
+  std::int32_t base_ = 0;
+  std::int32_t count_ = 0;
+  std::vector<Distribution> powers_;
+  Distribution none_ = Distribution(0, {});
+};
+
+// Keep the best keep of the final faces of n dice. The faces are in order, best first, a
+// final face i with chance chance[i] and worth value[i]; the first exploding of them add a
+// die (the chains' limit out of reach). By the face i where the kept dice end: a dice better
+// than it (a < keep) and at least keep - a at it; the a better ones are independent draws of
+// the better faces, so their sum is a power of those faces' distribution.
+Distribution KeepSum(const std::vector<std::int32_t>& value, const std::vector<double>& chance, std::size_t exploding,
+                     std::int32_t n, std::int32_t keep, TotalRange range, Budget& budget, bool estimate) {
+  const std::size_t faces = value.size();
+  Accumulator sum(estimate ? 0 : range.lowest, estimate ? -1 : range.highest);
+  const auto distributionOf = [&](std::size_t from, std::size_t to) {
+    // The values of faces from..to-1, by their chances, as one die's distribution.
+    double mass = 0;
+    for (std::size_t j = from; j < to; ++j) mass += chance[j];
+    std::int32_t low = std::numeric_limits<std::int32_t>::max();
+    std::int32_t high = std::numeric_limits<std::int32_t>::min();
+    for (std::size_t j = from; j < to; ++j)
+      if (chance[j] > 0) {
+        low = std::min(low, value[j]);
+        high = std::max(high, value[j]);
+      }
+    if (mass <= 0) return Distribution();
+    std::vector<double> w(static_cast<std::size_t>(high - low + 1), 0.0);
+    for (std::size_t j = from; j < to; ++j)
+      if (chance[j] > 0) w[static_cast<std::size_t>(value[j] - low)] += chance[j] / mass;
+    return Distribution(low, std::move(w));
+  };
+  double exploded = 0;
+  for (std::size_t j = 0; j < exploding; ++j) exploded += chance[j];
+  const double ends = 1 - exploded;
+  Powers explodingPowers(distributionOf(0, exploding), estimate);
+  double better = 0;  // the chance of a face better than i
+  for (std::size_t i = 0; i < faces; better += chance[i], ++i) {
+    if (chance[i] <= 0) continue;
+    const std::int64_t v = value[i];
+    if (i < exploding) {
+      // Every better face explodes too: among the draws that are better, at i or end a
+      // chain, the better ones before the n-th end are a negative binomial, and the draws at
+      // i before the (n + a)-th better or end another.
+      const double s = better / (better + ends);
+      const double t = chance[i] / (chance[i] + better + ends);
+      Powers powers(distributionOf(0, i), estimate);
+      const Window as = Significant(n * s / (1 - s), std::sqrt(n * s) / (1 - s), keep);
+      for (std::int32_t a = as.from; a < as.to; ++a) {
+        const double w = std::exp(LogChoose(n - 1 + a, a) + KLog(a, s) + n * std::log1p(-s)) *
+                         NegativeBinomialTail(n + a, t, keep - a, budget);
+        budget.Spend(100);
+        if (w < OddsLimits::kTail) continue;
+        const Distribution& part = powers(a, budget);
+        budget.Spend(estimate ? powers.Width(a) : 0.0);
+        sum.Add(part, (keep - a) * v, w, budget);
+      }
+      continue;
+    }
+    // Without explosions: where the dice at i or better fall short of keep but for a chance
+    // below 1e-18 (13 deviations), the kept dice end lower.
+    if (exploding == 0) {
+      const double atOrAbove = std::min(1.0, better + chance[i]);
+      if (n * atOrAbove + 13 * std::sqrt(n * atOrAbove * (1 - atOrAbove)) + 13 < keep) continue;
+    }
+    // Every exploding face is better than i: x of them in all, with h of the n ending faces
+    // better than i.
+    const double g = ends > 0 ? (better - exploded) / ends : 0;
+    const double atI = ends > 0 ? chance[i] / ends : 0;
+    Powers endPowers(distributionOf(exploding, i), estimate);
+    const Window xs =
+        exploding == 0 ? Window{0, 1} : Significant(n * exploded / ends, std::sqrt(n * exploded) / ends, keep);
+    const Window hs = Significant(n * g, std::sqrt(n * g * (1 - g)), std::min(n + 1, keep));
+    for (std::int32_t x = xs.from; x < xs.to; ++x) {
+      const double wx =
+          exploding == 0 ? 1.0 : std::exp(LogChoose(n - 1 + x, x) + KLog(x, exploded) + n * std::log(ends));
+      if (wx < OddsLimits::kTail) continue;
+      for (std::int32_t h = hs.from; h < hs.to && x + h < keep; ++h) {
+        budget.Spend(100);
+        const double wh = std::exp(LogChoose(n, h) + KLog(h, g) + KLog(n - h, 1 - g));
+        if (wx * wh < OddsLimits::kTail) continue;
+        const double w =
+            wx * wh * BinomialTail(n - h, g < 1 ? std::min(1.0, atI / (1 - g)) : 1.0, keep - x - h, budget);
+        if (w < OddsLimits::kTail) continue;
+        const Distribution& ending = endPowers(h, budget);
+        if (estimate) {
+          const double wx2 = explodingPowers.Width(x);
+          const double wh2 = endPowers.Width(h);
+          if (x > 0) explodingPowers(x, budget);
+          budget.Spend(wh2 + (x > 0 ? std::min(wx2 * wh2, 15 * (wx2 + wh2) * std::log2(wx2 + wh2 + 2)) : 0.0));
+          continue;
+        }
+        if (x == 0)
+          sum.Add(ending, (keep - h) * v, w, budget);
+        else
+          sum.Add(Conv(explodingPowers(x, budget), ending, budget), (keep - x - h) * v, w, budget);
       }
     }
-    if (term.reroll == Reroll::WhileMatching && p > 0) {
-      // More than cap rerolls among n dice: a negative binomial's tail.
-      double within = 0;
-      for (std::int32_t k = 0; k <= cap; ++k)
-        within += std::exp(LogChoose(n - 1 + k, k) + k * std::log(p) + n * std::log1p(-p));
-      beyond = 1 - within;
-    } else if (term.reroll == Reroll::Once && p > 0 && n > cap) {
-      double within = 0;
-      for (std::int32_t k = 0; k <= cap; ++k)
-        within += std::exp(LogChoose(n, k) + k * std::log(p) + KLog(n - k, 1 - p));
-      beyond = 1 - within;
-    }
-    if (beyond > OddsLimits::kNegligible) throw NoExactMethod{};
-    const bool highest = term.selection == Selection::KeepHighest || term.selection == Selection::DropLowest;
-    if (highest) {
-      std::reverse(values.begin(), values.end());
-      std::reverse(chance.begin(), chance.end());
-    }
-    return KeepSum(values, chance, n, keep, budget);
   }
-
-  // A sum over every final die.
-  if (p == 0 && e == 0) return Pow(F, n, budget);
-  if (term.reroll != Reroll::Once) {
-    const Distribution G = faces.Values([&](std::int32_t f) { return !faces.Rerolls(f) && faces.Explodes(f); }) +=
-        Distribution::Point(0, p);
-    const Distribution B = faces.Values([&](std::int32_t f) { return !faces.Rerolls(f) && !faces.Explodes(f); });
-    return DrawSequenceSum(G, B, F, n, cap, budget);
-  }
-  const Distribution B = faces.Values([&](std::int32_t f) { return !faces.Rerolls(f); });
-  if (e == 0) return RerollOnceSum(p, B, F, n, cap, budget);
-
-  // Rerolled once and exploding: each slot (a die of the count or one an explosion added)
-  // ends with a face that explodes or not, rerolled first or not. While the limit of extra
-  // dice is out of reach the slots are independent, and the sum is that of n slots that do
-  // not explode and any number that do, the last one not.
-  const double nA = faces.Share([&](std::int32_t f) { return !faces.Rerolls(f) && !faces.Explodes(f); });
-  const double nB = p * (1 - e);
-  const double xA = faces.Share([&](std::int32_t f) { return !faces.Rerolls(f) && faces.Explodes(f); });
-  const double xB = p * e;
-  if (OnceExplodeCapChance(nA, nB, xA, xB, n, cap) > OddsLimits::kNegligible) throw NoExactMethod{};
-  Distribution stops = faces.Values([&](std::int32_t f) { return !faces.Rerolls(f) && !faces.Explodes(f); });
-  stops += faces.Values([&](std::int32_t f) { return !faces.Explodes(f); }, p);
-  Distribution goes = faces.Values([&](std::int32_t f) { return !faces.Rerolls(f) && faces.Explodes(f); });
-  goes += faces.Values(explodes, p);
-  Distribution sum;
-  Distribution goesPower;
-  double coefficient = 1;
-  for (std::int32_t x = 1; x <= cap; ++x) {
-    coefficient *= static_cast<double>(n - 1 + x) / x;
-    goesPower = Conv(goesPower, goes, budget);
-    if (goesPower.Mass() * coefficient < 1e-18 && goes.Mass() * (n + x) / (x + 1) < 0.5) break;
-    AddScaled(sum, goesPower, coefficient, budget);
-  }
-  return Conv(Pow(stops, n, budget), sum, budget);
+  Distribution d = sum.Take();
+  d.TrimTails(OddsLimits::kTail);
+  return d;
 }
 
-// The range of n final faces' values when x of them are also followed by another die.
+// The chance of each face (Low() first) being a die's final face: with rerolls while
+// matching, up to the chain's last draw, which keeps any face.
+std::vector<double> FinalFaceChances(const DiceTerm& term, std::int32_t maxDraws, bool chainLimit) {
+  const TermFaces faces(term);
+  const double p = faces.Share([&](std::int32_t f) { return faces.Rerolls(f); });
+  std::vector<double> chance;
+  for (std::int32_t f = faces.Low(); f <= faces.High(); ++f) {
+    const bool rerolled = faces.Rerolls(f);
+    double c = faces.Each();
+    switch (term.reroll) {
+      case Reroll::None:
+        break;
+      case Reroll::Once:
+        c = faces.Each() * ((rerolled ? 0 : 1) + p);
+        break;
+      case Reroll::WhileMatching:
+        if (!chainLimit) {
+          c = rerolled ? 0 : faces.Each() / (1 - p);
+        } else {
+          const double last = std::pow(p, maxDraws - 1);  // every draw before the last rerolled
+          c = faces.Each() * ((rerolled ? 0 : (1 - last) / (1 - p)) + last);
+        }
+        break;
+    }
+    chance.push_back(c);
+  }
+  return chance;
+}
+
+Distribution TermDistribution(const DiceTerm& term, std::int32_t maxDraws, Budget& budget) {
+  const TermFaces faces(term);
+  const std::int32_t n = term.count;
+  const bool explodes = faces.Share([&](std::int32_t f) { return faces.Explodes(f); }) > 0;
+  const std::int32_t keep = term.KeptOf(n);
+  const bool keepsAll =
+      term.selection == Selection::None ||
+      (term.selection != Selection::DropHighest && term.selection != Selection::DropLowest && keep >= n && !explodes);
+  if (keep == 0 && !explodes) return Distribution();
+  if (keepsAll) return Pow(ChainDistribution(term, maxDraws, budget), n, budget);
+
+  // Keep or drop: the faces in the order of the keep, best first.
+  const bool highest = term.selection == Selection::KeepHighest || term.selection == Selection::DropLowest;
+  const bool drops = term.selection == Selection::DropHighest || term.selection == Selection::DropLowest;
+  // Among exploding dice, exact while no chain reaches its limit.
+  if (explodes && ChainDrawsOf(term, maxDraws).capChance * n > OddsLimits::kNegligible) throw NoExactMethod{};
+  std::vector<double> chance = FinalFaceChances(term, maxDraws, !explodes);
+  std::vector<std::int32_t> value;
+  std::vector<std::uint8_t> explodesAt;
+  for (std::int32_t f = faces.Low(); f <= faces.High(); ++f) {
+    value.push_back(faces.Value(f));
+    explodesAt.push_back(faces.Explodes(f) ? 1 : 0);
+  }
+  if (highest) {
+    std::reverse(chance.begin(), chance.end());
+    std::reverse(value.begin(), value.end());
+    std::reverse(explodesAt.begin(), explodesAt.end());
+  }
+  const auto keepOf = [&](const std::vector<std::int32_t>& v, const std::vector<double>& c, std::size_t exploding,
+                          std::int32_t kept, TotalRange range) {
+    // The work is estimated first, so that a roll over the bound stops before it is done.
+    Budget estimate = budget;
+    KeepSum(v, c, exploding, n, kept, range, estimate, true);
+    return KeepSum(v, c, exploding, n, kept, range, budget, false);
+  };
+  if (!explodes) return keepOf(value, chance, 0, keep, TermRange(term, maxDraws));
+
+  // Where the faces that explode (as far as any is drawn) come first or last in the order of
+  // the keep, each chain's one ending face is worse or better than all of them.
+  std::size_t exploding = 0;
+  while (exploding < explodesAt.size() && (explodesAt[exploding] || chance[exploding] <= 0)) ++exploding;
+  bool first = true;
+  for (std::size_t j = exploding; j < explodesAt.size(); ++j)
+    if (explodesAt[j] && chance[j] > 0) first = false;
+  bool last = true;
+  bool seenExploding = false;
+  for (std::size_t j = 0; j < explodesAt.size(); ++j) {
+    if (chance[j] <= 0) continue;
+    if (explodesAt[j]) seenExploding = true;
+    if (!explodesAt[j] && seenExploding) last = false;
+  }
+  if (first && !drops) return keepOf(value, chance, exploding, keep, TermRange(term, maxDraws));
+  // The n ending faces alone, by their own chances.
+  std::vector<std::int32_t> endValue;
+  std::vector<double> endChance;
+  double ends = 0;
+  for (std::size_t j = 0; j < chance.size(); ++j)
+    if (!explodesAt[j]) ends += chance[j];
+  std::int64_t lowValue = std::numeric_limits<std::int64_t>::max();
+  std::int64_t highValue = std::numeric_limits<std::int64_t>::min();
+  for (std::size_t j = 0; j < chance.size(); ++j)
+    if (!explodesAt[j] && chance[j] > 0) {
+      endValue.push_back(value[j]);
+      endChance.push_back(chance[j] / ends);
+      lowValue = std::min<std::int64_t>(lowValue, value[j]);
+      highValue = std::max<std::int64_t>(highValue, value[j]);
+    }
+  const TotalRange keptRange{keep * lowValue, keep * highValue};
+  // Kept first: keep no more than the dice (kh, kl) takes only ending faces, all better.
+  if (last && !drops) return keepOf(endValue, endChance, 0, keep, keptRange);
+  if (!(first && drops)) throw NoExactMethod{};
+  // Dropped last among exploding faces that come first: the dropped dice are ending faces
+  // (fewer than n are dropped), so every exploding face is kept, beside the best n - d of the
+  // ending faces. The exploding faces: a negative binomial number of them, each a draw of
+  // those faces alone.
+  const Distribution kept = keepOf(endValue, endChance, 0, keep, keptRange);
+  std::vector<double> explodingChance;
+  double exploded = 0;
+  for (std::size_t j = 0; j < chance.size(); ++j)
+    if (explodesAt[j]) exploded += chance[j];
+  std::int32_t low = std::numeric_limits<std::int32_t>::max();
+  std::int32_t high = std::numeric_limits<std::int32_t>::min();
+  for (std::size_t j = 0; j < chance.size(); ++j)
+    if (explodesAt[j] && chance[j] > 0) {
+      low = std::min(low, value[j]);
+      high = std::max(high, value[j]);
+    }
+  std::vector<double> w(static_cast<std::size_t>(high - low + 1), 0.0);
+  for (std::size_t j = 0; j < chance.size(); ++j)
+    if (explodesAt[j] && chance[j] > 0) w[static_cast<std::size_t>(value[j] - low)] += chance[j] / exploded;
+  Powers powers(Distribution(low, std::move(w)), false);
+  const double rest = 1 - exploded;
+  Distribution sum = Nothing();
+  const Window xs = Significant(n * exploded / rest, std::sqrt(n * exploded) / rest, n * maxDraws);
+  for (std::int32_t x = xs.from; x < xs.to; ++x) {
+    const double wx = std::exp(LogChoose(n - 1 + x, x) + KLog(x, exploded) + n * std::log(rest));
+    budget.Spend(50);
+    if (wx < OddsLimits::kTail) continue;
+    AddScaled(sum, powers(x, budget), wx, budget);
+  }
+  return Conv(sum, kept, budget);
+}
+
+// The range of values, as faces are taken.
 struct ValueBounds {
   std::int64_t low = std::numeric_limits<std::int64_t>::max();
   std::int64_t high = std::numeric_limits<std::int64_t>::min();
@@ -405,218 +568,65 @@ struct ValueBounds {
     low = std::min(low, v);
     high = std::max(high, v);
   }
+  bool Any() const { return low <= high; }
 };
 
-// Uniform draws for the simulation: the program's own draw (Lemire's multiply-and-reject) on
-// SplitMix64 (Steele, Lea and Flood), each output serving two draws. Not the player's
-// generator: these draws only estimate a chance, and SplitMix64 is five times faster than a
-// Mersenne Twister, which is most of a simulation's time.
-class Draws {
- public:
-  explicit Draws(std::uint32_t seed) : state_(seed) {}
-  std::int32_t Below(std::int32_t range) {
-    const auto s = static_cast<std::uint32_t>(range);
-    std::uint64_t m = std::uint64_t{Next()} * s;
-    if (static_cast<std::uint32_t>(m) < s) {
-      const std::uint32_t threshold = (0u - s) % s;
-      while (static_cast<std::uint32_t>(m) < threshold) m = std::uint64_t{Next()} * s;
-    }
-    return static_cast<std::int32_t>(m >> 32);
+// The mean of one term's value where it is a sum of its dice (no keep or drop), from one
+// die's chain; empty otherwise or over budget.
+std::optional<double> SumTermMean(const DiceTerm& term) {
+  if (term.selection != Selection::None) return std::nullopt;
+  try {
+    Budget budget(OddsLimits::kExactBudget);
+    return term.count * ChainDistribution(term, RollLimits::kMaxDrawsPerDie, budget).Mean();
+  } catch (const OverBudget&) {
   }
-
- private:
-  std::uint32_t Next() {
-    if (spare_) {
-      spare_ = false;
-      return static_cast<std::uint32_t>(buffer_ >> 32);
-    }
-    state_ += 0x9e3779b97f4a7c15u;
-    std::uint64_t z = state_;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-    buffer_ = z ^ (z >> 31);
-    spare_ = true;
-    return static_cast<std::uint32_t>(buffer_);
-  }
-  std::uint64_t state_;
-  std::uint64_t buffer_ = 0;
-  bool spare_ = false;
-};
-
-// One term drawn for the simulation by the rules of RollExpression.h, in the roller's order
-// of draws (the tests hold the two to the same totals from the same draws), but without the
-// roller's record of every die: the final faces are summed, or counted by face when the
-// term keeps or drops, and the kept ones taken from the best face down (equal faces are
-// worth the same, so which of them the roller keeps does not change the value).
-class SimulatedTerm {
- public:
-  explicit SimulatedTerm(const DiceTerm& term) : term_(term), faces_(term) {
-    for (std::int32_t f = faces_.Low(); f <= faces_.High(); ++f) {
-      values_.push_back(faces_.Value(f));
-      rerolls_.push_back(faces_.Rerolls(f));
-      explodes_.push_back(faces_.Explodes(f));
-    }
-    const std::size_t width = (values_.size() + kBands - 1) / kBands;
-    oneFaceBands_ = width == 1;
-    for (std::size_t f = 0; f < values_.size(); ++f) bandOf_.push_back(static_cast<std::uint8_t>(f / width));
-  }
-
-  std::int64_t Draw(const DieSource& source) {
-    return Draw([&](std::int32_t range) { return source(range); });
-  }
-  std::int64_t Draw(Draws& draws) {
-    return Draw([&](std::int32_t range) { return draws.Below(range); });
-  }
-
- private:
-  template <class Source>
-  std::int64_t Draw(Source&& below) {
-    const auto range = static_cast<std::int32_t>(values_.size());
-    const bool keeping = term_.selection != Selection::None;
-    const bool once = term_.reroll == Reroll::Once;
-    finals_.clear();
-    // A few dice are sorted as they are; many are counted in bands as well.
-    const bool banding = keeping && term_.count > kFewDice;
-    if (banding) {
-      std::fill(bandCounts_.begin(), bandCounts_.end(), 0u);
-      std::fill(bandSums_.begin(), bandSums_.end(), 0);
-    }
-    std::int64_t value = 0;
-    std::int32_t extra = 0;
-    for (std::int32_t pending = term_.count; pending > 0;) {
-      --pending;
-      auto face = static_cast<std::size_t>(below(range));
-      if (rerolls_[face]) {
-        // Set aside while it matches (once at most), as long as extra dice are left.
-        while (extra < RollLimits::kMaxExtraDice) {
-          ++extra;
-          face = static_cast<std::size_t>(below(range));
-          if (once || !rerolls_[face]) break;
-        }
-      }
-      if (explodes_[face] && extra < RollLimits::kMaxExtraDice) {
-        ++extra;
-        ++pending;
-      }
-      if (banding) {
-        finals_.push_back(static_cast<std::int32_t>(face));
-        ++bandCounts_[bandOf_[face]];
-        bandSums_[bandOf_[face]] += values_[face];
-      } else if (keeping) {
-        finals_.push_back(static_cast<std::int32_t>(face));
-      } else {
-        value += values_[face];
-      }
-    }
-    if (banding)
-      value = KeptByBands();
-    else if (keeping)
-      value = KeptOf(finals_, static_cast<std::size_t>(term_.KeptOf(static_cast<std::int32_t>(finals_.size()))));
-    return term_.sign * value;
-  }
-
-  // The kept faces' values. The faces fall into at most 32 bands of neighbouring faces,
-  // counted and summed as they are drawn; the bands wholly kept are taken whole from the
-  // best down, and only the band where the kept dice end is sorted, partly: one more pass
-  // over the dice at most, whatever the number of faces.
-  std::int64_t KeptByBands() {
-    auto left = static_cast<std::size_t>(term_.KeptOf(static_cast<std::int32_t>(finals_.size())));
-    std::int64_t value = 0;
-    for (std::size_t k = 0; k < kBands && left > 0; ++k) {
-      const std::size_t band = Highest() ? kBands - 1 - k : k;
-      if (bandCounts_[band] <= left) {
-        value += bandSums_[band];
-        left -= bandCounts_[band];
-        continue;
-      }
-      if (oneFaceBands_) {  // the band is one face: its dice are worth the same
-        value += static_cast<std::int64_t>(left) * values_[band];
-        break;
-      }
-      edge_.clear();
-      for (const std::int32_t f : finals_)
-        if (bandOf_[static_cast<std::size_t>(f)] == band) edge_.push_back(f);
-      value += KeptOf(edge_, left);
-      left = 0;
-    }
-    return value;
-  }
-
-  // The values of the best keep of faces, found by a partial sort.
-  std::int64_t KeptOf(std::vector<std::int32_t>& faces, std::size_t keep) const {
-    const auto split = faces.begin() + static_cast<std::ptrdiff_t>(keep);
-    if (Highest())
-      std::nth_element(faces.begin(), split, faces.end(), std::greater<>());
-    else
-      std::nth_element(faces.begin(), split, faces.end());
-    std::int64_t value = 0;
-    for (auto f = faces.begin(); f != split; ++f) value += values_[static_cast<std::size_t>(*f)];
-    return value;
-  }
-
-  bool Highest() const { return term_.selection == Selection::KeepHighest || term_.selection == Selection::DropLowest; }
-
-  static constexpr std::int32_t kFewDice = 16;
-  static constexpr std::size_t kBands = 32;
-
-  const DiceTerm& term_;
-  TermFaces faces_;
-  // By face, lowest first: the face drawn is the draw 0..range-1.
-  std::vector<std::int32_t> values_;
-  std::vector<std::uint8_t> rerolls_;
-  std::vector<std::uint8_t> explodes_;
-  std::vector<std::int32_t> finals_;  // the final faces of a term that keeps or drops
-  std::vector<std::int32_t> edge_;    // those of the band where the kept ones end
-  std::vector<std::uint8_t> bandOf_;  // by face
-  bool oneFaceBands_ = false;
-  std::vector<std::size_t> bandCounts_ = std::vector<std::size_t>(kBands, 0);
-  std::vector<std::int64_t> bandSums_ = std::vector<std::int64_t>(kBands, 0);
-};
+  return std::nullopt;
+}
 
 }  // namespace
 
-TotalRange TermRange(const DiceTerm& term, std::int32_t maxExtra) {
+TotalRange TermRange(const DiceTerm& term, std::int32_t maxDraws) {
   const TermFaces faces(term);
-  // Any face can end a die: a face that rerolls stays once the extra dice run out, which
-  // rerolling the first die maxExtra times reaches.
-  ValueBounds any;
-  ValueBounds stays;    // faces that end a die without the limit: they do not explode
-  ValueBounds explode;  // faces that add a die
+  ValueBounds any;     // any face can end a chain: at its last draw, or as a reroll's result
+  ValueBounds ending;  // the faces that end a chain before its last draw
+  ValueBounds going;   // the faces that add a die (a face rerolled while matching never does)
   for (std::int32_t f = faces.Low(); f <= faces.High(); ++f) {
     any.Take(faces.Value(f));
-    if (faces.Explodes(f))
-      explode.Take(faces.Value(f));
-    else
-      stays.Take(faces.Value(f));
+    const bool goesOn = faces.Explodes(f) && !(term.reroll == Reroll::WhileMatching && faces.Rerolls(f));
+    if (goesOn)
+      going.Take(faces.Value(f));
+    else if (!faces.Explodes(f))
+      ending.Take(faces.Value(f));
   }
   const std::int64_t n = term.count;
-  const std::int64_t cap = maxExtra;
   TotalRange range;
-  const bool explodes = explode.low <= explode.high;
-  if (!explodes) {
+  if (!going.Any() || maxDraws <= 1) {
     const std::int64_t kept = term.KeptOf(term.count);
     range.lowest = kept * any.low;
     range.highest = kept * any.high;
     return range;
   }
+  const std::int64_t most = maxDraws;  // final faces of one chain at most
   if (term.selection == Selection::None) {
-    // x explosions then n final faces; the total is linear in x, so its bounds are at x = 0
-    // (final faces that do not explode, or any once rerolls used up the extra dice) or at
-    // x = cap (any final faces).
-    const bool rerollsReachCap = term.reroll == Reroll::WhileMatching || (term.reroll == Reroll::Once && n > cap);
-    const ValueBounds& none = rerollsReachCap ? any : stays;
-    range.lowest = std::min(n * none.low, cap * explode.low + n * any.low);
-    range.highest = std::max(n * none.high, cap * explode.high + n * any.high);
+    // A chain is x faces that explode, then one that ends it (any face at its last draw, or
+    // when a reroll while matching runs into the limit): linear in x, so its bounds are at
+    // x = 0 or at x = most - 1.
+    const bool rerollEnds = term.reroll == Reroll::WhileMatching;
+    const ValueBounds& first = rerollEnds ? any : ending;
+    const std::int64_t low = std::min(first.low, (most - 1) * going.low + any.low);
+    const std::int64_t high = std::max(first.high, (most - 1) * going.high + any.high);
+    range.lowest = n * low;
+    range.highest = n * high;
     return range;
   }
-  // Keep or drop among exploding dice: between n and n + cap final dice, any faces (a bound
-  // that may be wider than the roll can reach).
+  // Keep or drop among exploding dice: between n and n * most final dice, any faces (a
+  // bound that may be wider than the roll can reach).
   range.lowest = std::numeric_limits<std::int64_t>::max();
   range.highest = std::numeric_limits<std::int64_t>::min();
-  for (const std::int64_t dice : {n, n + cap}) {
+  for (const std::int64_t dice : {n, n * most}) {
     const std::int64_t kept = term.KeptOf(static_cast<std::int32_t>(dice));
-    range.lowest = std::min(range.lowest, kept * any.low);
-    range.highest = std::max(range.highest, kept * any.high);
+    range.lowest = std::min({range.lowest, kept * any.low, kept * any.high});
+    range.highest = std::max({range.highest, kept * any.high, kept * any.low});
   }
   return range;
 }
@@ -631,10 +641,10 @@ TotalRange RollRange(const RollExpression& roll) {
   return range;
 }
 
-std::optional<Distribution> ExactTermDistribution(const DiceTerm& term, std::int32_t maxExtra, double budget) {
+std::optional<Distribution> ExactTermDistribution(const DiceTerm& term, std::int32_t maxDraws, double budget) {
   try {
     Budget left(budget);
-    return TermDistribution(term, maxExtra, left);
+    return TermDistribution(term, maxDraws, left);
   } catch (const OverBudget&) {
   } catch (const NoExactMethod&) {
   }
@@ -644,9 +654,20 @@ std::optional<Distribution> ExactTermDistribution(const DiceTerm& term, std::int
 std::optional<Distribution> ExactDistribution(const RollExpression& roll, double budget) {
   try {
     Budget left(budget);
+    // The limit of the whole roll's draws, where it can matter at all, must be out of reach.
+    std::int64_t most = 0;
+    for (const DiceTerm& term : roll.dice) most += std::int64_t{term.count} * term.MaxDrawsPerDie();
+    if (most > RollLimits::kMaxDraws) {
+      Distribution draws;
+      for (const DiceTerm& term : roll.dice) {
+        const ChainDraws chain = ChainDrawsOf(term, RollLimits::kMaxDrawsPerDie);
+        draws = Conv(draws, Pow(Distribution(0, chain.lengths), term.count, left), left);
+      }
+      if (draws.AtLeast(RollLimits::kMaxDraws + 1) > OddsLimits::kNegligible) throw NoExactMethod{};
+    }
     Distribution total = Distribution::Point(roll.constant);
     for (const DiceTerm& term : roll.dice) {
-      const Distribution d = TermDistribution(term, RollLimits::kMaxExtraDice, left);
+      const Distribution d = TermDistribution(term, RollLimits::kMaxDrawsPerDie, left);
       total = Conv(total, term.sign > 0 ? d : d.Negated(), left);
     }
     return total;
@@ -656,34 +677,56 @@ std::optional<Distribution> ExactDistribution(const RollExpression& roll, double
   return std::nullopt;
 }
 
+double ExpectedDraws(const RollExpression& roll) {
+  double draws = 0;
+  for (const DiceTerm& term : roll.dice)
+    draws += term.count * ChainDrawsOf(term, RollLimits::kMaxDrawsPerDie).expectedDraws;
+  return draws;
+}
+
 std::int32_t SimulatedRolls(const RollExpression& roll) {
-  const std::int64_t dice = std::max<std::int64_t>(1, roll.MaxDiceDrawn());
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      OddsLimits::kSimulatedDice / dice, OddsLimits::kMinSimulatedRolls, OddsLimits::kMaxSimulatedRolls));
+  const double draws = std::max(1.0, ExpectedDraws(roll));
+  return static_cast<std::int32_t>(
+      std::clamp<double>(std::floor(static_cast<double>(OddsLimits::kSimulatedDraws) / draws),
+                         OddsLimits::kMinSimulatedRolls, OddsLimits::kMaxSimulatedRolls));
 }
 
-std::int64_t SimulatedTotal(const RollExpression& roll, const DieSource& source) {
-  std::int64_t total = roll.constant;
-  for (const DiceTerm& t : roll.dice) total += SimulatedTerm(t).Draw(source);
-  return total;
-}
+namespace {
 
-Distribution SimulatedDistribution(const RollExpression& roll, std::int32_t rolls, std::uint32_t seed) {
-  Draws draws(seed);
-  std::vector<SimulatedTerm> terms(roll.dice.begin(), roll.dice.end());
+struct Simulation {
+  Distribution distribution;
+  std::vector<double> termMeans;  // each term's simulated value, before its sign
+};
+
+Simulation Simulate(const RollExpression& roll, std::int32_t rolls, std::uint32_t seed) {
+  FastDraws draws(seed);
+  RollResult result;
+  Simulation simulation;
+  simulation.termMeans.assign(roll.dice.size(), 0.0);
   std::vector<std::int64_t> totals;
   totals.reserve(static_cast<std::size_t>(std::max(rolls, 0)));
   for (std::int32_t i = 0; i < rolls; ++i) {
-    std::int64_t total = roll.constant;
-    for (SimulatedTerm& t : terms) total += t.Draw(draws);
-    totals.push_back(total);
+    Roll(roll, draws, result);
+    totals.push_back(result.total);
+    for (std::size_t t = 0; t < result.terms.size(); ++t) simulation.termMeans[t] += result.terms[t].value;
   }
-  if (totals.empty()) return Distribution(0, {});
+  if (totals.empty()) {
+    simulation.distribution = Distribution(0, {});
+    return simulation;
+  }
+  for (double& mean : simulation.termMeans) mean /= rolls;
   const auto [low, high] = std::minmax_element(totals.begin(), totals.end());
   std::vector<double> weights(static_cast<std::size_t>(*high - *low + 1), 0.0);
   const double each = 1.0 / static_cast<double>(rolls);
   for (const std::int64_t t : totals) weights[static_cast<std::size_t>(t - *low)] += each;
-  return Distribution(*low, std::move(weights));
+  simulation.distribution = Distribution(*low, std::move(weights));
+  return simulation;
+}
+
+}  // namespace
+
+Distribution SimulatedDistribution(const RollExpression& roll, std::int32_t rolls, std::uint32_t seed) {
+  return Simulate(roll, rolls, seed).distribution;
 }
 
 std::vector<std::int64_t> RollOdds::Modes() const {
@@ -711,10 +754,18 @@ RollOdds ComputeOdds(const RollExpression& roll) {
   odds.range = RollRange(roll);
   if (std::optional<Distribution> exact = ExactDistribution(roll)) {
     odds.distribution = std::move(*exact);
+    odds.mean = odds.distribution.Mean();
     return odds;
   }
   odds.simulatedRolls = SimulatedRolls(roll);
-  odds.distribution = SimulatedDistribution(roll, odds.simulatedRolls, OddsLimits::kSimulationSeed);
+  Simulation simulation = Simulate(roll, odds.simulatedRolls, OddsLimits::kSimulationSeed);
+  odds.distribution = std::move(simulation.distribution);
+  // A sum's average is its dice's: exact for every term without keep or drop.
+  odds.mean = roll.constant;
+  for (std::size_t t = 0; t < roll.dice.size(); ++t) {
+    const std::optional<double> exact = SumTermMean(roll.dice[t]);
+    odds.mean += roll.dice[t].sign * exact.value_or(simulation.termMeans[t]);
+  }
   return odds;
 }
 
@@ -731,6 +782,35 @@ Chance RoundChance(double probability, bool possible, bool certain) {
   if (tenths < 1) return {Chance::Kind::BelowTenth, 0};
   if (tenths > 999) return {Chance::Kind::AboveLastTenth, 1000};
   return {Chance::Kind::Tenths, static_cast<std::int32_t>(tenths)};
+}
+
+OddsReply AnswerQuestion(const RollExpression& roll, const OddsQuestion& question) {
+  OddsReply reply;
+  reply.question = question;
+  reply.range = RollRange(roll);
+  const std::int64_t n = question.number;
+  if (question.kind != OddsQuestion::Kind::Summary) {
+    const bool atLeast = question.kind == OddsQuestion::Kind::AtLeast;
+    const bool possible = atLeast ? n <= reply.range.highest : n >= reply.range.lowest;
+    const bool certain = atLeast ? n <= reply.range.lowest : n >= reply.range.highest;
+    if (!possible || certain) {
+      reply.chance = RoundChance(0, possible, certain);
+      return reply;
+    }
+    const RollOdds odds = ComputeOdds(roll);
+    reply.simulated = !odds.Exact();
+    const double p = atLeast ? odds.distribution.AtLeast(n) : odds.distribution.AtMost(n);
+    reply.chance = RoundChance(std::clamp(p, 0.0, 1.0), possible, certain);
+    return reply;
+  }
+  const RollOdds odds = ComputeOdds(roll);
+  reply.simulated = !odds.Exact();
+  reply.meanTenths = RoundToTenths(
+      std::clamp(odds.mean, static_cast<double>(reply.range.lowest), static_cast<double>(reply.range.highest)));
+  reply.modes = odds.Modes();
+  reply.everyTotalAlike = odds.Exact() && reply.range.highest > reply.range.lowest &&
+                          static_cast<std::int64_t>(reply.modes.size()) == reply.range.highest - reply.range.lowest + 1;
+  return reply;
 }
 
 }  // namespace dice

@@ -1,81 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The odds of a roll before it is thrown: the distribution of its total, exact wherever the
-// work fits the time bound, otherwise from a seeded simulation through the roller itself.
+// The odds of a roll before it is thrown, as one value: the question's chance, or the roll's
+// average, range and most likely total, exact wherever the work fits the time bound,
+// otherwise from a seeded simulation through the roller itself. OddsPhrases only words it.
 //
 // Exact, per dice term (RollExpression.h says what a term rolls):
-//   - plain dice: the faces convolved (fair dice by sliding sums);
-//   - rerolls and explosions, the limit of RollLimits::kMaxExtraDice extra dice included:
-//     every sequence of draws is counted by how many extra dice it took before its last
-//     final face, and once the limit is reached the rest are plain draws (a closed sum of
-//     convolutions, no walk over draws);
-//   - keep and drop: order statistics, a walk over the faces from the best down that counts
-//     how many dice show each face (binomially) and sums the kept ones;
+//   - one die's chain of draws (its rerolls and the dice its explosions add, at most
+//     RollLimits::kMaxDrawsPerDie draws) by a walk over the draws, and the term's n dice as
+//     n independent chains convolved;
+//   - keep and drop: order statistics by the face where the kept dice end, the dice better
+//     than it summed as independent draws of the better faces. Among exploding dice, while
+//     no chain can reach its limit (below 1e-12): kh and kl where the faces that explode
+//     come first in the order of the keep (a negative binomial number of them) or last
+//     (only the chains' ending faces are kept); dh and dl where they come first (they are
+//     all kept, beside the best of the ending faces);
 //   - success counting: the same with each face worth +1, 0 or -1;
-// and the terms convolved, each with its sign, plus the constant. Two cases are exact only
-// while the limit of extra dice cannot matter (below 1e-12): keep or drop among dice that
-// reroll, and dice that reroll once and explode; beyond that, and for keep or drop among
-// exploding dice, the roll is simulated. So is every roll whose exact work would exceed
-// OddsLimits::kExactBudget (such as 1000d1000, or 1000d6kh500).
+// and the terms convolved, each with its sign, plus the constant. Weights whose sum at a
+// distribution's end stays below 1e-18 are left out as the work goes; large sums go by the
+// discrete Fourier transform. The rest is simulated: keep or drop among other exploding
+// dice, rolls that may reach the limit of a roll's draws (above 1e-12), and rolls whose
+// exact work would exceed OddsLimits::kExactBudget.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "dice/notation/RollExpression.h"
-#include "dice/notation/Roller.h"
 #include "dice/odds/Distribution.h"
 
 namespace dice {
 
 struct OddsLimits {
   // The work the exact computation may do, in multiply-adds or their equal in time (about
-  // 10 ms on the development machine); a roll that needs more is simulated.
-  static constexpr double kExactBudget = 1e7;
-  // A simulation rolls as many times as make this many dice at most (RollExpression's
-  // MaxDiceDrawn, extra dice included), between the two bounds below: 3,000 rolls of a roll
-  // of 1000 dice, 100,000 of a roll of 30 or fewer. 3 million dice take 10 to 35 ms, the
-  // most for dice that reroll or explode.
-  static constexpr std::int64_t kSimulatedDice = 3'000'000;
-  static constexpr std::int32_t kMinSimulatedRolls = 3'000;
-  static constexpr std::int32_t kMaxSimulatedRolls = 100'000;
+  // 40 ms on the development machine); a roll that needs more is simulated.
+  static constexpr double kExactBudget = 1.4e8;
+  // A simulation makes as many rolls as take this many draws (on average), between the two
+  // bounds below: 20,000 rolls of a roll of 30 dice, 600 of one of 1000 dice, about 20 ms.
+  static constexpr std::int64_t kSimulatedDraws = 600'000;
+  static constexpr std::int32_t kMinSimulatedRolls = 20;
+  static constexpr std::int32_t kMaxSimulatedRolls = 200'000;
   // The simulation's fixed seed: the same question always gets the same answer.
   static constexpr std::uint32_t kSimulationSeed = 20'250'101;
-  // The chance that the limit of extra dice changes a roll, below which a method that
-  // leaves the limit out is still exact.
+  // The chance that a chain of draws reaches its limit, below which a method that leaves
+  // the limit out is still exact.
   static constexpr double kNegligible = 1e-12;
+  // Weights at a distribution's ends whose sum is below this are left out.
+  static constexpr double kTail = 1e-18;
 };
 
 // The totals a roll can give at all, however unlikely: what tells "impossible" from "very
-// unlikely", since a weight far in a tail can underflow to 0.
+// unlikely", since a weight far in a tail can underflow to 0 or be left out. Each term's
+// own, with its dice's limit of draws; the limit of a roll's draws is left out.
 struct TotalRange {
   std::int64_t lowest = 0;
   std::int64_t highest = 0;
 };
-TotalRange TermRange(const DiceTerm& term, std::int32_t maxExtra = RollLimits::kMaxExtraDice);
+TotalRange TermRange(const DiceTerm& term, std::int32_t maxDraws = RollLimits::kMaxDrawsPerDie);
 TotalRange RollRange(const RollExpression& roll);
 
-// The exact distribution of one term's value, before its sign, with at most maxExtra extra
-// dice (the roller's limit; tests try smaller ones). Empty when the term has no exact
+// The exact distribution of one term's value, before its sign, with at most maxDraws draws
+// of a die (the roller's limit; tests try smaller ones). Empty when the term has no exact
 // method here or its work would exceed budget multiply-adds.
 std::optional<Distribution> ExactTermDistribution(const DiceTerm& term,
-                                                  std::int32_t maxExtra = RollLimits::kMaxExtraDice,
+                                                  std::int32_t maxDraws = RollLimits::kMaxDrawsPerDie,
                                                   double budget = OddsLimits::kExactBudget);
 // The exact distribution of the roll's total, or empty as above (budget for all terms).
 std::optional<Distribution> ExactDistribution(const RollExpression& roll, double budget = OddsLimits::kExactBudget);
 
+// The draws a roll of roll takes on average, rerolls and explosions included.
+double ExpectedDraws(const RollExpression& roll);
 // The rolls a simulation of roll makes (OddsLimits).
 std::int32_t SimulatedRolls(const RollExpression& roll);
-// The totals of rolls rolls, drawn from a generator of the simulation's own seeded with
-// seed, each total's weight its share of the rolls. Each roll follows the roller's rules and
-// order of draws (SimulatedTotal) without its record of every die.
+// The totals of rolls rolls through the roller (Roll with FastDraws seeded with seed), each
+// total's weight its share of the rolls.
 Distribution SimulatedDistribution(const RollExpression& roll, std::int32_t rolls, std::uint32_t seed);
-// One simulated roll's total with draws from source: the roller's Roll(roll, source).total
-// for the same draws.
-std::int64_t SimulatedTotal(const RollExpression& roll, const DieSource& source);
 
 struct RollOdds {
   Distribution distribution;  // of the total
   TotalRange range;
+  // The average: exact when the distribution is, and for the terms without keep or drop
+  // (a sum's average is the sum of its dice's) when it is simulated.
+  double mean = 0;
   std::int32_t simulatedRolls = 0;  // 0 when exact
   bool Exact() const { return simulatedRolls == 0; }
   // The most likely totals. From a simulation, the middle of the densest stretch of totals
@@ -100,5 +105,31 @@ Chance RoundChance(double probability, bool possible, bool certain);
 // x rounded to a whole number of tenths (x * 10, halves away from zero). Within 1e-7 tenths
 // of a half counts as the half: the weights' rounding must not turn 79.75 into 79.7.
 std::int64_t RoundToTenths(double x);
+
+// A question of odds: ROLL ?N (at least N), ?<=N (at most N), or ? alone (the summary).
+struct OddsQuestion {
+  enum class Kind : std::uint8_t { Summary, AtLeast, AtMost };
+  Kind kind = Kind::Summary;
+  std::int64_t number = 0;
+  bool operator==(const OddsQuestion&) const = default;
+};
+
+// The answer to a question, every number in it decided; only the words are left.
+struct OddsReply {
+  OddsQuestion question;
+  bool simulated = false;
+  TotalRange range;
+  // AtLeast and AtMost: the chance as said.
+  Chance chance;
+  // Summary: the average in tenths, the most likely totals (ascending; from a simulation
+  // one), and whether every total of the range is as likely as any other.
+  std::int64_t meanTenths = 0;
+  std::vector<std::int64_t> modes;
+  bool everyTotalAlike = false;
+};
+
+// The answer to question about roll. A number outside the range, or one the whole range
+// reaches, needs no distribution.
+OddsReply AnswerQuestion(const RollExpression& roll, const OddsQuestion& question);
 
 }  // namespace dice

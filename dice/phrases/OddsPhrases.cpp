@@ -25,15 +25,18 @@ QString Whole(std::int64_t value) {
 
 bool ParseWhole(QStringView text, std::int64_t& value) {
   bool ok = false;
-  // Digits only, with an optional sign, at most the notation's largest number either way.
-  if (text.isEmpty() || text.size() > 8) return false;
+  // Digits only, with an optional sign: up to 15 digits, far beyond any roll's totals
+  // (1000 dice of 100 draws of 1000, and the constant).
+  if (text.isEmpty() || text.size() > 16) return false;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (!(c.isDigit() && c.unicode() < 128) && !(i == 0 && (c == QLatin1Char('-') || c == QLatin1Char('+'))))
       return false;
   }
+  const qsizetype digits = text.size() - (text.front().isDigit() ? 0 : 1);
+  if (digits < 1 || digits > 15) return false;
   value = text.toLongLong(&ok);
-  return ok && value >= -RollLimits::kMaxNumber && value <= RollLimits::kMaxNumber;
+  return ok;
 }
 
 }  // namespace
@@ -93,21 +96,20 @@ QString ChanceText(const Chance& chance, bool simulated) {
   return dice::Odds::tr("%1 percent").arg(Tenths(chance.tenths));
 }
 
-QString OddsText(const RollExpression& roll, const OddsQuestion& question, const RollOdds& odds) {
+QString OddsText(const RollExpression& roll, const OddsReply& reply) {
   const QString spoken = RollPhrases::SpokenRoll(roll);
-  const bool simulated = !odds.Exact();
-  if (question.kind == OddsQuestion::Kind::Summary) {
-    const QString mean = Tenths(RoundToTenths(odds.distribution.Mean()));
-    const QString lowest = Whole(odds.range.lowest);
-    const QString highest = Whole(odds.range.highest);
+  const bool simulated = reply.simulated;
+  if (reply.question.kind == OddsQuestion::Kind::Summary) {
+    const QString mean = Tenths(reply.meanTenths);
+    const QString lowest = Whole(reply.range.lowest);
+    const QString highest = Whole(reply.range.highest);
+    const std::vector<std::int64_t>& modes = reply.modes;
     if (simulated)
       //: A roll's summary from a simulation; %1: the roll, %2: its average, %3 and %4: its lowest
       //: and highest total, %5: the most likely total.
       return dice::Odds::tr("%1: average about %2, from %3 to %4, most often about %5")
-          .arg(spoken, mean, lowest, highest, Whole(odds.Modes().front()));
-    const std::vector<std::int64_t> modes = odds.Modes();
-    if (odds.range.highest > odds.range.lowest &&
-        static_cast<std::int64_t>(modes.size()) == odds.range.highest - odds.range.lowest + 1)
+          .arg(spoken, mean, lowest, highest, Whole(modes.front()));
+    if (reply.everyTotalAlike)
       //: A roll whose every total is equally likely; %1: the roll, %2: its average, %3 and %4:
       //: its lowest and highest total.
       return dice::Odds::tr("%1: average %2, from %3 to %4, every total as likely").arg(spoken, mean, lowest, highest);
@@ -124,13 +126,9 @@ QString OddsText(const RollExpression& roll, const OddsQuestion& question, const
     return dice::Odds::tr("%1: average %2, from %3 to %4, most often %5").arg(spoken, mean, lowest, highest, often);
   }
 
-  const bool atLeast = question.kind == OddsQuestion::Kind::AtLeast;
-  const std::int64_t n = question.number;
-  const double p = atLeast ? odds.distribution.AtLeast(n) : odds.distribution.AtMost(n);
-  const bool possible = atLeast ? n <= odds.range.highest : n >= odds.range.lowest;
-  const bool certain = atLeast ? n <= odds.range.lowest : n >= odds.range.highest;
-  const QString chance = ChanceText(RoundChance(p, possible, certain), simulated);
-  const QString number = Whole(n);
+  const bool atLeast = reply.question.kind == OddsQuestion::Kind::AtLeast;
+  const QString chance = ChanceText(reply.chance, simulated);
+  const QString number = Whole(reply.question.number);
   if (roll.CountsSuccesses())
     return atLeast
                //: %1: the roll, %2: a number of successes, %3: the chance.
@@ -148,18 +146,7 @@ OddsAnswer AnswerOdds(const AskedLine& asked) {
   if (!asked.question) return {false, asked.error};
   const ParsedRoll parsed = ParseRoll(asked.roll);
   if (!parsed.roll) return {false, parsed.error};
-  const OddsQuestion& question = *asked.question;
-  if (question.kind != OddsQuestion::Kind::Summary) {
-    // A number outside the range, or that the whole range reaches, needs no distribution.
-    RollOdds odds;
-    odds.range = RollRange(*parsed.roll);
-    const std::int64_t n = question.number;
-    const bool atLeast = question.kind == OddsQuestion::Kind::AtLeast;
-    const bool decided = atLeast ? (n > odds.range.highest || n <= odds.range.lowest)
-                                 : (n < odds.range.lowest || n >= odds.range.highest);
-    if (decided) return {true, OddsText(*parsed.roll, question, odds)};
-  }
-  return {true, OddsText(*parsed.roll, question, ComputeOdds(*parsed.roll))};
+  return {true, OddsText(*parsed.roll, AnswerQuestion(*parsed.roll, *asked.question))};
 }
 
 QString CannotAnswer(const QString& why) {

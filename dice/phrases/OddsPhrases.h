@@ -3,6 +3,9 @@
 // 'd20 plus 5 with advantage: 15 or more, 79.8 percent' (the roll as the line speaks it when
 // it rolls, RollPhrases::SpokenRoll). Nothing is rolled.
 //
+// The number may be any whole number up to 15 digits: beyond the roll's range the answer is
+// 0 or 100 percent.
+//
 //   ROLL ?N     the chance of a total of at least N (of at least N successes when the roll
 //   ROLL ?>=N   counts successes)
 //   ROLL ?<=N   of at most N
@@ -20,13 +23,6 @@
 
 namespace dice {
 
-struct OddsQuestion {
-  enum class Kind : std::uint8_t { Summary, AtLeast, AtMost };
-  Kind kind = Kind::Summary;
-  std::int64_t number = 0;
-  bool operator==(const OddsQuestion&) const = default;
-};
-
 // A line that asks: the roll's text before the first '?' and what follows it.
 struct AskedLine {
   QString roll;                          // trimmed
@@ -42,16 +38,16 @@ struct OddsAnswer {
   QString text;  // the answer, or (not answered) why not: a fragment for CannotAnswer
 };
 
-// The answer to a line that SplitQuestion splits: the roll parsed, its odds computed
-// (ComputeOdds), the answer phrased.
+// The answer to a line that SplitQuestion splits: the roll parsed, its odds answered as one
+// value (AnswerQuestion), that value phrased.
 OddsAnswer AnswerOdds(const AskedLine& asked);
 
 // What a line that asks says when it cannot be answered: 'Cannot answer: why.'
 QString CannotAnswer(const QString& why);
 // The chance as spoken: '79.8 percent', 'about 12.4 percent', 'less than 0.1 percent'.
 QString ChanceText(const Chance& chance, bool simulated);
-// The answer for the question on roll with these odds.
-QString OddsText(const RollExpression& roll, const OddsQuestion& question, const RollOdds& odds);
+// The words of reply, the answer to a question on roll.
+QString OddsText(const RollExpression& roll, const OddsReply& reply);
 // tenths / 10 in the default locale's digits and decimal sign, without a group separator;
 // a whole number without its decimal: '79.8' ('79,8' in German), '28'.
 QString Tenths(std::int64_t tenths);

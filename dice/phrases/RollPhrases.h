@@ -102,7 +102,7 @@ class RollPhrases {
   // its history line: the label, the roll as written, the result, then the single dice in
   // brackets, each term in its own, with the words 'dropped', 'rerolled' and 'exploded'
   // after the dice they name: '4d6kh3 rolled 14 [6, 5, 3, 1 dropped]'. A term that reached
-  // its limit of extra dice says so after both. Brief speech says the result alone.
+  // a limit of draws (of a die, or of the roll) says so after both. Brief speech says the result alone.
   static RolledText NotationResult(const RollExpression& roll, const RollResult& result, const QString& label);
   // The single dice as Space reads them: '6, 5, 3 and 1 dropped'.
   static QString NotationDiceList(const RollExpression& roll, const RollResult& result);

@@ -232,9 +232,11 @@ RolledText RollPhrases::NotationResult(const RollExpression& roll, const RollRes
                                       },
                                       false);
   if (result.Capped()) {
-    //: After a roll whose explosions or rerolls reached their limit; %1: the most extra dice of a term.
-    const QString capped = dice::NotationText::tr("Explosions and rerolls stopped at %1 extra dice.")
-                               .arg(Number(RollLimits::kMaxExtraDice));
+    //: After a roll whose explosions or rerolls reached a limit; %1: the most draws of one die,
+    //: %2: the most draws of a roll.
+    const QString capped =
+        dice::NotationText::tr("Explosions and rerolls stopped at a limit: %1 draws of a die, %2 of a roll.")
+            .arg(Number(RollLimits::kMaxDrawsPerDie), Number(RollLimits::kMaxDraws));
     // A sentence of its own after the result.
     if (!text.result.endsWith(QLatin1Char('.'))) text.result += QLatin1Char('.');
     text.result += QLatin1Char(' ') + capped;

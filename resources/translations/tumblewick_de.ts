@@ -319,10 +319,6 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>ein Wurf zählt Erfolge mit allen seinen Würfeln oder mit keinem (Spalte %1)</translation>
     </message>
     <message>
-        <source>more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term</source>
-        <translation>mehr als %1 Würfel in einem Wurf: Explosionen und Neuwürfe können jedem Term bis zu %2 Würfel hinzufügen</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; at column %2: these dice already have a rule of that kind</source>
         <translation>&apos;%1&apos; in Spalte %2: diese Würfel haben schon eine Regel dieser Art</translation>
     </message>
@@ -499,9 +495,9 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>null</translation>
     </message>
     <message>
-        <source>Explosions and rerolls stopped at %1 extra dice.</source>
-        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most extra dice of a term.</extracomment>
-        <translation>Explosionen und Neuwürfe endeten bei %1 zusätzlichen Würfeln.</translation>
+        <source>Explosions and rerolls stopped at a limit: %1 draws of a die, %2 of a roll.</source>
+        <extracomment>After a roll whose explosions or rerolls reached a limit; %1: the most draws of one die, %2: the most draws of a roll.</extracomment>
+        <translation>Explosionen und Neuwürfe endeten an einer Grenze: %1 Würfe eines Würfels, %2 eines Wurfs.</translation>
     </message>
     <message>
         <source>Cannot roll: %1.</source>

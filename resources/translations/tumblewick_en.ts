@@ -319,10 +319,6 @@ The command line overrides the file.</translation>
         <translation>a roll counts successes with all of its dice or with none (column %1)</translation>
     </message>
     <message>
-        <source>more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term</source>
-        <translation>more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; at column %2: these dice already have a rule of that kind</source>
         <translation>&apos;%1&apos; at column %2: these dice already have a rule of that kind</translation>
     </message>
@@ -499,9 +495,9 @@ The command line overrides the file.</translation>
         <translation>zero</translation>
     </message>
     <message>
-        <source>Explosions and rerolls stopped at %1 extra dice.</source>
-        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most extra dice of a term.</extracomment>
-        <translation>Explosions and rerolls stopped at %1 extra dice.</translation>
+        <source>Explosions and rerolls stopped at a limit: %1 draws of a die, %2 of a roll.</source>
+        <extracomment>After a roll whose explosions or rerolls reached a limit; %1: the most draws of one die, %2: the most draws of a roll.</extracomment>
+        <translation>Explosions and rerolls stopped at a limit: %1 draws of a die, %2 of a roll.</translation>
     </message>
     <message>
         <source>Cannot roll: %1.</source>

@@ -319,10 +319,6 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>una tirada cuenta éxitos con todos sus dados o con ninguno (columna %1)</translation>
     </message>
     <message>
-        <source>more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term</source>
-        <translation>más de %1 dados en una tirada: las explosiones y repeticiones pueden añadir hasta %2 dados a cada término</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; at column %2: these dice already have a rule of that kind</source>
         <translation>&apos;%1&apos; en la columna %2: estos dados ya tienen una regla de ese tipo</translation>
     </message>
@@ -499,9 +495,9 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>cero</translation>
     </message>
     <message>
-        <source>Explosions and rerolls stopped at %1 extra dice.</source>
-        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most extra dice of a term.</extracomment>
-        <translation>Las explosiones y repeticiones se detuvieron en %1 dados extra.</translation>
+        <source>Explosions and rerolls stopped at a limit: %1 draws of a die, %2 of a roll.</source>
+        <extracomment>After a roll whose explosions or rerolls reached a limit; %1: the most draws of one die, %2: the most draws of a roll.</extracomment>
+        <translation>Las explosiones y repeticiones se detuvieron en un límite: %1 tiradas de un dado, %2 de una tirada.</translation>
     </message>
     <message>
         <source>Cannot roll: %1.</source>

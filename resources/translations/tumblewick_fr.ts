@@ -319,10 +319,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>un lancer compte les succès avec tous ses dés ou avec aucun (colonne %1)</translation>
     </message>
     <message>
-        <source>more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term</source>
-        <translation>plus de %1 dés dans un lancer&#xa0;: explosions et relances peuvent ajouter jusqu&apos;à %2 dés à chaque terme</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; at column %2: these dice already have a rule of that kind</source>
         <translation>&apos;%1&apos; à la colonne %2&#xa0;: ces dés ont déjà une règle de ce genre</translation>
     </message>
@@ -499,9 +495,9 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>zéro</translation>
     </message>
     <message>
-        <source>Explosions and rerolls stopped at %1 extra dice.</source>
-        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most extra dice of a term.</extracomment>
-        <translation>Explosions et relances arrêtées à %1 dés de plus.</translation>
+        <source>Explosions and rerolls stopped at a limit: %1 draws of a die, %2 of a roll.</source>
+        <extracomment>After a roll whose explosions or rerolls reached a limit; %1: the most draws of one die, %2: the most draws of a roll.</extracomment>
+        <translation>Explosions et relances arrêtées à une limite : %1 jets d&apos;un dé, %2 d&apos;un lancer.</translation>
     </message>
     <message>
         <source>Cannot roll: %1.</source>

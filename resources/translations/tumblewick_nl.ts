@@ -319,10 +319,6 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>een worp telt successen met al zijn dobbelstenen of met geen enkele (kolom %1)</translation>
     </message>
     <message>
-        <source>more than %1 dice in one roll: explosions and rerolls may add up to %2 dice to each term</source>
-        <translation>meer dan %1 dobbelstenen in één worp: exploderen en opnieuw gooien kan elke term tot %2 dobbelstenen toevoegen</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; at column %2: these dice already have a rule of that kind</source>
         <translation>&apos;%1&apos; in kolom %2: deze dobbelstenen hebben al een regel van die soort</translation>
     </message>
@@ -499,9 +495,9 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>nul</translation>
     </message>
     <message>
-        <source>Explosions and rerolls stopped at %1 extra dice.</source>
-        <extracomment>After a roll whose explosions or rerolls reached their limit; %1: the most extra dice of a term.</extracomment>
-        <translation>Exploderen en opnieuw gooien gestopt bij %1 extra dobbelstenen.</translation>
+        <source>Explosions and rerolls stopped at a limit: %1 draws of a die, %2 of a roll.</source>
+        <extracomment>After a roll whose explosions or rerolls reached a limit; %1: the most draws of one die, %2: the most draws of a roll.</extracomment>
+        <translation>Exploderen en opnieuw gooien gestopt bij een grens: %1 worpen van een dobbelsteen, %2 van een worp.</translation>
     </message>
     <message>
         <source>Cannot roll: %1.</source>

@@ -181,14 +181,16 @@ TEST(NotationPhrases, EveryMechanicSpokenAndWrittenInEnglishAndGerman) {
   }
 }
 
-// A roll that reached its limit of extra dice says so, spoken and written.
-TEST(NotationPhrases, TheLimitOfExtraDiceIsSaid) {
+// A roll that reached the limit of draws of one die says so, spoken and written.
+TEST(NotationPhrases, TheLimitOfDrawsIsSaid) {
   const dice::RollExpression roll = *dice::ParseRoll(QStringLiteral("1d6!")).roll;
   const dice::RollResult result = dice::Roll(roll, [](std::int32_t range) { return range - 1; });
   const dice::RolledText text = RollPhrases::NotationResult(roll, result, {});
-  EXPECT_EQ(text.result.toStdString(), " rolled 606. Explosions and rerolls stopped at 100 extra dice.");
-  EXPECT_TRUE(text.line.startsWith(QStringLiteral("1d6! rolled 606 [6 exploded, 6 exploded")));
-  EXPECT_TRUE(text.line.endsWith(QStringLiteral(", 6] Explosions and rerolls stopped at 100 extra dice.")));
+  EXPECT_EQ(text.result.toStdString(),
+            " rolled 600. Explosions and rerolls stopped at a limit: 100 draws of a die, 20000 of a roll.");
+  EXPECT_TRUE(text.line.startsWith(QStringLiteral("1d6! rolled 600 [6 exploded, 6 exploded")));
+  EXPECT_TRUE(text.line.endsWith(
+      QStringLiteral(", 6] Explosions and rerolls stopped at a limit: 100 draws of a die, 20000 of a roll.")));
 }
 
 TEST(NotationPhrases, TypedCharactersEchoAsTheyReadAndBackspaceSaysWhatWent) {

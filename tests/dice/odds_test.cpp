@@ -23,6 +23,7 @@
 #include "dice/odds/Distribution.h"
 #include "dice/odds/Odds.h"
 #include "dice/phrases/OddsPhrases.h"
+#include "platform/Random.h"
 #include "tools/fairness/NotationRows.h"
 
 namespace {
@@ -144,8 +145,23 @@ TEST(OddsTest, QuestionsAgainstAnswersWorkedOutByHand) {
       {"1d20 ?", "d20: average 10.5, from 1 to 20, every total as likely"},
       {"1d6+1d8 ?", "d6 plus d8: average 8, from 2 to 14, most often 7 to 9"},
       {"8d10>=7 ?", "8 d10, successes on 7 or more: average 3.2, from 0 to 8, most often 3"},
-      // The limit of 100 extra dice bounds an exploding roll.
-      {"1d6! ?", "d6 exploding: average 4.2, from 1 to 606, most often 1 to 5"},
+      // The limit of 100 draws of a die bounds an exploding roll.
+      {"1d6! ?", "d6 exploding: average 4.2, from 1 to 600, most often 1 to 5"},
+      // Keep among exploding dice, as many kept as rolled: at least three 6s among all the
+      // dice, 1 - (5/6)^3 (1 + 3/6 + 6/36) = 3.55 %; two 6s of two dice, 1 - (5/6)^2 (1 + 2/6).
+      {"3d6!kh3 ?18", "3 d6 exploding keep highest 3: 18 or more, 3.5 percent"},
+      {"2d6!kh2 ?12", "2 d6 exploding keep highest 2: 12 or more, 7.4 percent"},
+      {"1d6!kh1 ?6", "d6 exploding keep highest 1: 6 or more, 16.7 percent"},
+      {"3d6!kh3 ?", "3 d6 exploding keep highest 3: average 11.2, from 3 to 18, most often 10"},
+      // A question up to the roll's top, and beyond it.
+      {"1000d1000 ?1000000", "1000 d1000: 1000000 or more, less than 0.1 percent"},
+      {"1000d1000 ?1000001", "1000 d1000: 1000001 or more, 0 percent"},
+      {"1000d1000! ?<=999999999999", "1000 d1000 exploding: 999999999999 or less, 100 percent"},
+      // Exact at any size: 999d6kh500 by the face where the kept dice end, 1000d1000 by its
+      // transform.
+      {"999d6kh500 ?2450", "999 d6 keep highest 500: 2450 or more, 91.3 percent"},
+      {"1000d1000 ?", "1000 d1000: average 500500, from 1000 to 1000000, most often 500500"},
+      {"1000d1000 ?500501", "1000 d1000: 500501 or more, 50 percent"},
       // Faults: the roll's own, and the question's.
       {"2d ?5", "error: a die needs its sides after the 'd' at column 2, such as d6, d% or dF"},
       {"2d6 ?x", "error: after the '?' comes a number, such as ?15 or ?<=3, or nothing"},
@@ -158,8 +174,10 @@ TEST(OddsTest, QuestionsAgainstAnswersWorkedOutByHand) {
 TEST(OddsTest, ExactDistributionsMatchEveryDrawOfTheRoller) {
   // The roller's own draws, every sequence of them: keep and drop, rerolls with keep,
   // successes and failures, Fate, explosions with rerolls, rerolled once and exploding.
-  const char* rolls[] = {"4d6kh3", "2d20kl1", "3d6dh1",  "3d4r1kh2", "3d4ro<=2kl2", "4d10>=7f1", "3d6>4", "3dFkh2",
-                         "2d6!",   "1d6!r1",  "1d4ro1!", "2d6ro1!",  "1d6!>=5",     "2d6-1d4+3", "1d%"};
+  const char* rolls[] = {"4d6kh3",        "2d20kl1", "3d6dh1",  "3d4r1kh2", "3d4ro<=2kl2", "4d10>=7f1",  "3d6>4",
+                         "3dFkh2",        "2d6!",    "1d6!r1",  "1d4ro1!",  "2d6ro1!",     "1d6!>=5",    "2d6-1d4+3",
+                         "1d%",           "3d6!kh3", "2d6!kh2", "1d6!kh1",  "3d6!kh1",     "2d6!>=5kh1", "2d6r1!kh2",
+                         "2d6!>=5>=5kh1", "2d4!kl1", "3d6!kl2", "3d6!dl1",  "2d6!>=5dl1",  "3d4ro1!kl2"};
   for (const char* text : rolls) {
     const RollExpression roll = Expression(text);
     double lost = 0;
@@ -174,7 +192,7 @@ TEST(OddsTest, ExactDistributionsMatchEveryDrawOfTheRoller) {
   }
 }
 
-TEST(OddsTest, TheLimitOfExtraDiceAgainstTheReportsWalkOverDraws) {
+TEST(OddsTest, TheLimitOfDrawsPerDieAgainstTheReportsWalkOverDraws) {
   // Small limits, so that most rolls reach them: explosions, rerolls, and both.
   const auto never = [](int) { return false; };
   const auto six = [](int face) { return face == 6; };
@@ -183,10 +201,10 @@ TEST(OddsTest, TheLimitOfExtraDiceAgainstTheReportsWalkOverDraws) {
     const char* roll;
     std::function<bool(int)> explode;
     std::function<bool(int)> reroll;
-    int cap;
+    int maxDraws;
   } cases[] = {
       {"5d6!", six, never, 2},
-      {"5d6!", six, never, 0},
+      {"5d6!", six, never, 1},
       {"3d6r<=2", never, low, 3},
       {"4d6!r<=2", six, low, 4},
       {"2d6!>=3", [](int f) { return f >= 3; }, never, 5},
@@ -195,11 +213,11 @@ TEST(OddsTest, TheLimitOfExtraDiceAgainstTheReportsWalkOverDraws) {
   for (const auto& c : cases) {
     const RollExpression roll = Expression(c.roll);
     const fairness::Distribution walk =
-        fairness::CappedDistribution(roll.dice.front().count, 6, c.explode, c.reroll, c.cap);
-    const std::optional<Distribution> exact = dice::ExactTermDistribution(roll.dice.front(), c.cap);
-    ASSERT_TRUE(exact) << c.roll << " limit " << c.cap;
-    EXPECT_NEAR(exact->Mass(), 1.0, 1e-12) << c.roll << " limit " << c.cap;
-    ExpectSame(*exact, walk.lowest, walk.p, 1e-12, std::string(c.roll) + " limit " + std::to_string(c.cap));
+        fairness::CappedDistribution(roll.dice.front().count, 6, c.explode, c.reroll, c.maxDraws);
+    const std::optional<Distribution> exact = dice::ExactTermDistribution(roll.dice.front(), c.maxDraws);
+    ASSERT_TRUE(exact) << c.roll << " limit " << c.maxDraws;
+    EXPECT_NEAR(exact->Mass(), 1.0, 1e-12) << c.roll << " limit " << c.maxDraws;
+    ExpectSame(*exact, walk.lowest, walk.p, 1e-12, std::string(c.roll) + " limit " + std::to_string(c.maxDraws));
   }
 }
 
@@ -219,8 +237,8 @@ TEST(OddsTest, KeepAndDropAgainstEveryOutcomeOfTheReport) {
 }
 
 TEST(OddsTest, SimulationAgreesWithTheExactAnswer) {
-  // Rolls where the limit of 100 extra dice is often reached (rerolls on 1 to 5 of a d6 take
-  // about five draws a die; half of all draws explode) and ordinary ones. The largest gap
+  // Rolls with many rerolls and explosions (rerolls on 1 to 5 of a d6 take about six draws a
+  // die; half of all draws explode) and ordinary ones. The largest gap
   // between the two cumulative distributions stays within what the simulation's size
   // allows (Kolmogorov's bound at about 1 in 10^4 is 2 / sqrt(rolls)).
   const char* rolls[] = {"4d6kh3", "1d20+5 adv", "8d10>=7f1", "20d6r<=5", "90d6!>=4", "200d6ro<=3", "3d6!r1"};
@@ -239,52 +257,144 @@ TEST(OddsTest, SimulationAgreesWithTheExactAnswer) {
   }
 }
 
-TEST(OddsTest, SimulatedRollsFollowTheRollersDraws) {
-  // The simulation's own walk over a roll gives the roller's total from the same draws, and
-  // takes as many of them, for every mechanic and at the limit of extra dice.
-  const char* rolls[] = {"4d6kh3",    "2d20kl1", "8d10>=7f1", "3d6!",     "2d6r1",       "4dF+2",    "d%",
-                         "3d6ro<=3!", "5d6!kh2", "20d6r<=5",  "60d6!>=3", "10d4r<=3dl2", "2d6-1d8+3"};
-  for (const char* text : rolls) {
-    const RollExpression roll = Expression(text);
-    std::mt19937 a(7);
-    std::mt19937 b(7);
-    std::int64_t drawsA = 0;
-    std::int64_t drawsB = 0;
-    for (int i = 0; i < 300; ++i) {
-      const std::int64_t rolled = dice::Roll(roll, [&](std::int32_t range) {
-                                    ++drawsA;
-                                    return static_cast<std::int32_t>(a() % static_cast<std::uint32_t>(range));
-                                  }).total;
-      const std::int64_t simulated = dice::SimulatedTotal(roll, [&](std::int32_t range) {
-        ++drawsB;
-        return static_cast<std::int32_t>(b() % static_cast<std::uint32_t>(range));
-      });
-      ASSERT_EQ(simulated, rolled) << text << ", roll " << i;
-    }
-    EXPECT_EQ(drawsA, drawsB) << text;
-  }
-}
-
 TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
-  // Keep among exploding dice has no exact method here; 1000d1000 is beyond the bound.
-  for (const char* text : {"4d6!kh3", "1000d1000"}) {
+  // Keep among exploding dice where the faces that explode are neither the first nor the last
+  // kept, or drop where they are not the first kept, and a chain that may reach its limit,
+  // have no exact method here; 1000d1000kh500 is beyond the bound; 1000d20r<=19 reaches the
+  // limit of a roll's draws often (each die drawn some 20 times).
+  for (const char* text : {"3d6!=3kh2", "4d6!dh1", "10d10!<9kl10+3", "1000d1000kh500", "1000d20r<=19"}) {
     const RollExpression roll = Expression(text);
     EXPECT_FALSE(dice::ExactDistribution(roll)) << text;
     const dice::RollOdds odds = dice::ComputeOdds(roll);
     EXPECT_FALSE(odds.Exact()) << text;
     EXPECT_EQ(odds.simulatedRolls, dice::SimulatedRolls(roll)) << text;
     EXPECT_NEAR(odds.distribution.Mass(), 1.0, 1e-9) << text;
+    EXPECT_GE(odds.mean, odds.range.lowest) << text;
+    EXPECT_LE(odds.mean, odds.range.highest) << text;
   }
-  EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000")), 3'000);
-  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!kh3")), 28'846);
-  // The seed fixes the answer (exactly: 50.0 % and 6.2 %). Explosions add dice to the pool, so
-  // three kept d6 still give 18 at most.
-  EXPECT_EQ(Answer("1000d1000 ?500501"), "1000 d1000: 500501 or more, about 48.6 percent");
-  EXPECT_EQ(Answer("4d6!kh3 ?18"), "4 d6 exploding keep highest 3: 18 or more, about 6.2 percent");
-  EXPECT_EQ(Answer("4d6!kh3 ?19"), "4 d6 exploding keep highest 3: 19 or more, 0 percent");
+  EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000kh500")), 600);
+  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!dh1")), 125'000);
+  // The seed fixes the answer.
+  EXPECT_EQ(Answer("1000d1000kh500 ?"),
+            "1000 d1000 keep highest 500: average about 375159, from 500 to 500000, most often about 376512");
+  // A term that sums its dice adds its exact average to a simulated roll: 900 * 500.5 (the
+  // simulated term's average, from some 650 rolls, within 1.5 of its own from 125,000).
+  const dice::RollOdds mixed = dice::ComputeOdds(Expression("4d6!dh1+900d1000"));
+  const dice::RollOdds alone = dice::ComputeOdds(Expression("4d6!dh1"));
+  EXPECT_FALSE(mixed.Exact());
+  EXPECT_NEAR(mixed.mean - alone.mean, 900 * 500.5, 1.5);
+  EXPECT_EQ(Answer("4d6!dh1 ?3"), "4 d6 exploding drop highest 1: 3 or more, 100 percent");
+  EXPECT_EQ(Answer("4d6!dh1 ?10"), "4 d6 exploding drop highest 1: 10 or more, about 55.6 percent");
   // Under a budget too small for it, a roll the exact methods can do is not done.
   EXPECT_FALSE(dice::ExactDistribution(Expression("100d6"), 1000));
   EXPECT_TRUE(dice::ExactDistribution(Expression("100d6"), 1e6));
+}
+
+// The limits never change an ordinary roll: a reroll once needs none, and a die's chain of
+// 100 draws is out of reach of these. Each die: 4.25 (a low die drawn once more), 5 (drawn
+// until 4 or more), 3.5 / (1 - 1/6) = 4.2 (exploding).
+TEST(OddsTest, LargeRollsThatRerollOrExplodeKeepTheirExactMeans) {
+  const struct {
+    const char* roll;
+    double mean;
+  } cases[] = {{"300d6ro<=3", 1275}, {"300d6r<=3", 1500}, {"600d6!", 2520}};
+  SetRandSeed(31);
+  for (const auto& c : cases) {
+    const RollExpression roll = Expression(c.roll);
+    const dice::RollOdds odds = dice::ComputeOdds(roll);
+    ASSERT_TRUE(odds.Exact()) << c.roll;
+    EXPECT_NEAR(odds.mean, c.mean, 1e-6 * c.mean) << c.roll;
+    double variance = 0;
+    const std::vector<double>& w = odds.distribution.Weights();
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      const double d = static_cast<double>(odds.distribution.Lowest() + static_cast<std::int64_t>(i)) - c.mean;
+      variance += w[i] * d * d;
+    }
+    // The program's roller, through its own generator.
+    constexpr int kRolls = 2000;
+    double sum = 0;
+    for (int i = 0; i < kRolls; ++i) {
+      const dice::RollResult result = dice::Roll(roll);
+      EXPECT_FALSE(result.Capped()) << c.roll;
+      sum += result.total;
+    }
+    EXPECT_NEAR(sum / kRolls, c.mean, 4 * std::sqrt(variance / kRolls)) << c.roll;
+  }
+}
+
+// Rolls made from the notation's mechanics, seeded: every answer keeps its own invariants (the
+// average inside the range, chances between 0 and 1, at least a number falling as the number
+// rises), and every exact answer agrees with the roller's own sample within 4 standard errors.
+TEST(OddsTest, GeneratedRollsKeepTheInvariantsAndMatchTheRoller) {
+  const std::vector<std::string> sides = {"2", "3", "4", "6", "8", "10", "12", "20", "100", "F", "%"};
+  const std::vector<std::string> rules = {"",     "!",   "!>=5", "!<=2",    "r1",      "r<=2",    "ro<=3",  "kh1",
+                                          "kh2",  "kl2", "dh1",  "dl1",     ">=5",     ">=4f1",   "!kh1",   "!kh2",
+                                          "!kl1", "r1!", "ro1!", "ro1!kh2", "r<=2kl1", "!>=5dl1", "!<3kl2", ">=6!"};
+  std::mt19937 random(3131);
+  int exactRolls = 0;
+  int checked = 0;
+  for (int n = 0; n < 300 && checked < 110; ++n) {
+    std::string text;
+    const int terms = 1 + static_cast<int>(random() % 2);
+    for (int t = 0; t < terms; ++t) {
+      if (t > 0) text += random() % 2 ? "+" : "-";
+      text += std::to_string(1 + random() % 6) + "d" + sides[random() % sides.size()] + rules[random() % rules.size()];
+    }
+    if (random() % 2) text += "+" + std::to_string(random() % 10);
+    const dice::ParsedRoll parsed = dice::ParseRoll(QString::fromStdString(text));
+    if (!parsed.roll) continue;
+    ++checked;
+    SCOPED_TRACE(text);
+    const RollExpression& roll = *parsed.roll;
+    const dice::OddsReply summary = dice::AnswerQuestion(roll, {OddsQuestion::Kind::Summary, 0});
+    EXPECT_GE(summary.meanTenths, summary.range.lowest * 10);
+    EXPECT_LE(summary.meanTenths, summary.range.highest * 10);
+    // At least and at most from below the range to beyond it, in five steps.
+    const std::int64_t low = summary.range.lowest;
+    const std::int64_t span = std::min<std::int64_t>(summary.range.highest - low, 80);
+    std::int32_t previous = 1001;
+    for (const std::int64_t x : {low - 1, low + span / 4, low + span / 2, low + 3 * span / 4, low + span + 1}) {
+      const dice::OddsReply atLeast = dice::AnswerQuestion(roll, {OddsQuestion::Kind::AtLeast, x});
+      const dice::OddsReply atMost = dice::AnswerQuestion(roll, {OddsQuestion::Kind::AtMost, x});
+      for (const dice::OddsReply* r : {&atLeast, &atMost}) {
+        EXPECT_GE(r->chance.tenths, 0) << x;
+        EXPECT_LE(r->chance.tenths, 1000) << x;
+      }
+      EXPECT_LE(atLeast.chance.tenths, previous) << x;
+      previous = atLeast.chance.tenths;
+    }
+    const dice::RollOdds odds = dice::ComputeOdds(roll);
+    if (!odds.Exact()) continue;
+    ++exactRolls;
+    // The roller's sample, from its own rules with a generator of the test's.
+    constexpr int kRolls = 3000;
+    std::mt19937 draws(static_cast<std::uint32_t>(n));
+    std::vector<std::int64_t> totals;
+    for (int i = 0; i < kRolls; ++i)
+      totals.push_back(dice::Roll(roll, [&](std::int32_t range) {
+                         return static_cast<std::int32_t>(draws() % static_cast<std::uint32_t>(range));
+                       }).total);
+    double variance = 0;
+    const std::vector<double>& w = odds.distribution.Weights();
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      const double d = static_cast<double>(odds.distribution.Lowest() + static_cast<std::int64_t>(i)) - odds.mean;
+      variance += w[i] * d * d;
+    }
+    double sum = 0;
+    for (const std::int64_t t : totals) sum += static_cast<double>(t);
+    EXPECT_NEAR(sum / kRolls, odds.mean, 4 * std::sqrt(variance / kRolls) + 1e-9);
+    // The chance of at least the middle total, and of at most it.
+    const std::int64_t middle = std::llround(odds.mean);
+    for (const bool atLeast : {true, false}) {
+      const double p =
+          std::clamp(atLeast ? odds.distribution.AtLeast(middle) : odds.distribution.AtMost(middle), 0.0, 1.0);
+      double share = 0;
+      for (const std::int64_t t : totals) share += (atLeast ? t >= middle : t <= middle) ? 1 : 0;
+      EXPECT_NEAR(share / kRolls, p, 4 * std::sqrt(p * (1 - p) / kRolls) + 1e-9) << (atLeast ? ">=" : "<=") << middle;
+    }
+  }
+  EXPECT_GT(checked, 100);
+  EXPECT_GT(exactRolls, 60);
 }
 
 TEST(OddsTest, ChancesRoundToTenthsHalvesAwayFromZero) {
@@ -328,7 +438,7 @@ TEST(OddsTest, QuestionSyntax) {
     ASSERT_TRUE(asked->question) << c.line;
     EXPECT_EQ(*asked->question, (OddsQuestion{c.kind, c.number})) << c.line;
   }
-  for (const char* line : {"2d6 ?1000000", "2d6 ?7.5", "2d6 ?<", "2d6 ?=7"})
+  for (const char* line : {"2d6 ?1234567890123456", "2d6 ?7.5", "2d6 ?<", "2d6 ?=7", "2d6 ?-"})
     EXPECT_FALSE(dice::SplitQuestion(QString::fromUtf8(line))->question) << line;
   EXPECT_FALSE(dice::SplitQuestion(u"2d6+3"));
 }

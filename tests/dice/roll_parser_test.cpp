@@ -151,7 +151,11 @@ TEST(RollParser, WhatTheTermsHold) {
   EXPECT_TRUE(Parse("4dF").roll->IsFate());
   EXPECT_FALSE(Parse("4dF+1d6").roll->IsFate());
   EXPECT_EQ(Parse("4d6kh3").roll->MaxDiceDrawn(), 4);
-  EXPECT_EQ(Parse("3d6!+10d6ro1").roll->MaxDiceDrawn(), 3 + 100 + 10 + 10);
+  EXPECT_EQ(Parse("3d6!+10d6ro1").roll->MaxDiceDrawn(), 3 * 100 + 10 * 2);
+  // Explosions and rerolls are bounded per die: every roll of 1000 dice as written is rolled.
+  for (const char* text : {"1000d6!", "600d6!", "300d6r<=3", "800d6+100d6r1+100d6!>=5"})
+    EXPECT_TRUE(Parse(text).roll) << text;
+  EXPECT_EQ(Parse("1000d1000!r1").roll->MaxDiceDrawn(), dice::RollLimits::kMaxDraws);
 }
 
 TEST(RollParser, BadLinesSayWhy) {
@@ -177,9 +181,8 @@ TEST(RollParser, BadLinesSayWhy) {
       {"1d1001", "a die has 2 to 1000 sides, not 1001"},
       {"1001d6", "more than 1000 dice in one roll"},
       {"600d6+401d4", "more than 1000 dice in one roll"},
-      {"901d6!", "more than 1000 dice in one roll: explosions and rerolls may add up to 100 dice to each term"},
-      {"800d6+1d6r1+1d6!",
-       "more than 1000 dice in one roll: explosions and rerolls may add up to 100 dice to each term"},
+      {"1001d6!", "more than 1000 dice in one roll"},
+      {"999d6r1+1d6!+1d6ro1", "more than 1000 dice in one roll"},
       {"1d9999999", "the number at column 3 is larger than 999999"},
       {"1d20+1000000", "the number at column 6 is larger than 999999"},
       {"1d20+999999+1", "the modifier 1000000 is outside -999999 to 999999"},

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The roller: a table of rolls over given faces (what was drawn, kept, dropped, rerolled and
-// exploded, and the total), the limit on extra dice, and the draws from the program's
+// exploded, and the total), the limit of draws per die, and the draws from the program's
 // generator under a seed.
 #include <gtest/gtest.h>
 
@@ -146,17 +146,20 @@ TEST(Roller, SuccessesAndFailuresAreCounted) {
   EXPECT_EQ(result.total, 0);
 }
 
-TEST(Roller, ExtraDiceStopAtTheLimit) {
-  const std::int32_t limit = dice::RollLimits::kMaxExtraDice;
+TEST(Roller, EachDieStopsAtItsLimitOfDraws) {
+  const std::int32_t limit = dice::RollLimits::kMaxDrawsPerDie;
   {
     SCOPED_TRACE("every die a 6, exploding");
-    const RollResult result = dice::Roll(Expression("1d6!+1d6"), [](std::int32_t range) { return range - 1; });
+    const RollResult result = dice::Roll(Expression("2d6!+1d6"), [](std::int32_t range) { return range - 1; });
     const dice::TermRoll& term = result.terms[0];
-    ASSERT_EQ(term.dice.size(), static_cast<std::size_t>(1 + limit));
+    // Each of the two dice is a chain of its own limit.
+    ASSERT_EQ(term.dice.size(), static_cast<std::size_t>(2 * limit));
     EXPECT_TRUE(term.capped);
-    EXPECT_FALSE(term.dice.back().exploded);  // the last die could not explode
-    EXPECT_TRUE(term.dice[limit - 1].exploded);
-    EXPECT_EQ(term.value, 6 * (1 + limit));
+    EXPECT_TRUE(term.dice[limit - 2].exploded);
+    EXPECT_FALSE(term.dice[limit - 1].exploded);  // the chain's last draw could not explode
+    EXPECT_TRUE(term.dice[limit].exploded);       // the second die starts its own chain
+    EXPECT_FALSE(term.dice.back().exploded);
+    EXPECT_EQ(term.value, 6 * 2 * limit);
     // Only its own term is capped: the next one rolls as usual.
     EXPECT_FALSE(result.terms[1].capped);
     EXPECT_EQ(result.terms[1].dice.size(), 1u);
@@ -166,13 +169,42 @@ TEST(Roller, ExtraDiceStopAtTheLimit) {
     SCOPED_TRACE("every die a 1, rerolled");
     const RollResult result = dice::Roll(Expression("2d6r1"), [](std::int32_t) { return 0; });
     const dice::TermRoll& term = result.terms[0];
-    // The first die takes every reroll and keeps its 1; the second has none left.
-    ASSERT_EQ(term.dice.size(), static_cast<std::size_t>(limit + 2));
+    // Each die is rerolled until its last draw, which keeps its 1.
+    ASSERT_EQ(term.dice.size(), static_cast<std::size_t>(2 * limit));
     EXPECT_TRUE(term.capped);
     EXPECT_EQ(term.value, 2);
-    EXPECT_TRUE(term.dice[limit - 1].rerolled);
-    EXPECT_TRUE(term.dice[limit].kept);
-    EXPECT_TRUE(term.dice[limit + 1].kept);
+    EXPECT_TRUE(term.dice[limit - 2].rerolled);
+    EXPECT_TRUE(term.dice[limit - 1].kept);
+    EXPECT_TRUE(term.dice[limit].rerolled);
+    EXPECT_TRUE(term.dice.back().kept);
+  }
+  {
+    SCOPED_TRACE("every die a 1, rerolled once: no limit");
+    const RollResult result = dice::Roll(Expression("300d6ro1"), [](std::int32_t) { return 0; });
+    EXPECT_EQ(result.terms[0].dice.size(), 600u);
+    EXPECT_FALSE(result.Capped());
+    EXPECT_EQ(result.total, 300);
+  }
+  {
+    SCOPED_TRACE("the whole roll's draws: every written die still drawn once");
+    const std::int32_t most = dice::RollLimits::kMaxDraws;
+    const RollResult result = dice::Roll(Expression("300d6!+10d6"), [](std::int32_t range) { return range - 1; });
+    std::size_t drawn = 0;
+    for (const dice::TermRoll& term : result.terms) drawn += term.dice.size();
+    EXPECT_EQ(drawn, static_cast<std::size_t>(most));
+    EXPECT_TRUE(result.terms[0].capped);
+    // The chains that fit, then a die of a single draw for each written die left.
+    EXPECT_EQ(result.terms[1].dice.size(), 10u);
+    EXPECT_FALSE(result.terms[0].dice.back().exploded);
+    const RollResult ones = dice::Roll(Expression("1000d6r1"), [](std::int32_t) { return 0; });
+    EXPECT_EQ(ones.terms[0].dice.size(), static_cast<std::size_t>(most));
+    EXPECT_EQ(ones.total, 1000);
+  }
+  {
+    SCOPED_TRACE("a chain that rerolls once and explodes counts both");
+    const RollResult result = dice::Roll(Expression("1d6ro1!"), [](std::int32_t range) { return range - 1; });
+    EXPECT_EQ(result.terms[0].dice.size(), static_cast<std::size_t>(limit));
+    EXPECT_TRUE(result.Capped());
   }
 }
 

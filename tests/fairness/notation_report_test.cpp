@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report's rows of the dice notation: the exact distributions against values worked out
-// by hand (the limit on extra dice on the smallest dice that reach it), and the program's
+// by hand (the limit of draws per die on the smallest dice that reach it), and the program's
 // own parser and roller fitting every row.
 #include <gtest/gtest.h>
 
@@ -56,23 +56,22 @@ TEST(NotationDistributions, MatchWhatIsWorkedOutByHand) {
   EXPECT_DOUBLE_EQ(Chance(exploding, 9), 19 / 216.0 + 3 / 1296.0);
   EXPECT_NEAR(Sum(exploding), 1.0, 1e-12);
   EXPECT_NEAR(Mean(exploding), 12.6, 1e-9);
-  // A d2 exploding with room for one extra die: 1; 2 then 1; 2 then a 2 that may not explode.
+  // A d2 exploding with room for two draws: 1; 2 then 1; 2 then a 2 that may not explode.
   const Distribution capped = fairness::CappedDistribution(
-      1, 2, [](int f) { return f == 2; }, never, 1);
+      1, 2, [](int f) { return f == 2; }, never, 2);
   EXPECT_EQ(capped.lowest, 1);
   EXPECT_EQ(capped.p, (std::vector<double>{0.5, 0, 0.25, 0.25}));
 
-  // Rerolled 1s: each d6 is even over 2..6, but for the 1s kept at the limit: the first die
-  // a 1 after 100 rerolls, the second a 1 with none left.
+  // Rerolled 1s: each d6 is even over 2..6, but for the 1 kept at a die's 100th draw.
   const Distribution rerolled = fairness::CappedDistribution(
       2, 6, never, [](int f) { return f == 1; }, 100);
   EXPECT_EQ(rerolled.lowest, 2);
-  EXPECT_NEAR(Chance(rerolled, 2) / std::pow(6.0, -102), 1.0, 1e-9);
+  EXPECT_NEAR(Chance(rerolled, 2) / std::pow(6.0, -200), 1.0, 1e-9);
   EXPECT_NEAR(Chance(rerolled, 4), 1 / 25.0, 1e-15);
   EXPECT_NEAR(Chance(rerolled, 8), 5 / 25.0, 1e-15);
-  // A d2 with room for one reroll: a 1 drawn again may stay a 1.
+  // A d2 with room for two draws: a 1 drawn again may stay a 1.
   const Distribution oneReroll = fairness::CappedDistribution(
-      1, 2, never, [](int f) { return f == 1; }, 1);
+      1, 2, never, [](int f) { return f == 1; }, 2);
   EXPECT_EQ(oneReroll.p, (std::vector<double>{0.25, 0.75}));
 
   const Distribution successes = fairness::BinomialDistribution(8, 0.4);

@@ -53,44 +53,40 @@ Distribution KeepDistribution(int count, int sides, int keep, bool highest) {
 }
 
 Distribution CappedDistribution(int count, int sides, const std::function<bool(int)>& explodeOn,
-                                const std::function<bool(int)>& rerollOn, int maxExtra) {
-  if (count < 1 || sides < 1 || maxExtra < 0) throw std::domain_error("CappedDistribution: out of range");
-  const auto maxTotal = static_cast<std::size_t>(sides * (count + maxExtra));
-  // at[pending][extras][total]: the chance of having pending dice still to draw after extras
-  // extra dice, the faces so far summing to total.
-  std::vector<std::vector<std::vector<double>>> at(
-      static_cast<std::size_t>(count + 1),
-      std::vector<std::vector<double>>(static_cast<std::size_t>(maxExtra + 1), std::vector<double>(maxTotal + 1, 0.0)));
-  std::vector<double> done(maxTotal + 1, 0.0);
-  at[static_cast<std::size_t>(count)][0][0] = 1;
-  // Every draw either finishes a die (one fewer pending) or adds one extra: taking states by
-  // draws made so far visits each after all that lead to it.
-  for (int drawn = 0; drawn <= count + maxExtra; ++drawn) {
-    for (int extras = 0; extras <= std::min(drawn, maxExtra); ++extras) {
-      const int pending = count - (drawn - extras);
-      if (pending < 1 || pending > count) continue;
-      auto& here = at[static_cast<std::size_t>(pending)][static_cast<std::size_t>(extras)];
-      for (std::size_t total = 0; total <= maxTotal; ++total) {
-        const double q = here[total];
-        if (q == 0) continue;
-        const double each = q / sides;
-        for (int face = 1; face <= sides; ++face) {
-          const bool room = extras < maxExtra;
-          const auto withFace = total + static_cast<std::size_t>(face);
-          if (room && rerollOn(face)) {
-            at[static_cast<std::size_t>(pending)][static_cast<std::size_t>(extras + 1)][total] += each;
-          } else if (room && explodeOn(face)) {
-            at[static_cast<std::size_t>(pending)][static_cast<std::size_t>(extras + 1)][withFace] += each;
-          } else if (pending == 1) {
-            done[withFace] += each;
-          } else {
-            at[static_cast<std::size_t>(pending - 1)][static_cast<std::size_t>(extras)][withFace] += each;
-          }
-        }
+                                const std::function<bool(int)>& rerollOn, int maxDraws) {
+  if (count < 1 || sides < 1 || maxDraws < 1) throw std::domain_error("CappedDistribution: out of range");
+  // One die's chain: at[drawn][total] is the chance of drawing once more after drawn draws,
+  // the faces kept so far summing to total.
+  const auto maxTotal = static_cast<std::size_t>(sides * maxDraws);
+  std::vector<std::vector<double>> at(static_cast<std::size_t>(maxDraws), std::vector<double>(maxTotal + 1, 0.0));
+  std::vector<double> chain(maxTotal + 1, 0.0);
+  at[0][0] = 1;
+  for (int drawn = 0; drawn < maxDraws; ++drawn) {
+    const bool room = drawn + 1 < maxDraws;
+    for (std::size_t total = 0; total <= maxTotal; ++total) {
+      const double q = at[static_cast<std::size_t>(drawn)][total];
+      if (q == 0) continue;
+      for (int face = 1; face <= sides; ++face) {
+        const auto withFace = total + static_cast<std::size_t>(face);
+        if (room && rerollOn(face))
+          at[static_cast<std::size_t>(drawn + 1)][total] += q / sides;
+        else if (room && explodeOn(face))
+          at[static_cast<std::size_t>(drawn + 1)][withFace] += q / sides;
+        else
+          chain[withFace] += q / sides;
       }
     }
   }
-  return Trimmed(std::move(done), 0);
+  // The dice are independent chains: count of them summed.
+  std::vector<double> sum{1.0};
+  for (int die = 0; die < count; ++die) {
+    std::vector<double> next(sum.size() + maxTotal, 0.0);
+    for (std::size_t i = 0; i < sum.size(); ++i)
+      if (sum[i] != 0)
+        for (std::size_t j = 0; j <= maxTotal; ++j) next[i + j] += sum[i] * chain[j];
+    sum = std::move(next);
+  }
+  return Trimmed(std::move(sum), 0);
 }
 
 Distribution BinomialDistribution(int count, double p) {
@@ -118,7 +114,7 @@ RowSpec NotationRow(const std::string& line, const Distribution& exact) {
 
 std::vector<RowSpec> NotationRows() {
   const auto never = [](int) { return false; };
-  const int cap = dice::RollLimits::kMaxExtraDice;
+  const int cap = dice::RollLimits::kMaxDrawsPerDie;
   return {
       NotationRow("4d6kh3", KeepDistribution(4, 6, 3, true)),
       NotationRow("2d20kh1", KeepDistribution(2, 20, 1, true)),

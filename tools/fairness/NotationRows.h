@@ -24,10 +24,10 @@ struct Distribution {
 Distribution KeepDistribution(int count, int sides, int keep, bool highest);
 
 // count dice of sides sides summed, where a face in explodeOn adds a die and a face in
-// rerollOn is drawn again (until it is not), together at most maxExtra extra dice; at that
-// limit a face stays as it is.
+// rerollOn is drawn again (until it is not); each die and the dice it adds are a chain of
+// at most maxDraws draws, whose last keeps its face.
 Distribution CappedDistribution(int count, int sides, const std::function<bool(int)>& explodeOn,
-                                const std::function<bool(int)>& rerollOn, int maxExtra);
+                                const std::function<bool(int)>& rerollOn, int maxDraws);
 
 // Successes among count dice that each succeed with probability p.
 Distribution BinomialDistribution(int count, double p);

@@ -63,8 +63,22 @@ ui::SettingsSaver MakeSettingsSaver(std::shared_ptr<SettingsStore> store, std::f
   auto reported = std::make_shared<QString>();
   return [store, report, reported](const std::vector<ui::SettingChange>& changes) {
     std::vector<SettingLine> lines;
-    for (const ui::SettingChange& change : changes) lines.push_back({change.section, change.key, change.value});
-    const QString error = store->Save(lines);
+    bool removes = false;
+    for (const ui::SettingChange& change : changes) {
+      lines.push_back({change.section, change.key, change.value});
+      removes = removes || change.remove;
+    }
+    // A key taken out is an edit of the document, through the same safe save.
+    const QString error = !removes ? store->Save(lines) : store->Edit([&changes](SettingsDocument& document) {
+      for (const ui::SettingChange& change : changes) {
+        if (change.remove) {
+          document.Remove(change.section, change.key);
+        } else if (QString why = document.Set(change.section, change.key, change.value); !why.isEmpty()) {
+          return why;
+        }
+      }
+      return QString();
+    });
     if (report && !error.isEmpty() && error != *reported)
       //: On standard error when a change from the keyboard is not kept; %1: the file, %2: why.
       report(TerminalText(QStringLiteral("tumblewick: ") +

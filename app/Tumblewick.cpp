@@ -7,8 +7,10 @@
 // not written) is said in one line on standard error, with exit status 1.
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QIcon>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 #include <fcntl.h>
@@ -27,6 +29,7 @@
 
 #include "app/ChatFile.h"
 #include "app/CommandLine.h"
+#include "app/HistoryFile.h"
 #include "app/SettingsFile.h"
 #include "app/SettingsSaver.h"
 #include "app/SpeechChoice.h"
@@ -273,7 +276,24 @@ int main(int argc, char** argv) {
       // The voice the program picks follows the screen reader as it comes and goes; a voice
       // the user named stays.
       tts::SetFollowScreenReader(speech.choice.voice.isEmpty());
+      // The history of the sessions before, and this session's rolls kept as they are made;
+      // a moment after each roll they go to the disk, so that no key waits on it.
+      const QString historyPath = platform::HistoryPath();
+      app::HistoryFile history(historyPath, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+      app::HistoryFile::Loaded kept = history.Load();
+      for (const QString& warning : app::HistoryFile::Warnings(kept, historyPath)) Print(stderr, warning);
+      QTimer sync;
+      sync.setSingleShot(true);
+      sync.setInterval(1000);
+      QObject::connect(&sync, &QTimer::timeout, [&history] { history.Sync(); });
       const auto mainForm = std::make_unique<TMain>();
+      mainForm->SetKeptHistory({std::move(kept.entries),
+                                [&history, &sync](const dice::HistoryEntry& entry) {
+                                  const QString error = history.Append(entry);
+                                  sync.start();
+                                  return error;
+                                },
+                                [&history] { return history.Clear(); }});
       mainForm->ChooseVoice(speech.choice.voice, speech.choice.rate);
       mainForm->SetSavedRolls(std::move(settings.rolls));
       mainForm->SetBrief(settings.brief.value_or(false));

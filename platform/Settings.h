@@ -13,4 +13,8 @@ namespace platform {
 // The file's path. Any thread.
 QString SettingsPath();
 
+// Where the history is kept across sessions: tumblewick/history.jsonl under the XDG state
+// folder ($XDG_STATE_HOME when it is an absolute path, ~/.local/state otherwise). Any thread.
+QString HistoryPath();
+
 }  // namespace platform

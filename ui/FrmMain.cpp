@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -38,6 +40,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "dice/phrases/HistoryPhrases.h"
 #include "dice/phrases/RollPhrases.h"
 #include "dice/play/PlayerKeys.h"
 #include "dice/play/RollKeys.h"
@@ -54,6 +57,7 @@
 #include "ui/FocusRing.h"
 #include "ui/HistoryText.h"
 #include "ui/PlayerControls.h"
+#include "ui/SpareKeys.h"
 #include "ui/UniResources.h"
 #include "ui/WindowFit.h"
 #include "ui/Zoom.h"
@@ -110,6 +114,7 @@ class TMain::RollPorts final : public dice::RollOutput, public dice::RollClock {
   void StopSpeech() override { window_.Speech->Stop(); }
   void Speak(const QString& text) override { window_.SpeakLine(text); }
   void AddHistory(const QString& line) override { window_.AddHistory(line); }
+  void Written(const dice::HistoryEntry& entry) override { window_.HistoryWritten(entry); }
   void Start(std::chrono::milliseconds delay) override { window_.rollTimer->start(delay); }
   void Stop() override { window_.rollTimer->stop(); }
 
@@ -214,6 +219,10 @@ TMain::TMain(QWidget* parent)
   // The answer to a question of odds is shown in the status line too.
   typedLine_->SetStatus([this](const QString& text) { ShowAnswer(text); });
 
+  // No context menu: one opened by the Menu key is heard by no one and swallows the next
+  // keys; that key is answered as any key without a use.
+  ui->History->setContextMenuPolicy(Qt::NoContextMenu);
+  ui->RollLine->setContextMenuPolicy(Qt::NoContextMenu);
   ui->History->installEventFilter(this);
   installEventFilter(this);
   setFocusProxy(ui->History);
@@ -239,6 +248,45 @@ void TMain::SetSettingsSaver(ui::SettingsSaver saver) {
 }
 
 void TMain::SetSettingsCheck(ui::SettingsCheck check) { playerKeys_->SetCheck(std::move(check)); }
+
+void TMain::SetKeptHistory(ui::KeptHistory kept) {
+  FKeptHistory = std::move(kept);
+  std::vector<dice::HistoryEntry> earlier = std::move(FKeptHistory.earlier);
+  // Each session's rolls below a line of its own, the newest session at the top, as the
+  // newest roll is.
+  for (std::size_t i = 0; i < earlier.size(); ++i) {
+    AddHistory(earlier[i].line);
+    if (i + 1 == earlier.size() || earlier[i + 1].session != earlier[i].session) {
+      const QDateTime start = QDateTime::fromString(earlier[i].session, Qt::ISODate).toLocalTime();
+      const QLocale locale;
+      const QString when = start.isValid() ? locale.toString(start.date(), QStringLiteral("d MMMM")) +
+                                                 QLatin1Char(' ') + locale.toString(start.time(), QLocale::ShortFormat)
+                                           : QString();
+      AddHistory(dice::HistoryPhrases::EarlierSession(when));
+    }
+  }
+  rollKeys_->SetEarlier(std::move(earlier));
+}
+
+void TMain::HistoryWritten(const dice::HistoryEntry& entry) {
+  if (share_) share_->Rolled(entry.line);  // a roll made now, not one kept from before
+  if (!FKeptHistory.keep) return;
+  const QString error = FKeptHistory.keep(entry);
+  //: Said once a session, after a roll that could not be kept for the next session; %1: why.
+  if (!error.isEmpty() && !std::exchange(FKeepFailed, true)) SpeakLine(tr("The history is not kept: %1").arg(error));
+}
+
+void TMain::ClearHistoryKey() {
+  if (!rollKeys_->ClearHistory(std::chrono::steady_clock::now())) return;
+  ui->History->clear();
+  if (!FKeptHistory.clear) return;
+  if (const QString error = FKeptHistory.clear(); !error.isEmpty()) SpeakLine(dice::HistoryPhrases::NotCleared(error));
+}
+
+void TMain::Quit() {
+  if (!rollKeys_->Pending().Empty()) rollKeys_->Tick();
+  Application::Terminate();
+}
 
 void TMain::SetScreenReaderQuery(std::function<bool()> screenReaderRunning) {
   FScreenReaderRunning = std::move(screenReaderRunning);
@@ -344,7 +392,7 @@ void TMain::ConnectHandlers() {
 }
 
 void TMain::Button1Click() {
-  RunGuarded([] { Application::Terminate(); });
+  RunGuarded([this] { Quit(); });
 }
 
 void TMain::showEvent(QShowEvent* event) {
@@ -369,7 +417,7 @@ void TMain::showEvent(QShowEvent* event) {
 void TMain::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   // Closing the main window ends the program, as the Exit button does.
-  if (event->isAccepted()) Application::Terminate();
+  if (event->isAccepted()) RunGuarded([this] { Quit(); });
 }
 
 bool TMain::eventFilter(QObject* watched, QEvent* event) {
@@ -381,6 +429,8 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
     }
     return false;
   }
+  if ((watched == ui->History || watched == this || watched == ui->RollLine) && ControlAlone(event))
+    RunGuarded([this] { rollKeys_->Silence(); });
   if (watched == ui->RollLine) return RollLineEvent(event);
   if (LowVisionEvent(watched, event)) return true;
   if (watched != ui->History && watched != this) return false;
@@ -409,7 +459,11 @@ bool TMain::eventFilter(QObject* watched, QEvent* event) {
   // it would anyway.
   bool tableKey = false;
   RunGuarded([this, watched, key, &tableKey] { tableKey = TableKeyPress(watched, *key); });
-  return tableKey;
+  if (tableKey) return true;
+  // No key meets silence; the arrows still move the history's caret.
+  if (!ui::IsSpareKey(*key, FScreenReaderRunning && FScreenReaderRunning())) return false;
+  RunGuarded([this] { rollKeys_->NoUse(); });
+  return !ui::MovesCaret(*key);
 }
 
 // ---- Handlers --------------------------------------------------------------------------
@@ -520,6 +574,10 @@ bool TMain::TableKeyPress(QObject*, const QKeyEvent& Key) {
   if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return rollKeys_->Digit(c.unicode() - u'0');
   if (c.toLower() == QLatin1Char('a')) return rollKeys_->SetAdvantage(dice::Advantage::Advantage);
   if (c.toLower() == QLatin1Char('d')) return rollKeys_->SetAdvantage(dice::Advantage::Disadvantage);
+  if (c.toLower() == QLatin1Char('r')) {
+    rollKeys_->Again();
+    return true;
+  }
   return false;
 }
 
@@ -575,6 +633,12 @@ bool TMain::RollLineEvent(QEvent* event) {
   bool consumed = false;
   RunGuarded([&] {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    // '/' on the open, empty line is the key that opened it, pressed again.
+    if (text.isEmpty() && key->text() == QLatin1String("/")) {
+      typedLine_->Open();
+      consumed = true;
+      return;
+    }
     switch (key->key()) {
       case Qt::Key_Escape:
         CloseRollLine();
@@ -630,6 +694,22 @@ bool TMain::RollLineEvent(QEvent* event) {
 
 // ---- The window's own keys --------------------------------------------------------------
 
+bool TMain::ControlAlone(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease &&
+      event->type() != QEvent::ShortcutOverride)
+    return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Control) {
+    if (event->type() != QEvent::KeyRelease) FControlAlone = false;  // a chord with Control
+    return false;
+  }
+  if (key->isAutoRepeat()) return false;
+  if (event->type() == QEvent::KeyPress) FControlAlone = true;
+  // The release of a Control pressed with no other key (once, though the window's filter
+  // sees the event after the history's).
+  return event->type() == QEvent::KeyRelease && std::exchange(FControlAlone, false);
+}
+
 bool TMain::IsControlKey(const QKeyEvent& key) const {
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
   switch (key.key()) {
@@ -644,6 +724,8 @@ bool TMain::IsControlKey(const QKeyEvent& key) const {
     case Qt::Key_B:
     case Qt::Key_T:
       return modifiers == Qt::ControlModifier;
+    case Qt::Key_Delete:
+      return modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     case Qt::Key_C:
       // A selection in the history is copied as any text is.
       return modifiers == Qt::ControlModifier && !ui->History->textCursor().hasSelection();
@@ -690,13 +772,17 @@ bool TMain::ControlKeyPress(const QKeyEvent& key) {
     case Qt::Key_C:
       if (const QString entry = rollKeys_->Copy(); !entry.isEmpty()) QGuiApplication::clipboard()->setText(entry);
       return true;
+    case Qt::Key_Delete:
+      ClearHistoryKey();
+      return true;
     default:
       break;
   }
   const int digit = ui::DigitRowKey(key, ui::ScanCodesAreKeycodes());
   if (digit < 0) return false;
   if (digit == 0) {
-    playerKeys_->SlotsHelp();
+    // Ctrl+0 alone is the zoom's (LowVisionEvent); with Shift, the saved rolls alone.
+    rollKeys_->ReadSavedRolls();
   } else if (shift) {
     playerKeys_->SaveLast(digit, std::chrono::steady_clock::now());
   } else {
@@ -720,16 +806,16 @@ void TMain::ShareKey() {
 }
 
 void TMain::ShowAnswer(const QString& text) {
-  if (share_) share_->Answered(text);
-  FAnswerShown = FAnswerLast = true;
-  ShowStatusText(text);
+  // No answer (a question refused) gives the line back to the speech's status.
+  FAnswerShown = FAnswerLast = !text.isEmpty();
+  if (share_ && FAnswerShown) share_->Answered(text);
+  ShowStatusText(FAnswerShown ? text : FSpeechStatusText);
 }
 
 void TMain::AddHistory(const QString& Line) {
   // An answer is about the roll before it: a roll gives the status line back to the speech.
   if (std::exchange(FAnswerShown, false)) ShowStatusText(FSpeechStatusText);
   FAnswerLast = false;
-  if (share_) share_->Rolled(Line);
   QTextDocument* document = ui->History->document();
   const bool caretAtTop = ui->History->textCursor().position() == 0;
   QTextCursor cursor(document);

@@ -18,6 +18,7 @@
 
 #include "dice/notation/DiceNotation.h"
 #include "share/ChatSettings.h"
+#include "ui/KeptHistory.h"
 #include "ui/SettingChange.h"
 #include "ui/Zoom.h"
 
@@ -73,6 +74,10 @@ class TMain : public QWidget {
   void SetSettingsSaver(ui::SettingsSaver saver);
   // What another program changed in the settings file since the program read it.
   void SetSettingsCheck(ui::SettingsCheck check);
+  // The history kept across sessions: the earlier sessions' rolls, shown below a line for
+  // each session and reached by the review keys, and where each new roll is kept. Call before
+  // the window is first shown. Without it, the history is this session's alone.
+  void SetKeptHistory(ui::KeptHistory kept);
   // Whether a screen reader runs now, asked whenever the typed roll line opens: beside one,
   // the screen reader echoes what is typed and the program does not. Without it, the
   // program's own voice echoes. Asked at each voice key too: beside one, Ctrl+Shift+Up and
@@ -125,17 +130,27 @@ class TMain : public QWidget {
   void OpenRollLine();
   void CloseRollLine();
   // The status line shows the answer to a question of odds until the next roll, or until
-  // the speech's status changes.
+  // the speech's status changes; an empty answer (a question refused) clears it.
   void ShowAnswer(const QString& text);
   // The line's own keys; true when the event is consumed.
   bool RollLineEvent(QEvent* event);
 
+  // True at the release of Control pressed alone, which silences the speech; every key event
+  // goes through it.
+  bool ControlAlone(const QEvent* event);
   // The window's own keys (the history review, rate, voice, brief speech, copying, saving
   // and rolling saved rolls by the digit row); true when key is one of them.
   bool IsControlKey(const QKeyEvent& key) const;
   bool ControlKeyPress(const QKeyEvent& key);
 
   void AddHistory(const QString& Line);
+  // A roll was written to the history: it is kept for the next session.
+  void HistoryWritten(const dice::HistoryEntry& entry);
+  // Ctrl+Shift+Delete: the history cleared after asking, the pane, the review and the file.
+  void ClearHistoryKey();
+  // Esc, the Exit button or closing the window: a roll still waiting is rolled first, so that
+  // it is in the history, then the program ends.
+  void Quit();
   // Replaces Speech's Text with the one line and speaks it.
   void SpeakLine(const QString& line);
   void ApplyStoredFonts();
@@ -166,6 +181,9 @@ class TMain : public QWidget {
   std::unique_ptr<Ui::TMain> ui;
   TVorpethSpeech* Speech = nullptr;
   QTimer* rollTimer = nullptr;
+
+  ui::KeptHistory FKeptHistory;
+  bool FKeepFailed = false;  // said once a session
 
   // Speech, History and rollTimer as the roll's keys see them, and Speech's voice as the
   // player's keys see it.
@@ -200,6 +218,7 @@ class TMain : public QWidget {
   ui::FocusRing* focusRing_ = nullptr;
 
   bool FShown = false;
+  bool FControlAlone = false;  // Control is down, and no other key came with it
   // The key press History's filter passed on last: the same event then propagates to the
   // window, whose filter must not handle it a second time.
   const QEvent* FHistoryKey = nullptr;

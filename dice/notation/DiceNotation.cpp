@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "dice/notation/RollLine.h"
 #include "dice/notation/RollParser.h"
 
 namespace dice {
@@ -26,6 +27,7 @@ QString SavedRollValue(const SavedRoll& roll) {
   for (QChar& c : name)
     if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
       c = QLatin1Char(' ');
+  if (!roll.several.isEmpty()) return name.trimmed() + QStringLiteral(", ") + roll.several;
   QString value = name.trimmed() + QStringLiteral(", ") + RollNotation(roll.roll);
   if (!roll.label.isEmpty()) value += QLatin1Char(' ') + roll.label;
   return value;
@@ -33,19 +35,30 @@ QString SavedRollValue(const SavedRoll& roll) {
 
 void SavedRollsReader::NotAnEntry(int line, const QString& written) {
   result_.errors.push_back(
-      {line, written, DiceNotation::tr("expected a number from 1 to 9, '=', a name, a comma and the roll")});
+      {line, written, DiceNotation::tr("expected a number from 1 to 99, '=', a name, a comma and the roll")});
 }
 
 void SavedRollsReader::Entry(int line, QStringView key, QStringView value, const QString& written) {
   auto fail = [&](const QString& message) { result_.errors.push_back({line, written, message}); };
-  if (key.size() != 1 || key[0] < QLatin1Char('1') || key[0] > QLatin1Char('9'))
-    return fail(DiceNotation::tr("saved rolls are numbered 1 to 9, not '%1'").arg(key));
-  const int slot = key[0].unicode() - u'0';
+  bool number = !key.isEmpty() && key.size() <= 2 && key[0] != QLatin1Char('0');
+  for (const QChar c : key) number = number && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+  if (!number) return fail(DiceNotation::tr("saved rolls are numbered 1 to 99, not '%1'").arg(key));
+  const int slot = key.toInt();
   const qsizetype comma = value.lastIndexOf(QLatin1Char(','));
   if (comma < 0) return fail(DiceNotation::tr("expected a name, a comma and the roll, such as 'Longsword, 1d8+3'"));
   const QString name = value.first(comma).trimmed().toString();
   if (name.isEmpty()) return fail(DiceNotation::tr("the roll needs a name before the comma"));
-  const ParsedRoll parsed = ParseRoll(value.sliced(comma + 1).trimmed());
+  const QStringView text = value.sliced(comma + 1).trimmed();
+  if (IsSeveralRolls(text)) {
+    const RollLine rolls = ReadRollLine(text);
+    if (rolls.parts.empty()) return fail(rolls.error);
+    if (slotLine_[slot] != 0)
+      return fail(DiceNotation::tr("roll %1 is already given on line %2").arg(slot).arg(slotLine_[slot]));
+    slotLine_[slot] = line;
+    result_.rolls.push_back({slot, name, rolls.parts.front().roll, rolls.parts.front().label, text.toString()});
+    return;
+  }
+  const ParsedRoll parsed = ParseRoll(text);
   if (!parsed.roll) return fail(parsed.error);
   if (slotLine_[slot] != 0)
     return fail(DiceNotation::tr("roll %1 is already given on line %2").arg(slot).arg(slotLine_[slot]));

@@ -19,11 +19,19 @@
 namespace dice {
 
 // One entry of the [rolls] section: Ctrl+slot rolls it.
+// The saved rolls' entries: 1 to kKeySlots roll with Control and a digit, the rest of the roll
+// book up to kBookSlots by their name from the typed roll line.
+inline constexpr int kKeySlots = 9;
+inline constexpr int kBookSlots = 99;
+
 struct SavedRoll {
-  int slot = 0;  // 1..9
+  int slot = 0;  // 1..kBookSlots
   QString name;
   RollExpression roll;
   QString label;  // text after the roll, if any
+  // A line of several rolls ('6x 4d6kh3', '1d20+5; 2d6+3', RollLine.h) as written, when the
+  // saved roll is one; roll is then its first.
+  QString several{};
   bool operator==(const SavedRoll&) const = default;
 };
 
@@ -53,7 +61,7 @@ class SavedRollsReader {
 
  private:
   SavedRolls result_;
-  int slotLine_[10] = {};  // the line of each slot's entry; 0 while none
+  int slotLine_[kBookSlots + 1] = {};  // the line of each slot's entry; 0 while none
 };
 
 // A saved roll's value as its [rolls] line holds it after "slot = ": 'Longsword, 1d8+3',

@@ -2,8 +2,11 @@
 #include "dice/notation/RollParser.h"
 
 #include <QCoreApplication>
+#include <QList>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 namespace dice {
@@ -39,6 +42,36 @@ RollExpression::Advantage AdvantageWord(QStringView word) {
       word.compare(QLatin1String("disadvantage"), Qt::CaseInsensitive) == 0)
     return RollExpression::Advantage::Disadvantage;
   return RollExpression::Advantage::None;
+}
+
+// The word of the notation one letter away from word (one letter changed, added, taken away,
+// or two neighbours swapped), case aside: 'avd', 'ad' and 'dsi' are typing slips far likelier
+// than labels. Empty when there is none, or word is one of them.
+QString NearNotationWord(QStringView word) {
+  const QString typed = word.toString().toLower();
+  for (const char* known : {"adv", "dis", "advantage", "disadvantage"}) {
+    const QString target = QString::fromLatin1(known);
+    if (typed == target) return {};
+    const qsizetype m = typed.size();
+    const qsizetype n = target.size();
+    if (m < 2 || std::abs(m - n) > 1) continue;
+    // The optimal string alignment distance, by rows.
+    QList<qsizetype> older(n + 1), previous(n + 1), current(n + 1);
+    for (qsizetype j = 0; j <= n; ++j) previous[j] = j;
+    for (qsizetype i = 1; i <= m; ++i) {
+      current[0] = i;
+      for (qsizetype j = 1; j <= n; ++j) {
+        const qsizetype cost = typed[i - 1] == target[j - 1] ? 0 : 1;
+        current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+        if (i > 1 && j > 1 && typed[i - 1] == target[j - 2] && typed[i - 2] == target[j - 1])
+          current[j] = std::min(current[j], older[j - 2] + 1);
+      }
+      older.swap(previous);
+      previous.swap(current);
+    }
+    if (previous[n] == 1) return target;
+  }
+  return {};
 }
 
 bool EveryFaceMatches(const DiceTerm& term, const Condition& condition) {
@@ -155,6 +188,10 @@ class Reader {
                  .arg(column));
       if (roll.advantage != RollExpression::Advantage::None && AdvantageWord(word) != RollExpression::Advantage::None)
         Fail(RollParser::tr("only one of adv and dis may end a roll"));
+      qsizetype letters = start;
+      while (letters < end && IsLetter(s_[letters])) ++letters;
+      if (const QString likely = NearNotationWord(s_.sliced(start, letters - start)); !likely.isEmpty())
+        Fail(RollParser::tr("did you mean '%1' for '%2' (column %3)").arg(likely, word).arg(column));
       label = s_.sliced(start).trimmed().toString();
     }
 

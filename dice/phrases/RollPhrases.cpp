@@ -164,6 +164,7 @@ RolledText RollPhrases::Rolled(const RollExpression& roll, const RollResult& res
 }
 
 QString RollPhrases::EntryDice(const HistoryEntry& entry) {
+  if (entry.earlier) return entry.dice;
   if (entry.form == RollForm::Notation || entry.roll.advantage != RollExpression::Advantage::None)
     return NotationDiceList(entry.roll, entry.result);
   std::vector<std::int32_t> faces;
@@ -279,22 +280,18 @@ QString RollPhrases::Help() {
       "than once, rolls are stacked. Press enter to make me repeat the last roll.");
 }
 
-QString RollPhrases::TableHelp(const std::vector<SavedRoll>& saved) {
-  QString text = dice::Text::tr(
-      "Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a "
-      "single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the "
-      "single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.");
-  text += QLatin1Char(' ') +
-          dice::Text::tr(
-              "Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll "
-              "at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control "
-              "Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the "
-              "voice, and Control B switches brief speech, the result alone, on or off.");
-  text += QLatin1Char(' ') + dice::Text::tr("Backspace takes back the last digit of a modifier being typed.");
-  text += QLatin1Char(' ') + RollLineHelp();
-  for (const SavedRoll& roll : saved)
-    text += QLatin1Char(' ') +
-            dice::Text::tr("Control %1: %2, %3.").arg(Number(roll.slot), roll.name, SpokenRoll(roll.roll));
+QString RollPhrases::SavedRolls(const std::vector<SavedRoll>& saved) {
+  if (saved.empty()) return dice::Text::tr("No saved rolls.") + QLatin1Char(' ') + SlotsOneToNine();
+  QString text;
+  for (const SavedRoll& roll : saved) {
+    if (!text.isEmpty()) text += QLatin1Char(' ');
+    // A line of several rolls is read as written.
+    const QString dice = roll.several.isEmpty() ? SpokenRoll(roll.roll) : roll.several;
+    text += roll.slot <= kKeySlots
+                ? dice::Text::tr("Control %1: %2, %3.").arg(Number(roll.slot), roll.name, dice)
+                //: A saved roll of the roll book, rolled by its name; %1: its name, %2: the roll in words.
+                : dice::Text::tr("%1: %2.", "a saved roll of the roll book").arg(roll.name, dice);
+  }
   return text;
 }
 

@@ -49,6 +49,11 @@ struct HistoryEntry {
   QString label;
   RollForm form = RollForm::Notation;
   QString line;
+  // An entry kept from an earlier session: its dice as Space read them then (its result is not
+  // kept), and when that session began.
+  bool earlier = false;
+  QString dice;
+  QString session;
 };
 
 class RollPhrases {
@@ -118,8 +123,6 @@ class RollPhrases {
   static QString Deleted(const QString& removed);
   static QString LineEmpty();
   static QString NoEarlierRolls();
-  // The typed roll line's keys, for the help of table play.
-  static QString RollLineHelp();
 
   static QString Repeating(const QString& line);
 
@@ -145,8 +148,8 @@ class RollPhrases {
   static QString SlotsOneToNine();
   static QString SlotHolds(int slot, const QString& name);
   static QString Help();
-  // The keys of table play, then each saved roll: 'Control 1: Longsword, d8 plus 3.'
-  static QString TableHelp(const std::vector<SavedRoll>& saved);
+  // Each saved roll: 'Control 1: Longsword, d8 plus 3.'; with none, where they are saved.
+  static QString SavedRolls(const std::vector<SavedRoll>& saved);
 };
 
 }  // namespace dice

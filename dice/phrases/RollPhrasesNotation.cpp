@@ -189,8 +189,10 @@ RolledText RollPhrases::NotationResult(const RollExpression& roll, const RollRes
         successes += term.successes;
         failures += term.failures;
       }
-      //: The successes left, then the successes and failures counted.
-      count = dice::NotationText::tr("%1 (%2 less %3)").arg(count, Successes(successes), Failures(failures));
+      // With no failure there is nothing taken away to say.
+      if (failures != 0)
+        //: The successes left, then the successes and failures counted.
+        count = dice::NotationText::tr("%1 (%2 less %3)").arg(count, Successes(successes), Failures(failures));
     }
     text = {FormatArg(dice::WindowText::tr(" rolled %d"), QLatin1String("%d"), count),
             dice::WindowText::tr("%1 rolled %2").arg(written, count), count};
@@ -315,11 +317,5 @@ QString RollPhrases::Deleted(const QString& removed) {
 QString RollPhrases::LineEmpty() { return dice::NotationText::tr("empty"); }
 
 QString RollPhrases::NoEarlierRolls() { return dice::NotationText::tr("No earlier rolls."); }
-
-QString RollPhrases::RollLineHelp() {
-  return dice::NotationText::tr(
-      "Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10>=7 and a label; Enter rolls it, Escape "
-      "leaves it, and Up and Down bring back the rolls typed before.");
-}
 
 }  // namespace dice

@@ -114,7 +114,16 @@ PendingRoll::Removed PendingRoll::RemoveLast() {
     digits_ = -1;
     return {Removed::Kind::Sign, sign};
   }
-  return {};
+  if (Empty()) return {};
+  EndAdvantage();
+  DiceTerm& last = roll_.dice.back();
+  const std::int32_t sides = last.sides;
+  if (last.count > 1)
+    --last.count;
+  else
+    roll_.dice.pop_back();
+  if (Empty()) Clear();
+  return {Removed::Kind::Die, sides};
 }
 
 void PendingRoll::Clear() { *this = PendingRoll(); }

@@ -27,10 +27,11 @@ using Advantage = RollExpression::Advantage;
 class PendingRoll {
  public:
   enum class Digit { Added, NoSign, TooMany };
-  // What Backspace took away: the modifier's last digit, or its sign when no digit followed it.
+  // What Backspace took away: the modifier's last digit, its sign when no digit followed it, or
+  // else the last die keyed in.
   struct Removed {
-    enum class Kind { Nothing, Digit, Sign } kind = Kind::Nothing;
-    int value = 0;  // the digit, or the sign (1 or -1)
+    enum class Kind { Nothing, Digit, Sign, Die } kind = Kind::Nothing;
+    int value = 0;  // the digit, the sign (1 or -1), or the die's sides
   };
 
   // Nothing keyed in (no die yet); the other keys then do nothing.
@@ -61,7 +62,9 @@ class PendingRoll {
   // any other dice. Either way the modifier takes no more digits.
   bool SetAdvantage(Advantage advantage);
   // Backspace: the last digit of the modifier being typed, or its sign when it has no digit yet;
-  // nothing once the modifier takes no more digits.
+  // with no modifier being typed, the last die keyed in (a d20 with advantage is one die, and
+  // takes the advantage with it). The last die leaves the roll empty, modifier and all.
+  // Nothing only when empty.
   Removed RemoveLast();
   void Clear();
 

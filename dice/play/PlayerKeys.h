@@ -65,7 +65,10 @@ std::vector<SavedRoll> WithFileRoll(std::vector<SavedRoll> rolls, int slot, cons
 
 class PlayerKeys {
  public:
-  PlayerKeys(RollOutput& output, VoiceControl& voice, RollKeys& roll) : output_(output), voice_(voice), roll_(roll) {}
+  // Keeps the roll book's changes made from the typed roll line too.
+  PlayerKeys(RollOutput& output, VoiceControl& voice, RollKeys& roll) : output_(output), voice_(voice), roll_(roll) {
+    roll_.SetBookKeeper([this](const std::vector<SettingChange>& changes) { Keep(changes); });
+  }
 
   // Where changes are kept; without one, a change holds for the session.
   void SetKeeper(SettingsKeeper keeper) { keeper_ = std::move(keeper); }

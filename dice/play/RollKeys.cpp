@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "dice/notation/RollLine.h"
 #include "dice/notation/RollParser.h"
 #include "dice/notation/Roller.h"
+#include "dice/phrases/HelpPhrases.h"
+#include "dice/phrases/HistoryPhrases.h"
+#include "dice/phrases/RollPhrases.h"
 
 namespace dice {
 
@@ -70,6 +74,15 @@ void RollKeys::Backspace() {
       return Answer(RollPhrases::Deleted(QString(QChar(u'0' + removed.value))), PendingText());
     case PendingRoll::Removed::Kind::Sign:
       return Answer(RollPhrases::Deleted(QString(QLatin1Char(removed.value < 0 ? '-' : '+'))), PendingText());
+    case PendingRoll::Removed::Kind::Die:
+      if (pending_.Empty()) {
+        clock_.Stop();
+        // Enter repeats the roll made before, as it would have without this one.
+        const HistoryEntry* newest = review_.Newest();
+        lastRoll_ = newest ? newest->line : QString();
+        return StopThenSpeak(output_, HistoryPhrases::Cancelled());
+      }
+      return Answer(RollPhrases::Deleted(RollPhrases::Die(removed.value)), PendingText());
     case PendingRoll::Removed::Kind::Nothing:
       return Answer(RollPhrases::NothingToDelete(), PendingText());
   }
@@ -118,19 +131,19 @@ void RollKeys::Saved(int slot) {
       std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& roll) { return roll.slot == slot; });
   // The pending roll, if any, goes on.
   if (saved == saved_.end()) return StopThenSpeak(output_, RollPhrases::NoSavedRoll(slot));
-  // At once: a pending roll is dropped, as a different die key drops it.
-  clock_.Stop();
-  pending_.Clear();
-  output_.StopSpeech();
-  const SavedRoll roll = *saved;  // the output may change the saved rolls while it speaks
-  // Enter repeats it as it was heard, not as the history writes it.
-  lastRoll_ = RollMade(roll.roll, roll.label.isEmpty() ? roll.name : roll.name + QLatin1Char(' ') + roll.label,
-                       RollForm::Notation);
+  RollSaved(*saved);
 }
 
 bool RollKeys::Typed(const QString& line) {
+  if (IsSeveralRolls(line)) return TypedSeveral(line);
   const ParsedRoll parsed = ParseRoll(line);
   if (!parsed.roll) {
+    if (const std::optional<BookCommand> command = ReadBookCommand(line)) return Book(*command);
+    // A saved roll by its name, or the unique beginning of one, in any case.
+    if (const SavedRoll* saved = SavedByName(line)) {
+      RollSaved(*saved);
+      return true;
+    }
     StopThenSpeak(output_, RollPhrases::NotRolled(parsed.error));
     return false;
   }
@@ -142,14 +155,182 @@ bool RollKeys::Typed(const QString& line) {
   return true;
 }
 
+bool RollKeys::TypedSeveral(const QString& line) {
+  const RollLine read = ReadRollLine(line);
+  if (read.parts.empty()) {
+    StopThenSpeak(output_, RollPhrases::NotRolled(read.error));
+    return false;
+  }
+  clock_.Stop();
+  pending_.Clear();
+  output_.StopSpeech();
+  QStringList heard;
+  for (const RollPart& part : read.parts)
+    heard.append(part.times > 1 ? RollRepeated(part) : RollMade(part.roll, part.label, RollForm::Notation));
+  lastRoll_ = heard.join(QStringLiteral("; "));
+  return true;
+}
+
+bool RollKeys::Book(const BookCommand& command) {
+  const QString name = command.name.trimmed();
+  const int found = FindSavedRoll(saved_, name);
+  const auto key = [](const SavedRoll& roll) { return QString::number(roll.slot); };
+  std::vector<SettingChange> changes;
+  QString said;
+  switch (command.kind) {
+    case BookCommand::Kind::Save: {
+      // Only its whole name replaces a roll: a beginning would replace another unawares.
+      const auto same = std::find_if(saved_.begin(), saved_.end(), [&name](const SavedRoll& roll) {
+        return roll.name.compare(name, Qt::CaseInsensitive) == 0;
+      });
+      if (same != saved_.end()) {
+        same->roll = command.roll;
+        same->label = command.label;
+        same->several = command.several;
+        changes.push_back({QStringLiteral("rolls"), key(*same), SavedRollValue(*same)});
+        said = HistoryPhrases::BookReplaced(same->name);
+        break;
+      }
+      const int slot = FreeBookSlot(saved_);
+      if (slot == 0) {
+        StopThenSpeak(output_, HistoryPhrases::BookFull());
+        return false;
+      }
+      const SavedRoll roll{slot, name, command.roll, command.label, command.several};
+      saved_.insert(std::find_if(saved_.begin(), saved_.end(), [slot](const SavedRoll& r) { return r.slot > slot; }),
+                    roll);
+      changes.push_back({QStringLiteral("rolls"), key(roll), SavedRollValue(roll)});
+      said = HistoryPhrases::BookSaved(name);
+      break;
+    }
+    case BookCommand::Kind::Delete:
+    case BookCommand::Kind::Rename: {
+      if (found < 0) {
+        StopThenSpeak(output_, HistoryPhrases::NoSavedRollNamed(name));
+        return false;
+      }
+      SavedRoll& roll = saved_[static_cast<std::size_t>(found)];
+      if (command.kind == BookCommand::Kind::Delete) {
+        changes.push_back({QStringLiteral("rolls"), key(roll), {}, true});
+        said = HistoryPhrases::BookDeleted(roll.name);
+        saved_.erase(saved_.begin() + found);
+      } else {
+        // Two saved rolls of one name could not both be rolled by it.
+        const QString newName = command.newName.trimmed();
+        if (std::any_of(saved_.begin(), saved_.end(), [&](const SavedRoll& other) {
+              return &other != &roll && other.name.compare(newName, Qt::CaseInsensitive) == 0;
+            })) {
+          StopThenSpeak(output_, HistoryPhrases::NameTaken(newName));
+          return false;
+        }
+        said = HistoryPhrases::BookRenamed(roll.name, command.newName.trimmed());
+        roll.name = command.newName.trimmed();
+        changes.push_back({QStringLiteral("rolls"), key(roll), SavedRollValue(roll)});
+      }
+      break;
+    }
+  }
+  StopThenSpeak(output_, said);
+  if (bookKeeper_) bookKeeper_(changes);
+  return true;
+}
+
+const SavedRoll* RollKeys::SavedByName(const QString& typed) const {
+  const QString name = typed.trimmed();
+  if (name.isEmpty()) return nullptr;
+  const SavedRoll* found = nullptr;
+  for (const SavedRoll& roll : saved_) {
+    if (roll.name.compare(name, Qt::CaseInsensitive) == 0) return &roll;
+    if (roll.name.startsWith(name, Qt::CaseInsensitive)) {
+      if (found) return nullptr;  // not unique
+      found = &roll;
+    }
+  }
+  return found;
+}
+
+void RollKeys::RollSaved(const SavedRoll& saved) {
+  // At once: a pending roll is dropped, as a different die key drops it.
+  clock_.Stop();
+  pending_.Clear();
+  output_.StopSpeech();
+  const SavedRoll roll = saved;  // the output may change the saved rolls while it speaks
+  if (!roll.several.isEmpty()) {
+    // Each roll of the line under the saved roll's name; Enter repeats them all as heard.
+    QStringList heard;
+    for (RollPart part : ReadRollLine(roll.several).parts) {
+      part.label = part.label.isEmpty() ? roll.name : roll.name + QLatin1Char(' ') + part.label;
+      heard.append(part.times > 1 ? RollRepeated(part) : RollMade(part.roll, part.label, RollForm::Notation));
+    }
+    lastRoll_ = heard.join(QStringLiteral("; "));
+    return;
+  }
+  // A roll saved without a name is named by its dice, which the line writes already.
+  const QString name = roll.name.compare(RollNotation(roll.roll), Qt::CaseInsensitive) == 0 ? QString() : roll.name;
+  const QString label = roll.label.isEmpty() ? name
+                        : name.isEmpty()     ? roll.label
+                                             : name + QLatin1Char(' ') + roll.label;
+  // Enter repeats it as it was heard, not as the history writes it.
+  lastRoll_ = RollMade(roll.roll, label, RollForm::Notation);
+}
+
 void RollKeys::Repeat() {
   if (lastRoll_.isEmpty()) return StopThenSpeak(output_, RollPhrases::NoRollYet());
   StopThenSpeak(output_, RollPhrases::Repeating(lastRoll_));
 }
 
-void RollKeys::Help() { StopThenSpeak(output_, RollPhrases::Help()); }
+void RollKeys::Again() {
+  const HistoryEntry* heard = review_.LastSpokenEntry();
+  if (!heard) return StopThenSpeak(output_, RollPhrases::NoRollYet());
+  const HistoryEntry entry = *heard;  // the roll adds an entry
+  // At once, as a saved roll: a pending roll is dropped.
+  clock_.Stop();
+  pending_.Clear();
+  output_.StopSpeech();
+  // A plain keyed roll says its count before its die, as the keys did.
+  const bool plain = entry.form == RollForm::Keys && entry.label.isEmpty() && entry.roll.dice.size() == 1 &&
+                     entry.roll.constant == 0 && entry.roll.advantage == Advantage::None;
+  output_.Speak(HistoryPhrases::Again(plain ? entry.roll.dice.front().count : 0));
+  RollMade(entry.roll, entry.label, entry.form);
+}
 
-void RollKeys::TableHelp() { StopThenSpeak(output_, RollPhrases::TableHelp(saved_)); }
+void RollKeys::SetEarlier(std::vector<HistoryEntry> entries) {
+  review_.Clear();
+  for (HistoryEntry& entry : entries) {
+    entry.earlier = true;
+    review_.Add(std::move(entry));
+  }
+}
+
+bool RollKeys::ClearHistory(SaveConfirmation::Clock::time_point now) {
+  if (review_.Count() == 0) {
+    StopThenSpeak(output_, RollPhrases::NoRollYet());
+    return false;
+  }
+  constexpr int kClearKey = 10;  // no slot of a saved roll
+  if (!confirmClear_.Press(kClearKey, true, now)) {
+    StopThenSpeak(output_, HistoryPhrases::ClearAsked(review_.Count()));
+    return false;
+  }
+  review_.Clear();
+  last_.reset();
+  if (pending_.Empty()) lastRoll_.clear();
+  StopThenSpeak(output_, HistoryPhrases::Cleared());
+  return true;
+}
+
+void RollKeys::Help() { StopThenSpeak(output_, HelpPhrases::Instructions()); }
+
+void RollKeys::TableHelp() {
+  StopThenSpeak(output_, HelpPhrases::Section(helpSection_));
+  helpSection_ = (helpSection_ + 1) % HelpPhrases::kSections;
+}
+
+void RollKeys::ReadSavedRolls() { StopThenSpeak(output_, RollPhrases::SavedRolls(saved_)); }
+
+void RollKeys::Silence() { output_.StopSpeech(); }
+
+void RollKeys::NoUse() { StopThenSpeak(output_, HelpPhrases::NoUse()); }
 
 void RollKeys::Tick() {
   clock_.Stop();
@@ -161,19 +342,45 @@ void RollKeys::Tick() {
   RollMade(roll, {}, RollForm::Keys);
 }
 
+HistoryEntry RollKeys::Draw(const RollExpression& roll, const QString& label, RollForm form, RolledText& text) {
+  const RollResult result = Roll(roll);
+  text = RollPhrases::Rolled(roll, result, label, form);
+  lastRoll_ = text.line;
+  output_.AddHistory(text.line);
+  HistoryEntry entry{roll, result, label, form, text.line, false, {}, {}};
+  review_.Add(entry);
+  last_ = SavedRoll{0, label, roll, {}};
+  return entry;
+}
+
 QString RollKeys::RollMade(const RollExpression& roll, const QString& label, RollForm form) {
   // No stop: the dice follow the answer still being spoken.
   const QString dice = RollPhrases::DiceSpoken(roll, label, form);
   if (!brief_) output_.Speak(dice);
-  const RollResult result = Roll(roll);
-  const RolledText text = RollPhrases::Rolled(roll, result, label, form);
-  lastRoll_ = text.line;
-  output_.AddHistory(text.line);
-  review_.Add({roll, result, label, form, text.line});
-  last_ = SavedRoll{0, label, roll, {}};
+  RolledText text;
+  const HistoryEntry entry = Draw(roll, label, form, text);
   output_.Speak(brief_ ? text.brief : text.result);
+  // After the result is on its way: whatever follows the rolls never holds the voice back.
+  output_.Written(entry);
   // ' rolled 9' follows the dice as it is; 'rolled a natural 20...' after a space.
   return text.result.startsWith(QLatin1Char(' ')) ? dice + text.result : dice + QLatin1Char(' ') + text.result;
+}
+
+QString RollKeys::RollRepeated(const RollPart& part) {
+  std::vector<HistoryEntry> entries;
+  std::vector<std::int32_t> totals;
+  for (int i = 0; i < part.times; ++i) {
+    RolledText text;
+    entries.push_back(Draw(part.roll, part.label, RollForm::Notation, text));
+    totals.push_back(entries.back().result.total);
+  }
+  const QString spoken = HistoryPhrases::Repeated(part.times, part.label, RollPhrases::SpokenRoll(part.roll),
+                                                  RollPhrases::DiceList(totals));
+  output_.Speak(brief_ ? RollPhrases::DiceList(totals) : spoken);
+  for (const HistoryEntry& entry : entries) output_.Written(entry);
+  // Enter repeats the whole of it, as heard.
+  lastRoll_ = spoken;
+  return spoken;
 }
 
 void RollKeys::ToggleBrief() {
@@ -185,7 +392,8 @@ void RollKeys::Review(HistoryReview::Move move) {
   const HistoryReview::Step step = review_.Go(move);
   switch (step.kind) {
     case HistoryReview::Step::Kind::entry:
-      return StopThenSpeak(output_, RollPhrases::ReviewEntry(step.position, step.count, step.line));
+      return StopThenSpeak(output_, step.earlier ? HistoryPhrases::ReviewEarlier(step.position, step.count, step.line)
+                                                 : RollPhrases::ReviewEntry(step.position, step.count, step.line));
     case HistoryReview::Step::Kind::first:
       return StopThenSpeak(output_, RollPhrases::ReviewFirst());
     case HistoryReview::Step::Kind::last:

@@ -20,9 +20,12 @@
 
 #include "dice/notation/DiceNotation.h"
 #include "dice/notation/RollExpression.h"
+#include "dice/notation/RollLine.h"
 #include "dice/phrases/RollPhrases.h"
 #include "dice/play/PendingRoll.h"
+#include "dice/play/RollBook.h"
 #include "dice/play/RollMemory.h"
+#include "dice/play/SettingChange.h"
 
 namespace dice {
 
@@ -38,6 +41,10 @@ class RollOutput {
   virtual void Speak(const QString& text) = 0;
   // Adds a line at the top of the history.
   virtual void AddHistory(const QString& line) = 0;
+  // The roll just written by AddHistory, with its dice: the one place every roll passes once
+  // it is made (keyed, typed, saved or made again), for the history kept across sessions and
+  // whoever else follows the rolls. Nothing by default.
+  virtual void Written(const HistoryEntry& entry) { (void)entry; }
 };
 
 // A key's answer: cuts off what is being said, then speaks text. The second form makes the
@@ -58,8 +65,11 @@ class RollKeys {
  public:
   RollKeys(RollOutput& output, RollClock& clock) : output_(output), clock_(clock) {}
 
-  // The saved rolls Ctrl+1 ... Ctrl+9 roll; a save waiting for its second press asks again.
+  // The saved rolls: Ctrl+1 ... Ctrl+9 roll theirs, the rest of the roll book is rolled by its
+  // name from the typed roll line; a save waiting for its second press asks again.
   void SetSavedRolls(std::vector<SavedRoll> rolls);
+  // Where a change of the roll book made from the typed roll line goes (the settings file).
+  void SetBookKeeper(std::function<void(const std::vector<SettingChange>&)> keep) { bookKeeper_ = std::move(keep); }
   const std::vector<SavedRoll>& SavedRolls() const { return saved_; }
 
   // F2 ... F9: a die of that kind stacked, the count spoken, the wait started again.
@@ -72,7 +82,9 @@ class RollKeys {
   bool Sign(int sign);
   bool Digit(int digit);
   bool SetAdvantage(Advantage advantage);
-  // Backspace: the last digit (or the sign) of the modifier being typed taken away, said.
+  // Backspace: the last digit (or the sign) of the modifier being typed taken away, said;
+  // with none, the last die of the waiting roll ('d6 deleted'), and with no die left the roll
+  // is cancelled ('Roll cancelled.'): nothing is rolled.
   void Backspace();
   // Space: the single dice of the roll last heard (the newest, or the entry the review keys
   // read last), or that there is none yet.
@@ -81,16 +93,39 @@ class RollKeys {
   void Saved(int slot);
   // Enter in the typed roll line: the line rolled at once, dropping a pending roll, and true;
   // or, for a line that is no roll, why not, and false (nothing rolled, the pending roll goes
-  // on).
+  // on). The line may hold several rolls (RollLine.h), or name a saved roll: its whole name
+  // or a beginning no other saved roll has, in any case ('longs' for Longsword); or save,
+  // rename or delete one in the roll book ('Greataxe = 1d12+4', RollBook.h).
   bool Typed(const QString& line);
   // Enter: the last history line (a saved roll: as it was spoken), or the roll being keyed
   // in, again; or that there is none yet.
   void Repeat();
-  // F1 and Shift+F1.
+  // F1: the instructions, and the sentence that leads on to Shift+F1. Shift+F1: the next part
+  // of the keys' help (HelpPhrases), the first again after the last.
   void Help();
   void TableHelp();
+  // Ctrl+Shift+0: each saved roll, its Control key, name and dice; or that there is none.
+  void ReadSavedRolls();
+  // Ctrl alone: what is being said stops, and nothing else changes.
+  void Silence();
+  // A key with no use: a short answer that points to F1.
+  void NoUse();
   // The clock ran out: the pending roll is rolled.
   void Tick();
+  // R: the roll last heard or read by the review keys (keyed, typed, saved or made again, of
+  // this session or an earlier one) rolled again at once as a new roll, dropping a pending
+  // roll; or that there is none yet.
+  void Again();
+  // The rolls kept from earlier sessions, oldest first, before any roll of this one: the
+  // review keys, Space and R reach them.
+  void SetEarlier(std::vector<HistoryEntry> entries);
+  // Ctrl+Shift+Delete: asks first, with how many rolls there are; a second press within
+  // SaveConfirmation::kConfirmWindow forgets them all, says so, and returns true (the window
+  // then empties its pane and the kept history). With no roll, says so.
+  bool ClearHistory(SaveConfirmation::Clock::time_point now);
+  // The entry last heard or read by the review keys (the newest after a new roll); null with
+  // none. What R rolls again and what Ctrl+C copies.
+  const HistoryEntry* LastHeard() const { return review_.LastSpokenEntry(); }
 
   // Brief speech: a roll says its result alone ('17', 'natural 20'), not its dice before it;
   // the keys' own answers and the history stay as they are.
@@ -128,6 +163,20 @@ class RollKeys {
   // roll's name or a typed roll's label, or empty. Returns the roll as spoken in full, its dice
   // and its result.
   QString RollMade(const RollExpression& roll, const QString& label, RollForm form);
+  // A line of the roll book (RollBook.h): the saved rolls changed, said, and the change handed
+  // to the settings file; false, said why, when there is no such roll or no room.
+  bool Book(const BookCommand& command);
+  // Draws a roll and writes it: its line to the history, kept with its dice.
+  HistoryEntry Draw(const RollExpression& roll, const QString& label, RollForm form, RolledText& text);
+  // A repeat ('6x 4d6kh3'): each roll written, all spoken at once ('6 rolls of 4 d6 keep
+  // highest 3: 12, 15, 9, 14, 11 and 16'). Returns what was spoken.
+  QString RollRepeated(const RollPart& part);
+  // A typed line of several rolls (RollLine.h), each rolled in turn.
+  bool TypedSeveral(const QString& line);
+  // The saved roll of that name, or the only one whose name begins so, case aside; null with
+  // none or several.
+  const SavedRoll* SavedByName(const QString& typed) const;
+  void RollSaved(const SavedRoll& saved);
   // A key of the pending roll with nothing pending: says why it does nothing.
   bool Idle();
 
@@ -137,8 +186,11 @@ class RollKeys {
   QString lastRoll_;
   std::vector<SavedRoll> saved_;
   bool brief_ = false;
+  int helpSection_ = 0;  // the part of the help Shift+F1 speaks next
   HistoryReview review_;
   SaveConfirmation confirm_;
+  SaveConfirmation confirmClear_;
+  std::function<void(const std::vector<SettingChange>&)> bookKeeper_;
   std::optional<SavedRoll> last_;  // the last roll made, slot 0
 };
 

@@ -30,8 +30,11 @@ HistoryReview::Step HistoryReview::Go(Move move) {
       break;
   }
   position_ = spoken_ = target;
-  return {Step::Kind::entry, target + 1, Count(), entries_[static_cast<std::size_t>(target)].line};
+  const HistoryEntry& entry = entries_[static_cast<std::size_t>(target)];
+  return {Step::Kind::entry, target + 1, Count(), entry.line, entry.earlier};
 }
+
+void HistoryReview::Clear() { *this = HistoryReview(); }
 
 QString HistoryReview::LastSpoken() const {
   const HistoryEntry* entry = LastSpokenEntry();

@@ -22,10 +22,13 @@ class HistoryReview {
     Kind kind = Kind::empty;
     int position = 0;  // 1-based from the oldest, for an entry
     int count = 0;
-    QString line;  // the entry as written, for an entry
+    QString line;          // the entry as written, for an entry
+    bool earlier = false;  // the entry is of an earlier session
   };
 
   void Add(HistoryEntry entry);
+  // Forgets every entry.
+  void Clear();
   // Moves and says what to speak: the entry there, or first/last when the move would pass an
   // end (the position stays), or empty with no entries.
   Step Go(Move move);
@@ -34,6 +37,8 @@ class HistoryReview {
   QString LastSpoken() const;
   // That entry itself, with its dice; null with none.
   const HistoryEntry* LastSpokenEntry() const;
+  // The newest entry; null with none.
+  const HistoryEntry* Newest() const { return entries_.empty() ? nullptr : &entries_.back(); }
   int Count() const { return static_cast<int>(entries_.size()); }
   // Where that entry is, counted from the newest (0); -1 with no entries.
   int LastSpokenFromNewest() const { return spoken_ >= 0 ? Count() - 1 - spoken_ : -1; }

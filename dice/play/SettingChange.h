@@ -12,11 +12,12 @@
 namespace dice {
 
 // A key of the settings file: its section ("" for the top of the file), its name, and its value
-// as the player would write it.
+// as the player would write it; or, with remove, the key taken out of the file.
 struct SettingChange {
   QString section;
   QString key;
   QString value;
+  bool remove = false;
   bool operator==(const SettingChange&) const = default;
 };
 

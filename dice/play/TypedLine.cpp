@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dice/play/TypedLine.h"
 
+#include <QStringList>
+
 #include "dice/phrases/OddsPhrases.h"
 #include "dice/phrases/RollPhrases.h"
 
@@ -21,16 +23,26 @@ void TypedLine::Open() {
 
 void TypedLine::Typed(QChar typed, QChar before) {
   position_ = rolled_.size();
-  if (echo_) Say(RollPhrases::Typed(typed, before));
+  // Beside a screen reader, which echoes the key, the key still cuts off what was being said.
+  if (echo_)
+    Say(RollPhrases::Typed(typed, before));
+  else
+    output_.StopSpeech();
 }
 
 void TypedLine::Deleted(const QString& removed) {
   position_ = rolled_.size();
-  if (echo_) Say(removed.isEmpty() ? RollPhrases::LineEmpty() : RollPhrases::Deleted(removed));
+  if (echo_)
+    Say(removed.isEmpty() ? RollPhrases::LineEmpty() : RollPhrases::Deleted(removed));
+  else
+    output_.StopSpeech();
 }
 
 void TypedLine::Passed(QChar passed) {
-  if (echo_) Say(RollPhrases::Typed(passed, {}));
+  if (echo_)
+    Say(RollPhrases::Typed(passed, {}));
+  else
+    output_.StopSpeech();
 }
 
 void TypedLine::Remember(const QString& text) {
@@ -46,9 +58,13 @@ TypedLine::Entered TypedLine::Enter(const QString& text) {
     Say(answer_);
     return Entered::Kept;
   }
+  if (text.contains(QLatin1Char(';')) && text.contains(QLatin1Char('?'))) return EnterSeveral(text);
   if (const std::optional<AskedLine> asked = SplitQuestion(text)) {
     const OddsAnswer answer = AnswerOdds(*asked);
     if (!answer.answered) {
+      // The answer before was to another question: it goes from the line and the status.
+      answer_.clear();
+      if (status_) status_(QString());
       Say(CannotAnswer(answer.text));
       return Entered::Kept;
     }
@@ -62,6 +78,36 @@ TypedLine::Entered TypedLine::Enter(const QString& text) {
   answer_.clear();
   Remember(text);
   return Entered::Rolled;
+}
+
+TypedLine::Entered TypedLine::EnterSeveral(const QString& text) {
+  QStringList rolls;
+  QStringList answers;
+  for (const QString& part : text.split(QLatin1Char(';'))) {
+    const std::optional<AskedLine> asked = SplitQuestion(part);
+    if (!asked) {
+      rolls.append(part);
+      continue;
+    }
+    const OddsAnswer answer = AnswerOdds(*asked);
+    if (!answer.answered) {
+      answer_.clear();
+      if (status_) status_(QString());
+      Say(CannotAnswer(answer.text));
+      return Entered::Kept;
+    }
+    answers.append(answer.text);
+  }
+  if (!rolls.isEmpty() && !keys_.Typed(rolls.join(QLatin1Char(';')))) return Entered::Kept;
+  answer_ = answers.join(QLatin1Char(' '));
+  // The odds follow the rolls, or stand alone.
+  if (rolls.isEmpty())
+    Say(answer_);
+  else
+    output_.Speak(answer_);
+  if (status_) status_(answer_);
+  Remember(text);
+  return rolls.isEmpty() ? Entered::Answered : Entered::Rolled;
 }
 
 void TypedLine::Close() {

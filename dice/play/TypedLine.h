@@ -4,7 +4,8 @@
 // typed before in this session (Up, Down). With the program's own
 // voice every key is spoken as it is typed; beside a screen reader, which echoes a text
 // field itself, only what the screen reader cannot know is said (a roll, an error, no earlier
-// rolls), so that one voice speaks at a time.
+// rolls), so that one voice speaks at a time; each key still cuts off what the program was
+// saying.
 #pragma once
 
 #include <QString>
@@ -25,7 +26,8 @@ class TypedLine {
   // True while the program's own voice echoes the line (false beside a screen reader).
   void SetEcho(bool echo) { echo_ = echo; }
   bool Echo() const { return echo_; }
-  // Where an answer is shown as well as spoken: the window's status line.
+  // Where an answer is shown as well as spoken: the window's status line. A question that
+  // cannot be answered shows the empty text, which takes the answer before it away.
   void SetStatus(std::function<void(const QString&)> show) { status_ = std::move(show); }
 
   // The line takes the focus: 'Roll'.
@@ -42,7 +44,7 @@ class TypedLine {
                // line and leaves it open for the next question; Enter on it says the answer again
     Kept,      // no roll or no question, said why; or the answer said again: the line stays
   };
-  // Enter on the line's text.
+  // Enter on the line's text. Several rolls joined by ';' may each have a question.
   Entered Enter(const QString& text);
   // Esc: the line closes without rolling.
   void Close();
@@ -52,6 +54,9 @@ class TypedLine {
 
  private:
   void Say(const QString& text);
+  // A line of rolls joined by ';' with a question after some of them ('1d20+5 ?15; 2d6+3'):
+  // those are answered, after the others are rolled; nothing happens when one cannot be.
+  Entered EnterSeveral(const QString& text);
   // What a recalled line says: itself, or 'empty'.
   void SayLine(const QString& text);
   // The line kept for Up.

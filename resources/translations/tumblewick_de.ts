@@ -164,14 +164,6 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
 <context>
     <name>DiceNotation</name>
     <message>
-        <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
-        <translation>erwartet: eine Zahl von 1 bis 9, &apos;=&apos;, ein Name, ein Komma und der Wurf</translation>
-    </message>
-    <message>
-        <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
-        <translation>gespeicherte Würfe haben die Nummern 1 bis 9, nicht &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
         <translation>erwartet: ein Name, ein Komma und der Wurf, etwa &apos;Langschwert, 1d8+3&apos;</translation>
     </message>
@@ -186,6 +178,51 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     <message>
         <source>%1:%2: saved roll skipped: %3: %4</source>
         <translation>%1:%2: gespeicherter Wurf übersprungen: %3: %4</translation>
+    </message>
+    <message>
+        <source>expected a number from 1 to 99, &apos;=&apos;, a name, a comma and the roll</source>
+        <translation>erwartet: eine Zahl von 1 bis 99, &apos;=&apos;, ein Name, ein Komma und der Wurf</translation>
+    </message>
+    <message>
+        <source>saved rolls are numbered 1 to 99, not &apos;%1&apos;</source>
+        <translation>gespeicherte Würfe haben die Nummern 1 bis 99, nicht &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>the history file is a link that cannot be followed (%1)</source>
+        <translation>die Verlaufsdatei ist ein Verweis, dem nicht gefolgt werden kann (%1)</translation>
+    </message>
+    <message>
+        <source>the history file cannot be read (%1)</source>
+        <translation>die Verlaufsdatei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the history file is not a regular file</source>
+        <translation>die Verlaufsdatei ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the history file belongs to another user</source>
+        <translation>die Verlaufsdatei gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the history folder %1 cannot be made (%2)</source>
+        <translation>der Verlaufsordner %1 kann nicht angelegt werden (%2)</translation>
+    </message>
+    <message>
+        <source>the history file cannot be written (%1)</source>
+        <translation>die Verlaufsdatei kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>%1: the rolls of earlier sessions: %2</source>
+        <extracomment>On standard error; %1: the history file, %2: why.</extracomment>
+        <translation>%1: die Würfe früherer Sitzungen: %2</translation>
+    </message>
+    <message>
+        <source>%1: damaged lines skipped: %2</source>
+        <extracomment>On standard error; %1: the history file, %2: how many of its lines could not be read.</extracomment>
+        <translation>%1: beschädigte Zeilen übersprungen: %2</translation>
     </message>
 </context>
 <context>
@@ -365,6 +402,20 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>unerwartetes &apos;%1&apos; in Spalte %2; erwartet werden Würfel wie 2d6 oder eine Zahl</translation>
+    </message>
+    <message>
+        <source>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</source>
+        <translation>meintest du &apos;%1&apos; statt &apos;%2&apos; (Spalte %3)</translation>
+    </message>
+    <message>
+        <source>a repeat makes 2 to %2 rolls, not %1</source>
+        <extracomment>%1: the count written before a roll, %2: the most rolls one repeat makes.</extracomment>
+        <translation>eine Wiederholung macht 2 bis %2 Würfe, nicht %1</translation>
+    </message>
+    <message>
+        <source>roll %1: %2</source>
+        <extracomment>A roll of several that cannot be rolled; %1: its place in the line, %2: why.</extracomment>
+        <translation>Wurf %1: %2</translation>
     </message>
 </context>
 <context>
@@ -564,10 +615,6 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>Keine früheren Würfe.</translation>
-    </message>
-    <message>
-        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
-        <translation>Schrägstrich öffnet eine Zeile für jeden Wurf, etwa 4d6kh3, 3d6! oder 8d10&gt;=7 und eine Bezeichnung; Eingabe würfelt ihn, Escape verlässt sie, und Pfeil hoch und runter holen die zuvor eingegebenen Würfe zurück.</translation>
     </message>
 </context>
 <context>
@@ -1006,10 +1053,6 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>Auf Steuerung %1 liegt kein gespeicherter Wurf.</translation>
     </message>
     <message>
-        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
-        <translation>Tasten fürs Spiel am Tisch. Solange ein Wurf wartet: Plus oder Minus und dann bis zu drei Ziffern geben einen Modifikator; A gibt einem einzelnen W20 Vorteil und D Nachteil; Umschalt mit einer Funktionstaste legt einen Würfel dieser Art dazu. Die Leertaste liest die einzelnen Würfel des letzten Wurfs vor. Steuerung mit 1 bis 9 würfelt einen Wurf, der in der Einstellungsdatei gespeichert ist.</translation>
-    </message>
-    <message>
         <source>Control %1: %2, %3.</source>
         <translation>Steuerung %1: %2, %3.</translation>
     </message>
@@ -1174,10 +1217,6 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>Auf Steuerung %1 liegt %2; noch einmal drücken zum Ersetzen</translation>
     </message>
     <message>
-        <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
-        <translation>Steuerung und Umschalt mit 1 bis 9 speichert den letzten Wurf dort. Bild auf und Bild ab lesen den Verlauf Wurf für Wurf, Pos1 und Ende seinen ältesten und neuesten Wurf, und Steuerung C kopiert den zuletzt gelesenen Wurf. Steuerung Pfeil auf und Steuerung Pfeil ab machen die Stimme schneller oder langsamer, Steuerung Umschalt Pfeil auf und ab wechseln die Stimme, und Steuerung B schaltet die kurze Ansage, nur das Ergebnis, ein oder aus.</translation>
-    </message>
-    <message>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Einen Wurf wie 4d6kh3 eingeben, dann Eingabe; Esc verlässt</translation>
     </message>
@@ -1244,8 +1283,134 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>Nichts zu löschen.</translation>
     </message>
     <message>
-        <source>Backspace takes back the last digit of a modifier being typed.</source>
-        <translation>Die Rücktaste nimmt die letzte Ziffer eines Modifikators zurück, der gerade eingegeben wird.</translation>
+        <source>Shift F1 tells the other keys, one part at each press: the roll line and its odds, the history, the voice and the saved rolls.</source>
+        <extracomment>Follows the instructions of F1: the key for the rest of the help.</extracomment>
+        <translation>Umschalt F1 nennt die anderen Tasten, einen Teil bei jedem Druck: die Wurfzeile und ihre Chancen, den Verlauf, die Stimme und die gespeicherten Würfe.</translation>
+    </message>
+    <message>
+        <source>Part 1 of 5, the dice keys. F2 to F9 pick a die, again to stack, Shift for another kind. Then plus or minus with digits; A advantage, D disadvantage; Backspace takes back.</source>
+        <extracomment>The first part of Shift+F1&apos;s help.</extracomment>
+        <translation>Teil 1 von 5, die Würfeltasten. F2 bis F9 wählen einen Würfel, nochmals zum Stapeln, Umschalt für eine andere Art. Dann Plus oder Minus mit Ziffern; A Vorteil, D Nachteil; Rücktaste nimmt zurück.</translation>
+    </message>
+    <message>
+        <source>Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark and a number after it asks the odds instead. Escape leaves it.</source>
+        <translation>Teil 2 von 5, die Wurfzeile. Schrägstrich öffnet sie: tippe einen Wurf wie 4W6kh3, dann Eingabe. Ein Fragezeichen und eine Zahl danach fragen stattdessen die Chancen. Escape verlässt sie.</translation>
+    </message>
+    <message>
+        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
+        <translation>Teil 3 von 5, der Verlauf. Bild auf und ab lesen ihn Wurf für Wurf, Pos1 und Ende seine Enden. Leertaste liest die Würfel, R würfelt erneut, Eingabe wiederholt, Steuerung C kopiert, Steuerung Umschalt Entf löscht.</translation>
+    </message>
+    <message>
+        <source>No use here; F1 for help.</source>
+        <extracomment>A key that does nothing in the window.</extracomment>
+        <translation>Hier ohne Funktion; F1 für Hilfe.</translation>
+    </message>
+    <message>
+        <source>No saved rolls.</source>
+        <translation>Keine gespeicherten Würfe.</translation>
+    </message>
+    <message>
+        <source>Earlier session</source>
+        <extracomment>The history pane&apos;s line above the rolls of a session before this one.</extracomment>
+        <translation>Frühere Sitzung</translation>
+    </message>
+    <message>
+        <source>Earlier session, %1</source>
+        <extracomment>The history pane&apos;s line above the rolls of a session before this one; %1: its start.</extracomment>
+        <translation>Frühere Sitzung, %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2, earlier session: %3</source>
+        <extracomment>A history entry of an earlier session reviewed by ear; %1: its place counted from the oldest, %2: the number of entries, %3: the entry as the history writes it.</extracomment>
+        <translation>%1 von %2, frühere Sitzung: %3</translation>
+    </message>
+    <message>
+        <source>again</source>
+        <extracomment>Said before a roll made again with the R key.</extracomment>
+        <translation>noch einmal</translation>
+    </message>
+    <message>
+        <source>again, %1</source>
+        <extracomment>Said before a roll of one kind of dice made again; %1: how many, which the die follows.</extracomment>
+        <translation>noch einmal, %1</translation>
+    </message>
+    <message>
+        <source>Roll cancelled.</source>
+        <extracomment>Backspace took the last die of the waiting roll away.</extracomment>
+        <translation>Wurf abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history, %1 in all? Press again to clear.</source>
+        <extracomment>The first press of Control Shift Delete; %1: how many rolls the history holds, this session&apos;s and the earlier ones&apos;.</extracomment>
+        <translation>Den ganzen Verlauf löschen, %1 insgesamt? Zum Löschen noch einmal drücken.</translation>
+    </message>
+    <message>
+        <source>history cleared</source>
+        <translation>Verlauf gelöscht</translation>
+    </message>
+    <message>
+        <source>The kept history could not be cleared: %1</source>
+        <extracomment>%1: why the history file could not be emptied.</extracomment>
+        <translation>Der gespeicherte Verlauf konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>The history is not kept: %1</source>
+        <extracomment>Said once a session, after a roll that could not be kept for the next session; %1: why.</extracomment>
+        <translation>Der Verlauf wird nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>%1 rolls of %2: %3</source>
+        <extracomment>Several rolls of one kind; %1: how many, %2: the roll in words, %3: their totals.</extracomment>
+        <translation>%1 Würfe mit %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1: the name a roll was saved under in the roll book.</extracomment>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 replaced</source>
+        <extracomment>%1: the saved roll whose roll was replaced.</extracomment>
+        <translation>%1 ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <extracomment>%1: the saved roll deleted.</extracomment>
+        <translation>%1 gelöscht</translation>
+    </message>
+    <message>
+        <source>%1 renamed %2</source>
+        <extracomment>%1: the saved roll&apos;s name before, %2: after.</extracomment>
+        <translation>%1 umbenannt in %2</translation>
+    </message>
+    <message>
+        <source>No saved roll named %1.</source>
+        <extracomment>%1: the name typed, which no saved roll has (or more than one begins with).</extracomment>
+        <translation>Kein gespeicherter Wurf namens %1.</translation>
+    </message>
+    <message>
+        <source>The roll book is full: %1 rolls at most.</source>
+        <extracomment>%1: the most saved rolls the settings file holds.</extracomment>
+        <translation>Das Wurfbuch ist voll: höchstens %1 Würfe.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>a saved roll of the roll book</comment>
+        <extracomment>A saved roll of the roll book, rolled by its name; %1: its name, %2: the roll in words.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.</source>
+        <translation>Teil 4 von 5, die Stimme. Steuerung Pfeil auf und ab, schneller oder langsamer; mit Umschalt, eine andere Stimme; Steuerung B, kurze Ansage. Steuerung allein bricht die Ansage ab. Steuerung Plus und Minus zoomen. Escape beendet.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
+        <translation>Teil 5 von 5, das Wurfbuch. Steuerung 1 bis 9 würfelt einen Wurf, mit Umschalt speichert es den letzten; Steuerung Umschalt 0 liest sie. In der Zeile: ein Name würfelt ihn, Name gleich Wurf speichert, Name gleich löscht.</translation>
+    </message>
+    <message>
+        <source>Another saved roll is named %1.</source>
+        <extracomment>A rename to the name of another saved roll; %1: that name.</extracomment>
+        <translation>Ein anderer gespeicherter Wurf heißt schon %1.</translation>
     </message>
 </context>
 <context>

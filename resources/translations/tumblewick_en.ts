@@ -164,14 +164,6 @@ The command line overrides the file.</translation>
 <context>
     <name>DiceNotation</name>
     <message>
-        <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
-        <translation>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</translation>
-    </message>
-    <message>
-        <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
-        <translation>saved rolls are numbered 1 to 9, not &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
         <translation>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</translation>
     </message>
@@ -186,6 +178,51 @@ The command line overrides the file.</translation>
     <message>
         <source>%1:%2: saved roll skipped: %3: %4</source>
         <translation>%1:%2: saved roll skipped: %3: %4</translation>
+    </message>
+    <message>
+        <source>expected a number from 1 to 99, &apos;=&apos;, a name, a comma and the roll</source>
+        <translation>expected a number from 1 to 99, &apos;=&apos;, a name, a comma and the roll</translation>
+    </message>
+    <message>
+        <source>saved rolls are numbered 1 to 99, not &apos;%1&apos;</source>
+        <translation>saved rolls are numbered 1 to 99, not &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>the history file is a link that cannot be followed (%1)</source>
+        <translation>the history file is a link that cannot be followed (%1)</translation>
+    </message>
+    <message>
+        <source>the history file cannot be read (%1)</source>
+        <translation>the history file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>the history file is not a regular file</source>
+        <translation>the history file is not a regular file</translation>
+    </message>
+    <message>
+        <source>the history file belongs to another user</source>
+        <translation>the history file belongs to another user</translation>
+    </message>
+    <message>
+        <source>the history folder %1 cannot be made (%2)</source>
+        <translation>the history folder %1 cannot be made (%2)</translation>
+    </message>
+    <message>
+        <source>the history file cannot be written (%1)</source>
+        <translation>the history file cannot be written (%1)</translation>
+    </message>
+    <message>
+        <source>%1: the rolls of earlier sessions: %2</source>
+        <extracomment>On standard error; %1: the history file, %2: why.</extracomment>
+        <translation>%1: the rolls of earlier sessions: %2</translation>
+    </message>
+    <message>
+        <source>%1: damaged lines skipped: %2</source>
+        <extracomment>On standard error; %1: the history file, %2: how many of its lines could not be read.</extracomment>
+        <translation>%1: damaged lines skipped: %2</translation>
     </message>
 </context>
 <context>
@@ -365,6 +402,20 @@ The command line overrides the file.</translation>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</translation>
+    </message>
+    <message>
+        <source>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</source>
+        <translation>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</translation>
+    </message>
+    <message>
+        <source>a repeat makes 2 to %2 rolls, not %1</source>
+        <extracomment>%1: the count written before a roll, %2: the most rolls one repeat makes.</extracomment>
+        <translation>a repeat makes 2 to %2 rolls, not %1</translation>
+    </message>
+    <message>
+        <source>roll %1: %2</source>
+        <extracomment>A roll of several that cannot be rolled; %1: its place in the line, %2: why.</extracomment>
+        <translation>roll %1: %2</translation>
     </message>
 </context>
 <context>
@@ -564,10 +615,6 @@ The command line overrides the file.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>No earlier rolls.</translation>
-    </message>
-    <message>
-        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
-        <translation>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</translation>
     </message>
 </context>
 <context>
@@ -1006,10 +1053,6 @@ The command line overrides the file.</translation>
         <translation>No saved roll on Control %1.</translation>
     </message>
     <message>
-        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
-        <translation>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</translation>
-    </message>
-    <message>
         <source>Control %1: %2, %3.</source>
         <translation>Control %1: %2, %3.</translation>
     </message>
@@ -1174,10 +1217,6 @@ The command line overrides the file.</translation>
         <translation>Control %1 holds %2; press again to replace</translation>
     </message>
     <message>
-        <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
-        <translation>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</translation>
-    </message>
-    <message>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Type a roll such as 4d6kh3, then Enter; Esc leaves</translation>
     </message>
@@ -1244,8 +1283,134 @@ The command line overrides the file.</translation>
         <translation>Nothing to delete.</translation>
     </message>
     <message>
-        <source>Backspace takes back the last digit of a modifier being typed.</source>
-        <translation>Backspace takes back the last digit of a modifier being typed.</translation>
+        <source>Shift F1 tells the other keys, one part at each press: the roll line and its odds, the history, the voice and the saved rolls.</source>
+        <extracomment>Follows the instructions of F1: the key for the rest of the help.</extracomment>
+        <translation>Shift F1 tells the other keys, one part at each press: the roll line and its odds, the history, the voice and the saved rolls.</translation>
+    </message>
+    <message>
+        <source>Part 1 of 5, the dice keys. F2 to F9 pick a die, again to stack, Shift for another kind. Then plus or minus with digits; A advantage, D disadvantage; Backspace takes back.</source>
+        <extracomment>The first part of Shift+F1&apos;s help.</extracomment>
+        <translation>Part 1 of 5, the dice keys. F2 to F9 pick a die, again to stack, Shift for another kind. Then plus or minus with digits; A advantage, D disadvantage; Backspace takes back.</translation>
+    </message>
+    <message>
+        <source>Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark and a number after it asks the odds instead. Escape leaves it.</source>
+        <translation>Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark and a number after it asks the odds instead. Escape leaves it.</translation>
+    </message>
+    <message>
+        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
+        <translation>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</translation>
+    </message>
+    <message>
+        <source>No use here; F1 for help.</source>
+        <extracomment>A key that does nothing in the window.</extracomment>
+        <translation>No use here; F1 for help.</translation>
+    </message>
+    <message>
+        <source>No saved rolls.</source>
+        <translation>No saved rolls.</translation>
+    </message>
+    <message>
+        <source>Earlier session</source>
+        <extracomment>The history pane&apos;s line above the rolls of a session before this one.</extracomment>
+        <translation>Earlier session</translation>
+    </message>
+    <message>
+        <source>Earlier session, %1</source>
+        <extracomment>The history pane&apos;s line above the rolls of a session before this one; %1: its start.</extracomment>
+        <translation>Earlier session, %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2, earlier session: %3</source>
+        <extracomment>A history entry of an earlier session reviewed by ear; %1: its place counted from the oldest, %2: the number of entries, %3: the entry as the history writes it.</extracomment>
+        <translation>%1 of %2, earlier session: %3</translation>
+    </message>
+    <message>
+        <source>again</source>
+        <extracomment>Said before a roll made again with the R key.</extracomment>
+        <translation>again</translation>
+    </message>
+    <message>
+        <source>again, %1</source>
+        <extracomment>Said before a roll of one kind of dice made again; %1: how many, which the die follows.</extracomment>
+        <translation>again, %1</translation>
+    </message>
+    <message>
+        <source>Roll cancelled.</source>
+        <extracomment>Backspace took the last die of the waiting roll away.</extracomment>
+        <translation>Roll cancelled.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history, %1 in all? Press again to clear.</source>
+        <extracomment>The first press of Control Shift Delete; %1: how many rolls the history holds, this session&apos;s and the earlier ones&apos;.</extracomment>
+        <translation>Clear the whole history, %1 in all? Press again to clear.</translation>
+    </message>
+    <message>
+        <source>history cleared</source>
+        <translation>history cleared</translation>
+    </message>
+    <message>
+        <source>The kept history could not be cleared: %1</source>
+        <extracomment>%1: why the history file could not be emptied.</extracomment>
+        <translation>The kept history could not be cleared: %1</translation>
+    </message>
+    <message>
+        <source>The history is not kept: %1</source>
+        <extracomment>Said once a session, after a roll that could not be kept for the next session; %1: why.</extracomment>
+        <translation>The history is not kept: %1</translation>
+    </message>
+    <message>
+        <source>%1 rolls of %2: %3</source>
+        <extracomment>Several rolls of one kind; %1: how many, %2: the roll in words, %3: their totals.</extracomment>
+        <translation>%1 rolls of %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1: the name a roll was saved under in the roll book.</extracomment>
+        <translation>%1 saved</translation>
+    </message>
+    <message>
+        <source>%1 replaced</source>
+        <extracomment>%1: the saved roll whose roll was replaced.</extracomment>
+        <translation>%1 replaced</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <extracomment>%1: the saved roll deleted.</extracomment>
+        <translation>%1 deleted</translation>
+    </message>
+    <message>
+        <source>%1 renamed %2</source>
+        <extracomment>%1: the saved roll&apos;s name before, %2: after.</extracomment>
+        <translation>%1 renamed %2</translation>
+    </message>
+    <message>
+        <source>No saved roll named %1.</source>
+        <extracomment>%1: the name typed, which no saved roll has (or more than one begins with).</extracomment>
+        <translation>No saved roll named %1.</translation>
+    </message>
+    <message>
+        <source>The roll book is full: %1 rolls at most.</source>
+        <extracomment>%1: the most saved rolls the settings file holds.</extracomment>
+        <translation>The roll book is full: %1 rolls at most.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>a saved roll of the roll book</comment>
+        <extracomment>A saved roll of the roll book, rolled by its name; %1: its name, %2: the roll in words.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.</source>
+        <translation>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
+        <translation>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</translation>
+    </message>
+    <message>
+        <source>Another saved roll is named %1.</source>
+        <extracomment>A rename to the name of another saved roll; %1: that name.</extracomment>
+        <translation>Another saved roll is named %1.</translation>
     </message>
 </context>
 <context>

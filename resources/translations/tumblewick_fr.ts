@@ -164,14 +164,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
 <context>
     <name>DiceNotation</name>
     <message>
-        <source>expected a number from 1 to 9, &apos;=&apos;, a name, a comma and the roll</source>
-        <translation>attendu&#xa0;: un nombre de 1 à 9, &apos;=&apos;, un nom, une virgule et le lancer</translation>
-    </message>
-    <message>
-        <source>saved rolls are numbered 1 to 9, not &apos;%1&apos;</source>
-        <translation>les lancers enregistrés sont numérotés de 1 à 9, pas &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>expected a name, a comma and the roll, such as &apos;Longsword, 1d8+3&apos;</source>
         <translation>attendu&#xa0;: un nom, une virgule et le lancer, par exemple &apos;Épée longue, 1d8+3&apos;</translation>
     </message>
@@ -186,6 +178,51 @@ La ligne de commande l'emporte sur le fichier.</translation>
     <message>
         <source>%1:%2: saved roll skipped: %3: %4</source>
         <translation>%1:%2: lancer enregistré ignoré&#xa0;: %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>expected a number from 1 to 99, &apos;=&apos;, a name, a comma and the roll</source>
+        <translation>attendu&#xa0;: un nombre de 1 à 99, &apos;=&apos;, un nom, une virgule et le lancer</translation>
+    </message>
+    <message>
+        <source>saved rolls are numbered 1 to 99, not &apos;%1&apos;</source>
+        <translation>les lancers enregistrés sont numérotés de 1 à 99, pas &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryFile</name>
+    <message>
+        <source>the history file is a link that cannot be followed (%1)</source>
+        <translation>le fichier d&apos;historique est un lien qui ne peut pas être suivi (%1)</translation>
+    </message>
+    <message>
+        <source>the history file cannot be read (%1)</source>
+        <translation>le fichier d&apos;historique ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the history file is not a regular file</source>
+        <translation>le fichier d&apos;historique n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the history file belongs to another user</source>
+        <translation>le fichier d&apos;historique appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the history folder %1 cannot be made (%2)</source>
+        <translation>le dossier d&apos;historique %1 ne peut pas être créé (%2)</translation>
+    </message>
+    <message>
+        <source>the history file cannot be written (%1)</source>
+        <translation>le fichier d&apos;historique ne peut pas être écrit (%1)</translation>
+    </message>
+    <message>
+        <source>%1: the rolls of earlier sessions: %2</source>
+        <extracomment>On standard error; %1: the history file, %2: why.</extracomment>
+        <translation>%1&#xa0;: les lancers des séances précédentes&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: damaged lines skipped: %2</source>
+        <extracomment>On standard error; %1: the history file, %2: how many of its lines could not be read.</extracomment>
+        <translation>%1&#xa0;: lignes endommagées ignorées&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -365,6 +402,20 @@ La ligne de commande l'emporte sur le fichier.</translation>
     <message>
         <source>unexpected &apos;%1&apos; at column %2; expected dice such as 2d6 or a number</source>
         <translation>&apos;%1&apos; inattendu à la colonne %2&#xa0;; des dés comme 2d6 ou un nombre sont attendus</translation>
+    </message>
+    <message>
+        <source>did you mean &apos;%1&apos; for &apos;%2&apos; (column %3)</source>
+        <translation>vouliez-vous dire &apos;%1&apos; au lieu de &apos;%2&apos; (colonne %3)</translation>
+    </message>
+    <message>
+        <source>a repeat makes 2 to %2 rolls, not %1</source>
+        <extracomment>%1: the count written before a roll, %2: the most rolls one repeat makes.</extracomment>
+        <translation>une répétition fait de 2 à %2 lancers, pas %1</translation>
+    </message>
+    <message>
+        <source>roll %1: %2</source>
+        <extracomment>A roll of several that cannot be rolled; %1: its place in the line, %2: why.</extracomment>
+        <translation>lancer %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -564,10 +615,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
     <message>
         <source>No earlier rolls.</source>
         <translation>Aucun lancer précédent.</translation>
-    </message>
-    <message>
-        <source>Slash opens a line to type any roll, such as 4d6kh3, 3d6! or 8d10&gt;=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed before.</source>
-        <translation>La barre oblique ouvre une ligne où taper n&apos;importe quel lancer, par exemple 4d6kh3, 3d6! ou 8d10&gt;=7 et une étiquette&#xa0;; Entrée le lance, Échap la quitte, et Haut et Bas rappellent les lancers tapés avant.</translation>
     </message>
 </context>
 <context>
@@ -1006,10 +1053,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>Aucun lancer enregistré sur Contrôle %1.</translation>
     </message>
     <message>
-        <source>Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file.</source>
-        <translation>Touches pour jouer à la table. Tant qu&apos;un lancer attend&#xa0;: plus ou moins, puis jusqu&apos;à trois chiffres, ajoute un modificateur&#xa0;; A donne l&apos;avantage à un seul d20 et D le désavantage&#xa0;; Maj avec une touche de fonction ajoute un dé de ce type. Espace lit chaque dé du dernier lancer. Contrôle avec 1 à 9 lance un jet enregistré dans le fichier de réglages.</translation>
-    </message>
-    <message>
         <source>Control %1: %2, %3.</source>
         <translation>Contrôle %1&#xa0;: %2, %3.</translation>
     </message>
@@ -1174,10 +1217,6 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>Contrôle %1 contient %2&#xa0;; appuyez encore pour le remplacer</translation>
     </message>
     <message>
-        <source>Control Shift with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B switches brief speech, the result alone, on or off.</source>
-        <translation>Contrôle Majuscule avec 1 à 9 y enregistre le dernier lancer. Page précédente et Page suivante lisent l&apos;historique un lancer à la fois, Début et Fin son lancer le plus ancien et le plus récent, et Contrôle C copie le dernier lancer lu. Contrôle flèche haut et Contrôle flèche bas rendent la voix plus rapide ou plus lente, Contrôle Majuscule flèche haut et flèche bas changent de voix, et Contrôle B active ou désactive l&apos;annonce brève, le résultat seul.</translation>
-    </message>
-    <message>
         <source>Type a roll such as 4d6kh3, then Enter; Esc leaves</source>
         <translation>Tapez un lancer comme 4d6kh3, puis Entrée&#xa0;; Échap pour sortir</translation>
     </message>
@@ -1244,8 +1283,134 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>Rien à effacer.</translation>
     </message>
     <message>
-        <source>Backspace takes back the last digit of a modifier being typed.</source>
-        <translation>Retour arrière efface le dernier chiffre du modificateur en cours de saisie.</translation>
+        <source>Shift F1 tells the other keys, one part at each press: the roll line and its odds, the history, the voice and the saved rolls.</source>
+        <extracomment>Follows the instructions of F1: the key for the rest of the help.</extracomment>
+        <translation>Maj F1 donne les autres touches, une partie à chaque appui&#xa0;: la ligne de lancer et ses chances, l&apos;historique, la voix et les lancers enregistrés.</translation>
+    </message>
+    <message>
+        <source>Part 1 of 5, the dice keys. F2 to F9 pick a die, again to stack, Shift for another kind. Then plus or minus with digits; A advantage, D disadvantage; Backspace takes back.</source>
+        <extracomment>The first part of Shift+F1&apos;s help.</extracomment>
+        <translation>Partie 1 sur 5, les touches de dés. F2 à F9 choisissent un dé, encore pour empiler, Maj pour une autre sorte. Puis plus ou moins avec des chiffres&#xa0;; A avantage, D désavantage&#xa0;; Retour arrière reprend.</translation>
+    </message>
+    <message>
+        <source>Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark and a number after it asks the odds instead. Escape leaves it.</source>
+        <translation>Partie 2 sur 5, la ligne de lancer. La barre oblique l&apos;ouvre&#xa0;: tapez un lancer comme 4d6kh3, puis Entrée. Un point d&apos;interrogation et un nombre après demandent plutôt les chances. Échap la quitte.</translation>
+    </message>
+    <message>
+        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
+        <translation>Partie 3 sur 5, l&apos;historique. Page précédente et suivante le lisent lancer par lancer, Début et Fin ses deux bouts. Espace lit les dés, R relance, Entrée répète, Contrôle C copie, Contrôle Maj Suppr l&apos;efface.</translation>
+    </message>
+    <message>
+        <source>No use here; F1 for help.</source>
+        <extracomment>A key that does nothing in the window.</extracomment>
+        <translation>Sans effet ici&#xa0;; F1 pour l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>No saved rolls.</source>
+        <translation>Aucun lancer enregistré.</translation>
+    </message>
+    <message>
+        <source>Earlier session</source>
+        <extracomment>The history pane&apos;s line above the rolls of a session before this one.</extracomment>
+        <translation>Séance précédente</translation>
+    </message>
+    <message>
+        <source>Earlier session, %1</source>
+        <extracomment>The history pane&apos;s line above the rolls of a session before this one; %1: its start.</extracomment>
+        <translation>Séance précédente, %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2, earlier session: %3</source>
+        <extracomment>A history entry of an earlier session reviewed by ear; %1: its place counted from the oldest, %2: the number of entries, %3: the entry as the history writes it.</extracomment>
+        <translation>%1 sur %2, séance précédente&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>again</source>
+        <extracomment>Said before a roll made again with the R key.</extracomment>
+        <translation>encore</translation>
+    </message>
+    <message>
+        <source>again, %1</source>
+        <extracomment>Said before a roll of one kind of dice made again; %1: how many, which the die follows.</extracomment>
+        <translation>encore, %1</translation>
+    </message>
+    <message>
+        <source>Roll cancelled.</source>
+        <extracomment>Backspace took the last die of the waiting roll away.</extracomment>
+        <translation>Lancer annulé.</translation>
+    </message>
+    <message>
+        <source>Clear the whole history, %1 in all? Press again to clear.</source>
+        <extracomment>The first press of Control Shift Delete; %1: how many rolls the history holds, this session&apos;s and the earlier ones&apos;.</extracomment>
+        <translation>Effacer tout l&apos;historique, %1 en tout&#xa0;? Appuyez encore pour effacer.</translation>
+    </message>
+    <message>
+        <source>history cleared</source>
+        <translation>historique effacé</translation>
+    </message>
+    <message>
+        <source>The kept history could not be cleared: %1</source>
+        <extracomment>%1: why the history file could not be emptied.</extracomment>
+        <translation>L&apos;historique conservé n&apos;a pas pu être effacé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The history is not kept: %1</source>
+        <extracomment>Said once a session, after a roll that could not be kept for the next session; %1: why.</extracomment>
+        <translation>L&apos;historique n&apos;est pas conservé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 rolls of %2: %3</source>
+        <extracomment>Several rolls of one kind; %1: how many, %2: the roll in words, %3: their totals.</extracomment>
+        <translation>%1 lancers de %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 saved</source>
+        <extracomment>%1: the name a roll was saved under in the roll book.</extracomment>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>%1 replaced</source>
+        <extracomment>%1: the saved roll whose roll was replaced.</extracomment>
+        <translation>%1 remplacé</translation>
+    </message>
+    <message>
+        <source>%1 deleted</source>
+        <extracomment>%1: the saved roll deleted.</extracomment>
+        <translation>%1 effacé</translation>
+    </message>
+    <message>
+        <source>%1 renamed %2</source>
+        <extracomment>%1: the saved roll&apos;s name before, %2: after.</extracomment>
+        <translation>%1 renommé %2</translation>
+    </message>
+    <message>
+        <source>No saved roll named %1.</source>
+        <extracomment>%1: the name typed, which no saved roll has (or more than one begins with).</extracomment>
+        <translation>Aucun lancer enregistré nommé %1.</translation>
+    </message>
+    <message>
+        <source>The roll book is full: %1 rolls at most.</source>
+        <extracomment>%1: the most saved rolls the settings file holds.</extracomment>
+        <translation>Le carnet de lancers est plein&#xa0;: %1 lancers au plus.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <comment>a saved roll of the roll book</comment>
+        <extracomment>A saved roll of the roll book, rolled by its name; %1: its name, %2: the roll in words.</extracomment>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.</source>
+        <translation>Partie 4 sur 5, la voix. Contrôle flèche haut et bas, plus vite ou plus lentement&#xa0;; avec Maj, une autre voix&#xa0;; Contrôle B, l&apos;annonce brève. Contrôle seul arrête la parole. Contrôle plus et moins zooment. Échap quitte.</translation>
+    </message>
+    <message>
+        <source>Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.</source>
+        <translation>Partie 5 sur 5, le carnet de lancers. Contrôle 1 à 9 lance un lancer enregistré, avec Maj y enregistre le dernier&#xa0;; Contrôle Maj 0 les lit. Sur la ligne de lancer&#xa0;: un nom le lance, nom égal lancer l&apos;enregistre, nom égal l&apos;efface.</translation>
+    </message>
+    <message>
+        <source>Another saved roll is named %1.</source>
+        <extracomment>A rename to the name of another saved roll; %1: that name.</extracomment>
+        <translation>Un autre lancer enregistré s&apos;appelle déjà %1.</translation>
     </message>
 </context>
 <context>

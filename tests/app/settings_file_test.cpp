@@ -155,7 +155,7 @@ TEST(SettingsText, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLin
       "7=Attack,d20+5 adv\r\n"         // 7
       "2 = \"Fireball, big, 8d6\"\n"   // 8
       "3 = Broken, 1d\n"               // 9
-      "10 = Too far, 1d6\n"            // 10
+      "100 = Too far, 1d6\n"           // 10
       "4 Missing equals\n"             // 11
       "5 = 1d6\n"                      // 12
       "6 = , 1d6\n"                    // 13
@@ -181,14 +181,27 @@ TEST(SettingsText, TheRollsSectionKeepsGoodEntriesAndReportsEachBadOneWithItsLin
       (std::vector<std::string>{
           "tumblewick.conf:9: saved roll skipped: a die needs its sides after the 'd' at column 2, such as d6, d% or "
           "dF: 3 = Broken, 1d",
-          "tumblewick.conf:10: saved roll skipped: saved rolls are numbered 1 to 9, not '10': 10 = Too far, 1d6",
-          "tumblewick.conf:11: saved roll skipped: expected a number from 1 to 9, '=', a name, a comma and the "
+          "tumblewick.conf:10: saved roll skipped: saved rolls are numbered 1 to 99, not '100': 100 = Too far, 1d6",
+          "tumblewick.conf:11: saved roll skipped: expected a number from 1 to 99, '=', a name, a comma and the "
           "roll: 4 Missing equals",
           "tumblewick.conf:12: saved roll skipped: expected a name, a comma and the roll, such as 'Longsword, "
           "1d8+3': 5 = 1d6",
           "tumblewick.conf:13: saved roll skipped: the roll needs a name before the comma: 6 = , 1d6",
           "tumblewick.conf:14: saved roll skipped: roll 1 is already given on line 5: 1 = Again, 1d4",
       }));
+}
+
+// Beyond the nine Control keys, the roll book's entries are rolled by their name.
+TEST(SettingsText, TheRollBookGoesOnPastTheControlKeys) {
+  const app::SettingsFile saved = app::ParseSettingsText(
+      QStringLiteral("[rolls]\n12 = Greataxe, 1d12+4\n99 = Last, 1d4\n9 = Dagger, 1d4+2\n"), QStringLiteral("f"));
+  const std::vector<dice::SavedRoll> rolls = {
+      {9, QStringLiteral("Dagger"), *dice::ParseRoll(u"1d4+2").roll, {}},
+      {12, QStringLiteral("Greataxe"), *dice::ParseRoll(u"1d12+4").roll, {}},
+      {99, QStringLiteral("Last"), *dice::ParseRoll(u"1d4").roll, {}},
+  };
+  EXPECT_EQ(saved.rolls, rolls);
+  EXPECT_TRUE(saved.rollErrors.empty());
 }
 
 TEST(SettingsText, NoRollsSectionGivesNoRollsAndNoErrors) {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +110,29 @@ TEST_F(SaverTest, OnlyTheChangedKeysLinesChange) {
                                            .arg(path_)})
       << "the player's own key is kept, and said to be unused";
   EXPECT_TRUE(shown_.Shown().isEmpty());
+}
+
+// The roll book from the typed roll line: a roll saved past the Control keys, renamed and
+// deleted, each time only its own line changed, the file replaced whole.
+TEST_F(SaverTest, TheRollBookChangesItsOwnLinesOnly) {
+  const auto type = [this](const char* line) {
+    QTest::keyClick(history_.data(), Qt::Key_Slash);
+    auto* edit = window_->findChild<QLineEdit*>(QStringLiteral("RollLine"));
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QString::fromUtf8(line));
+    QTest::keyClick(edit, Qt::Key_Return);
+  };
+  type("Greataxe = 1d12+4");
+  EXPECT_EQ(Read(), kFile + "10 = Greataxe, 1d12+4\r\n");
+  type("great = Big axe");
+  EXPECT_EQ(Read(), kFile + "10 = Big axe, 1d12+4\r\n");
+  type("longsword =");
+  EXPECT_EQ(Read(),
+            "; my table\r\nvoice = Mode A\r\nvolume = 11\r\n\r\n# rolls\r\n[rolls]\r\n10 = Big axe, 1d12+4\r\n");
+  const app::SettingsFile next = app::ReadSettingsFile(path_);
+  ASSERT_EQ(next.rolls.size(), 1u);
+  EXPECT_EQ(next.rolls[0], (dice::SavedRoll{10, QStringLiteral("Big axe"), *dice::ParseRoll(u"1d12+4").roll, {}}));
+  EXPECT_TRUE(reports_.isEmpty()) << reports_.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(SaverTest, AFileThatCannotBeEditedIsLeftAloneAndTheChangeHolds) {

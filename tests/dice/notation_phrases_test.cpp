@@ -122,6 +122,13 @@ const Case kCases[] = {
       "6d10>=7f1 rolled 1 success (3 successes less 2 failures) [7, 1, 10, 1, 9, 4]", "7, 1, 10, 1, 9 and 4"},
      {"6 W10, Erfolge bei 7 oder mehr, Fehlschläge bei 1", "ergibt 1 Erfolg (3 Erfolge weniger 2 Fehlschläge)",
       "6W10>=7f1 ergibt 1 Erfolg (3 Erfolge weniger 2 Fehlschläge) [7, 1, 10, 1, 9, 4]", "7, 1, 10, 1, 9 und 4"}},
+    // No failure among the dice: nothing taken away, and nothing said of it.
+    {"5d10>=7f1",
+     {7, 2, 10, 6, 9},
+     {"5 d10, successes on 7 or more, failures on 1", " rolled 3 successes",
+      "5d10>=7f1 rolled 3 successes [7, 2, 10, 6, 9]", "7, 2, 10, 6 and 9"},
+     {"5 W10, Erfolge bei 7 oder mehr, Fehlschläge bei 1", "ergibt 3 Erfolge",
+      "5W10>=7f1 ergibt 3 Erfolge [7, 2, 10, 6, 9]", "7, 2, 10, 6 und 9"}},
     {"3d6>4",
      {5, 1, 2},
      {"3 d6, successes on more than 4", " rolled 1 success", "3d6>4 rolled 1 success [5, 1, 2]", "5, 1 and 2"},

@@ -79,7 +79,8 @@ using test_support::SeedForFaces;
 struct Row {
   const char* name;
   // "F2" ... "F9", "S-F5" (Shift), "C-1" (Ctrl), "+", "-", "0" ... "9", "a", "d", "Space",
-  // "Enter", "BS" (Backspace), "F1", "S-F1"; "wait" lets the pending roll happen.
+  // "Enter", "BS" (Backspace), "F1", "S-F1", "CS-0" (Control Shift 0), "Ctrl" (Control alone), "x" (a key without
+  // a use), "R" (again), "PgUp"; "wait" lets the pending roll happen.
   std::vector<const char*> keys;
   std::vector<std::pair<int, int>> faces;  // the draws the rolls make, in order
   std::vector<const char*> speech;
@@ -124,8 +125,18 @@ class RollKeysTest : public ::testing::Test {
       keys.AddDie(Sides(key));
     else if (key.starts_with("F"))
       keys.Die(Sides(key));
+    else if (key == "CS-0")
+      keys.ReadSavedRolls();
     else if (key.starts_with("C-"))
       keys.Saved(std::stoi(key.substr(2)));
+    else if (key == "Ctrl")
+      keys.Silence();
+    else if (key == "R")
+      keys.Again();
+    else if (key == "PgUp")
+      keys.Review(dice::HistoryReview::Move::older);
+    else if (key == "x")
+      keys.NoUse();
     else if (key == "Space")
       keys.ReadLastDice();
     else if (key == "Enter")
@@ -177,7 +188,23 @@ class RollKeysTest : public ::testing::Test {
 
 const char kHelp[] =
     "We are pleased to be your magical dice, Zevrin. Roll dice by pressing the function keys.. By pressing more than "
-    "once, rolls are stacked. Press enter to make me repeat the last roll.";
+    "once, rolls are stacked. Press enter to make me repeat the last roll. Shift F1 tells the other keys, one part "
+    "at each press: the roll line and its odds, the history, the voice and the saved rolls.";
+const char kSection1[] =
+    "Part 1 of 5, the dice keys. F2 to F9 pick a die, again to stack, Shift for another kind. Then plus "
+    "or minus with digits; A advantage, D disadvantage; Backspace takes back.";
+const char kSection2[] =
+    "Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark "
+    "and a number after it asks the odds instead. Escape leaves it.";
+const char kSection3[] =
+    "Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads "
+    "the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.";
+const char kSection4[] =
+    "Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief "
+    "speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.";
+const char kSection5[] =
+    "Part 5 of 5, the roll book. Control 1 to 9 rolls a saved roll, with Shift saves the last roll there; Control "
+    "Shift 0 reads them. On the roll line: a name rolls it, name equals roll saves, name equals deletes.";
 
 const Row kRows[] = {
     // Plain rolls: the count spoken at each key, the die and the result after the wait.
@@ -238,30 +265,10 @@ const Row kRows[] = {
       "The roll has been made; press a die key to start a new one."},
      {"1d20 rolled 12"}},
     {"Backspace takes the modifier's digits and then its sign away",
-     {"F8", "+", "1", "2", "BS", "BS", "BS", "BS", "-", "3"},
+     {"F8", "+", "1", "2", "BS", "BS", "BS", "-", "3"},
      {{20, 12}},
-     {R,
-      "1",
-      R,
-      "plus",
-      R,
-      "1",
-      R,
-      "2",
-      R,
-      "2 deleted",
-      R,
-      "1 deleted",
-      R,
-      "plus deleted",
-      R,
-      "Nothing to delete.",
-      R,
-      "minus",
-      R,
-      "3",
-      "d20 minus 3",
-      " rolled 9"},
+     {R,       "1", R,   "plus",        R,          "1", R, "2", R, "2 deleted", R, "1 deleted", R, "plus deleted", R,
+      "minus", R,   "3", "d20 minus 3", " rolled 9"},
      {"1d20-3 rolled 9"}},
     {"Enter while stacking repeats the count and the roll follows",
      {"F4", "F4", "F4", "Enter"},
@@ -473,26 +480,133 @@ const Row kRows[] = {
      {{8, 5}, {12, 9}},
      {R, "Longsword: d8 plus 3", " rolled 8", R, "1", R, "5", "d12", " rolled 9"},
      {"1d12 rolled 9", "Longsword 1d8+3 rolled 8 [5]"}},
-    {"Shift+F1 speaks the table keys and the saved rolls",
-     {"S-F1"},
+    {"Shift+F1 speaks one part of the keys at each press, then the first again",
+     {"S-F1", "S-F1", "S-F1", "S-F1", "S-F1", "S-F1"},
+     {},
+     {R, kSection1, R, kSection2, R, kSection3, R, kSection4, R, kSection5, R, kSection1},
+     {}},
+    {"Control Shift 0 reads the saved rolls alone",
+     {"CS-0"},
      {},
      {R,
-      "Keys for table play. While a roll waits: plus or minus, then up to three digits, adds a modifier; A gives a "
-      "single d20 advantage and D disadvantage; Shift with a function key adds a die of that kind. Space reads the "
-      "single dice of the last roll. Control with 1 to 9 rolls a roll saved in the settings file. Control Shift "
-      "with 1 to 9 saves the last roll there. Page Up and Page Down read the history one roll at a time, Home and "
-      "End its oldest and newest roll, and Control C copies the roll last read. Control Up and Control Down make "
-      "the voice faster or slower, Control Shift Up and Control Shift Down change the voice, and Control B "
-      "switches brief speech, the result alone, on or off. Backspace takes back the last digit of a modifier being "
-      "typed. Slash opens a line to type any roll, such as 4d6kh3, "
-      "3d6! or 8d10>=7 and a label; Enter rolls it, Escape leaves it, and Up and Down bring back the rolls typed "
-      "before. Control 1: Longsword, d8 plus 3. Control 2: Attack, "
-      "d20 plus 5 with advantage. Control 9: Fireball, 2d6, 2 d6 plus d4 minus 1."},
+      "Control 1: Longsword, d8 plus 3. Control 2: Attack, d20 plus 5 with advantage. Control 9: Fireball, 2d6, 2 d6 "
+      "plus d4 minus 1."},
      {}},
+    // Control alone silences what is being said and nothing more: the pending roll goes on.
+    {"Control alone stops the speech", {"F1", "Ctrl"}, {}, {R, kHelp, R}, {}},
+    {"Control alone while a roll waits",
+     {"F4", "F4", "Ctrl"},
+     {{6, 2}, {6, 6}},
+     {R, "1", R, "2", R, "d6", " rolled 8"},
+     {"2d6 rolled 8"}},
+    {"Control alone halfway through the help, and the help goes on at its next part",
+     {"S-F1", "Ctrl", "S-F1"},
+     {},
+     {R, kSection1, R, R, kSection2},
+     {}},
+    // R rolls again the roll last heard or read, whatever made it, as a new roll.
+    {"R rolls a keyed roll again, its count before its die",
+     {"F4", "F4", "wait", "R"},
+     {{6, 4}, {6, 3}, {6, 1}, {6, 2}},
+     {R, "1", R, "2", "d6", " rolled 7", R, "again, 2", "d6", " rolled 3"},
+     {"2d6 rolled 3", "2d6 rolled 7"}},
+    {"R rolls a saved roll again",
+     {"C-1", "R"},
+     {{8, 6}, {8, 4}},
+     {R, "Longsword: d8 plus 3", " rolled 9", R, "again", "Longsword: d8 plus 3", " rolled 7"},
+     {"Longsword 1d8+3 rolled 7 [4]", "Longsword 1d8+3 rolled 9 [6]"}},
+    {"R after Page Up rolls the roll read",
+     {"F8", "wait", "C-1", "PgUp", "R"},
+     {{20, 12}, {8, 6}, {20, 5}},
+     {R, "1", "d20", " rolled 12", R, "Longsword: d8 plus 3", " rolled 9", R, "1 of 2: 1d20 rolled 12", R, "again, 1",
+      "d20", " rolled 5"},
+     {"1d20 rolled 5", "Longsword 1d8+3 rolled 9 [6]", "1d20 rolled 12"}},
+    {"R rolls a keyed roll with a modifier again",
+     {"F8", "+", "2", "wait", "R"},
+     {{20, 3}, {20, 15}},
+     {R, "1", R, "plus", R, "2", "d20 plus 2", " rolled 5", R, "again", "d20 plus 2", " rolled 17"},
+     {"1d20+2 rolled 17", "1d20+2 rolled 5"}},
+    {"R drops a waiting roll",
+     {"F8", "wait", "F4", "R"},
+     {{20, 12}, {20, 3}},
+     {R, "1", "d20", " rolled 12", R, "1", R, "again, 1", "d20", " rolled 3"},
+     {"1d20 rolled 3", "1d20 rolled 12"}},
+    {"R before any roll", {"R"}, {}, {R, "no roll yet"}, {}},
+    // Backspace with no modifier left takes the last die away; the last one cancels the roll.
+    {"Backspace takes the dice off and cancels the roll",
+     {"F4", "F4", "BS", "BS", "Enter"},
+     {},
+     {R, "1", R, "2", R, "d6 deleted", R, "Roll cancelled.", R, "no roll yet"},
+     {}},
+    {"Backspace after the modifier's sign takes the die, and the roll made before stays for Enter",
+     {"F2", "wait", "F8", "+", "BS", "BS", "Enter"},
+     {{2, 2}},
+     {R, "1", "d2", " rolled 2", R, "1", R, "plus", R, "plus deleted", R, "Roll cancelled.", R,
+      "repeating: 1d2 rolled 2"},
+     {"1d2 rolled 2"}},
+    {"Backspace takes an added kind off and the rest is rolled",
+     {"F4", "S-F5", "BS"},
+     {{6, 4}},
+     {R, "1", R, "1 d8", R, "d8 deleted", "d6", " rolled 4"},
+     {"1d6 rolled 4"}},
+    // A key without a use answers briefly, and a pending roll goes on.
+    {"a key without a use", {"x"}, {}, {R, "No use here; F1 for help."}, {}},
+    {"a key without a use while a roll waits",
+     {"F8", "x"},
+     {{20, 11}},
+     {R, "1", R, "No use here; F1 for help.", "d20", " rolled 11"},
+     {"1d20 rolled 11"}},
 };
 
 TEST_F(RollKeysTest, EveryKeySequenceIsSpokenStepByStepAndWritten) {
   for (const Row& row : kRows) Check(row);
+}
+
+// The rolls of an earlier session come before this session's: the review keys say so, Space
+// reads their dice as they were kept, R rolls them again as new rolls.
+TEST_F(RollKeysTest, EarlierSessionsAreReviewedWithTheirDiceAndRolledAgain) {
+  const auto entry = [](const char* roll, const char* line, const char* dice, dice::RollForm form) {
+    dice::HistoryEntry e;
+    e.roll = *dice::ParseRoll(QString::fromUtf8(roll)).roll;
+    e.form = form;
+    e.line = QString::fromUtf8(line);
+    e.dice = QString::fromUtf8(dice);
+    return e;
+  };
+  keys_->SetEarlier(
+      {entry("4d6kh3", "4d6kh3 rolled 14 [6, 1 dropped, 5, 3]", "6, 1 dropped, 5 and 3", dice::RollForm::Notation),
+       entry("2d6", "2d6 rolled 7", "4 and 3", dice::RollForm::Keys)});
+  SeedForFaces({{8, 6}});
+  Press("C-1");
+  output_.said.clear();
+  keys_->Review(dice::HistoryReview::Move::older);
+  Press("Space");
+  SeedForFaces({{6, 1}, {6, 6}});
+  Press("R");
+  keys_->Review(dice::HistoryReview::Move::oldest);
+  EXPECT_EQ(output_.said, (std::vector<std::string>{R, "2 of 3, earlier session: 2d6 rolled 7", R, "4 and 3", R,
+                                                    "again, 2", "d6", " rolled 7", R,
+                                                    "1 of 4, earlier session: 4d6kh3 rolled 14 [6, 1 dropped, 5, 3]"}));
+  EXPECT_EQ(output_.history, (std::vector<std::string>{"2d6 rolled 7", "Longsword 1d8+3 rolled 9 [6]"}))
+      << "the window shows the earlier rolls itself";
+}
+
+// Clearing asks first and takes the second press in time; the earlier rolls go too.
+TEST_F(RollKeysTest, ClearingTheHistoryAsksFirst) {
+  using Clock = dice::SaveConfirmation::Clock;
+  const Clock::time_point t0{};
+  EXPECT_FALSE(keys_->ClearHistory(t0));
+  SeedForFaces({{8, 6}});
+  Press("C-1");
+  output_.said.clear();
+  EXPECT_FALSE(keys_->ClearHistory(t0));
+  EXPECT_FALSE(keys_->ClearHistory(t0 + 3s)) << "too late: asked again";
+  EXPECT_TRUE(keys_->ClearHistory(t0 + 4s));
+  Press("PgUp");
+  Press("R");
+  EXPECT_EQ(output_.said, (std::vector<std::string>{R, "Clear the whole history, 1 in all? Press again to clear.", R,
+                                                    "Clear the whole history, 1 in all? Press again to clear.", R,
+                                                    "history cleared", R, "no roll yet", R, "no roll yet"}));
 }
 
 TEST_F(RollKeysTest, TheKeysOfAPendingRollAreAnsweredButArmNothingWhileIdle) {

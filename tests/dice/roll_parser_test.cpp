@@ -93,6 +93,10 @@ TEST(RollParser, GoodLinesAndTheirNormalisedForm) {
       {"1d100", "1d100"},
       // Labels: any text after a space that is not more of the roll.
       {"8d6 fireball", "8d6", "fireball"},
+      // Labels two letters or more from adv and dis are labels.
+      {"1d20 aid", "1d20", "aid"},
+      {"2d6 hit", "2d6", "hit"},
+      {"1d20 a", "1d20", "a"},
       {"1d20+5 adv  sneak attack ", "1d20+5 adv", "sneak attack"},
       {"4d6kh3 Strength (again)", "4d6kh3", "Strength (again)"},
       {"1d20 fire adv", "1d20", "fire adv"},
@@ -215,6 +219,12 @@ TEST(RollParser, BadLinesSayWhy) {
       {"2d6 3 goblins", "'3' at column 5 needs a + or - before it"},
       {"4d6 kh3", "'kh3' at column 5 belongs to the dice before it: write it without the space"},
       {"8d10 >=7", "'>=7' at column 6 belongs to the dice before it: write it without the space"},
+      // A label one letter from a word of the notation is a slip, answered with the word.
+      {"1d20+5 avd", "did you mean 'adv' for 'avd' (column 8)"},
+      {"1d20 dsi", "did you mean 'dis' for 'dsi' (column 6)"},
+      {"d20 ad", "did you mean 'adv' for 'ad' (column 5)"},
+      {"1d20 DSI stealth", "did you mean 'dis' for 'DSI' (column 6)"},
+      {"1d20 advantge", "did you mean 'advantage' for 'advantge' (column 6)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -60,6 +60,9 @@ class Desktop:
         env["GSETTINGS_BACKEND"] = "memory"
         env["XDG_RUNTIME_DIR"] = os.path.join(tmp, "xdg")
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        # The history the program keeps across sessions goes to the session's folder, never
+        # to the user's own.
+        env["XDG_STATE_HOME"] = os.path.join(tmp, "state")
         env["XAUTHORITY"] = os.path.join(tmp, "Xauthority")
         open(env["XAUTHORITY"], "w").close()
         read_fd, write_fd = os.pipe()

@@ -47,7 +47,10 @@ def roll(desktop, wid, history, keys, previous):
 def run_language(desktop, rec, locale, thorough):
     history_name, d20_line = LANGUAGES[locale]
     greeted_before = rec.loud_samples()
-    prog = start_program(desktop, in_language(locale))
+    # Each language a player of its own: no history kept from the runs before.
+    env = in_language(locale)
+    env["XDG_STATE_HOME"] = os.path.join(desktop.tmp, "state-" + locale)
+    prog = start_program(desktop, env)
     try:
         wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), WAIT)
         check(wid is not None, f"{locale}: the window 'Tumblewick 1.2' is shown")

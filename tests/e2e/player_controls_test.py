@@ -161,7 +161,8 @@ def run_player_controls(desktop, tmp):
         subprocess.run(["setxkbmap", "-layout", "fr"], env=desktop.env, check=True)
         speak_keys(desktop, rec, wid, "keydown", "ctrl", "key", "11", "keyup", "ctrl")
         line = wait_for(lambda: lines(history)[0] if lines(history) else None, WAIT)
-        check(re.match(r"^1d6 1d6 rolled ([1-6]) \[\1\]$", line or "") is not None,
+        # Saved without a name, it is named by its dice, which the history writes once.
+        check(re.match(r"^1d6 rolled ([1-6]) \[\1\]$", line or "") is not None,
               f"Ctrl+2 rolls the roll saved before the restart, on a French layout too: {line!r}")
     finally:
         subprocess.run(["setxkbmap", "-layout", "us"], env=desktop.env, check=False)

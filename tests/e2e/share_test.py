@@ -68,17 +68,21 @@ class Chat:
             self.proc.wait()
 
 
-def start(desktop, tmp, chat, name, path):
+def start(desktop, tmp, chat, name, path, again=False):
+    """Starts the program with a settings file naming the chat at path (again: the same files as
+    the start before, its history kept)."""
     config = os.path.join(tmp, name)
-    os.makedirs(os.path.join(config, "tumblewick"))
     settings = os.path.join(config, "tumblewick", "tumblewick.conf")
-    with open(settings, "w") as f:
-        f.write(f"# the table's chat\n[share]\nurl = {chat.url(path)}\nname = Aria\nformat = discord\n")
-    os.chmod(settings, 0o644)
+    if not again:
+        os.makedirs(os.path.join(config, "tumblewick"))
+        with open(settings, "w") as f:
+            f.write(f"# the table's chat\n[share]\nurl = {chat.url(path)}\nname = Aria\nformat = discord\n")
+        os.chmod(settings, 0o644)
     env = dict(desktop.env)
     env["XDG_CONFIG_HOME"] = config
+    env["XDG_STATE_HOME"] = os.path.join(config, "state")  # a history of its own: no earlier rolls
     env["TUMBLEWICK_SHARE_CA_FILE"] = chat.ca
-    stderr_path = os.path.join(tmp, name + "-stderr.txt")
+    stderr_path = os.path.join(tmp, name + ("-again" if again else "") + "-stderr.txt")
     with open(stderr_path, "w") as stderr:
         prog = subprocess.Popen([e2e_test.EXE], env=env, stderr=stderr)
     return prog, settings, stderr_path
@@ -166,6 +170,18 @@ def run_shared(desktop, tmp):
 
         code = e2e_test.quit_with_escape(desktop, wid, prog)
         check(code == 0, f"Esc ends the program (exit code {code})")
+
+        # Started again: the rolls kept from before are shown, and not posted again.
+        prog, _, _ = start(desktop, tmp, chat, "shared", path, again=True)
+        wid, app, history = window_parts(desktop, prog, rec)
+        if history is None:
+            return
+        check(wait_for(lambda: typed in (accessible_text(history) or "").replace("\u00a0", " "), WAIT),
+              "after a restart the earlier rolls are in the history")
+        time.sleep(1.0)
+        check(len(chat.posts(path)) == 2, f"and nothing kept from before is posted: {len(chat.posts(path))} posts")
+        code = e2e_test.quit_with_escape(desktop, wid, prog)
+        check(code == 0, f"Esc ends the restarted program (exit code {code})")
     finally:
         stop_program(prog)
         rec.close()

@@ -208,7 +208,9 @@ TEST_F(ControlsTest, CtrlShiftDigitSavesTheLastRollOnThatSlot) {
   EXPECT_EQ(saved_, (std::vector<ui::SettingChange>{{"rolls", "1", "1d6, 1d6"}}));
 
   Press(Qt::Key_1, kCtrl);
-  EXPECT_EQ(Speech().at(1), Said(QStringLiteral("1d6: d6"))) << "Ctrl+1 rolls it at once";
+  // Saved without a name, it is named by its dice, which are said and written once.
+  EXPECT_EQ(Speech().at(1), Said(QStringLiteral("d6"))) << "Ctrl+1 rolls it at once";
+  EXPECT_TRUE(HistoryLines().front().startsWith(QStringLiteral("1d6 rolled "))) << HistoryLines().front().toStdString();
   Roll(Qt::Key_F5);
   Press(Qt::Key_1, kCtrlShift);
   EXPECT_EQ(Speech(),
@@ -217,8 +219,9 @@ TEST_F(ControlsTest, CtrlShiftDigitSavesTheLastRollOnThatSlot) {
   EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("saved on Control 1"))}));
   EXPECT_EQ(saved_.back(), (ui::SettingChange{"rolls", "1", "1d8, 1d8"}));
 
+  // Ctrl+Shift+0 reads the saved rolls, now the one just saved.
   Press(Qt::Key_0, kCtrlShift);
-  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("Rolls are saved on Control 1 to 9."))}));
+  EXPECT_EQ(Speech(), (std::vector<std::string>{kReset, Said(QStringLiteral("Control 1: 1d8, d8."))}));
   EXPECT_TRUE(shown_.Shown().isEmpty());
 }
 

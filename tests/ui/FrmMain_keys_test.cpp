@@ -141,18 +141,9 @@ TEST_F(KeysTest, WithNothingToActOnEveryKeySaysWhy) {
     Press(key);
   Press(Qt::Key_Plus, Qt::KeypadModifier);
   Press(Qt::Key_7, Qt::KeypadModifier);
-  Press(Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);  // Ctrl+0 alone sets the zoom back
   const char* const first = "Press a die key first.";
-  EXPECT_EQ(Speech(), Expected({R, first,
-                                R, first,
-                                R, first,
-                                R, first,
-                                R, first,
-                                R, "no roll yet",
-                                R, "Nothing to delete.",
-                                R, first,
-                                R, first,
-                                R, "Rolls are saved on Control 1 to 9."}));
+  EXPECT_EQ(Speech(), Expected({R, first, R, first, R, first, R, first, R, first, R, "no roll yet", R,
+                                "Nothing to delete.", R, first, R, first}));
   EXPECT_FALSE(timer_->isActive());
   EXPECT_TRUE(HistoryLines().isEmpty());
 }
@@ -182,9 +173,64 @@ TEST_F(KeysTest, F1AndShiftF1SpeakTheirHelpAndLeaveThePendingRollAlone) {
   const std::vector<std::string> speech = Speech();
   ASSERT_EQ(speech.size(), 2u);
   EXPECT_EQ(speech[0], kReset);
-  EXPECT_NE(speech[1].find("Keys for table play."), std::string::npos);
-  EXPECT_NE(speech[1].find("Control 9: Fireball, 2d6, 2 d6 plus d4 minus 1."), std::string::npos) << speech[1];
+  EXPECT_NE(speech[1].find("Part 1 of 5, the dice keys."), std::string::npos) << speech[1];
+  runtime_.ClearLog();
+  Press(Qt::Key_F1, Qt::ShiftModifier);
+  ASSERT_EQ(Speech().size(), 2u);
+  EXPECT_NE(Speech()[1].find("Part 2 of 5, the roll line."), std::string::npos) << Speech()[1];
   EXPECT_TRUE(timer_->isActive());
+}
+
+// Ctrl+Shift+0 (Ctrl+0 alone sets the zoom back).
+TEST_F(KeysTest, ControlShiftZeroReadsTheSavedRollsAlone) {
+  Press(Qt::Key_0, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Speech(), Expected({R,
+                                "Control 1: Longsword, d8 plus 3. Control 2: Attack, d20 plus 5 with advantage. "
+                                "Control 9: Fireball, 2d6, 2 d6 plus d4 minus 1."}));
+}
+
+// Control pressed and let go alone cuts the speech off and does nothing else; with another
+// key it is that key's Control.
+TEST_F(KeysTest, ControlAloneSilencesAndNothingElse) {
+  Key(Qt::Key_F1);
+  Key(Qt::Key_F4);
+  runtime_.ClearLog();
+  QTest::keyPress(history_.data(), Qt::Key_Control);
+  QTest::keyRelease(history_.data(), Qt::Key_Control);
+  EXPECT_EQ(Speech(), Expected({R}));
+  EXPECT_TRUE(timer_->isActive()) << "the roll still follows";
+  runtime_.ClearLog();
+  QTest::keyPress(history_.data(), Qt::Key_Control);
+  Press(Qt::Key_3, Qt::ControlModifier);
+  QTest::keyRelease(history_.data(), Qt::Key_Control);
+  EXPECT_EQ(Speech(), Expected({R, "No saved roll on Control 3."})) << "a chord is not Control alone";
+}
+
+// Every key without a use answers briefly; none opens a menu or moves the focus.
+TEST_F(KeysTest, AKeyWithoutAUseAnswersBrieflyAndPointsToF1) {
+  const char* const noUse = "No use here; F1 for help.";
+  for (Qt::Key key : {Qt::Key_X, Qt::Key_Q, Qt::Key_Tab, Qt::Key_F11, Qt::Key_F12, Qt::Key_Insert, Qt::Key_Delete,
+                      Qt::Key_Left, Qt::Key_Menu}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    runtime_.ClearLog();
+    Press(key);
+    EXPECT_EQ(Speech(), Expected({R, noUse}));
+    EXPECT_TRUE(history_->hasFocus());
+  }
+  EXPECT_EQ(history_->contextMenuPolicy(), Qt::NoContextMenu);
+  // Beside a screen reader the arrows are its own reading of the history: the program is still.
+  window_->SetScreenReaderQuery([] { return true; });
+  runtime_.ClearLog();
+  Press(Qt::Key_Left);
+  Press(Qt::Key_Down);
+  EXPECT_TRUE(Speech().empty());
+  Press(Qt::Key_X);
+  EXPECT_EQ(Speech(), Expected({R, noUse})) << "other keys answer all the same";
+  // Shift with an arrow selects, as in any text; Control with an unused letter is left alone.
+  runtime_.ClearLog();
+  Press(Qt::Key_Right, Qt::ShiftModifier);
+  Press(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_TRUE(Speech().empty());
 }
 
 // Enter goes to History (which holds the focus) or straight to the window; either way it

@@ -104,6 +104,27 @@ TEST_F(OddsLineTest, AQuestionThatCannotBeAnsweredSaysWhyAndStaysForCorrecting) 
   EXPECT_TRUE(HistoryLines().isEmpty());
 }
 
+// After an answer the line stays open: '/' there opens it again instead of being typed, and a
+// question refused takes the answer before it away, from the status line and from Enter.
+TEST_F(OddsLineTest, SlashOnTheOpenLineOpensItAndARefusedQuestionClearsTheAnswer) {
+  const std::string speech = status_->text().toStdString();
+  Ask(QStringLiteral("2d6 ?<=4"));
+  EXPECT_EQ(status_->text().toStdString(), "2 d6: 4 or less, 16.7 percent");
+  runtime_.ClearLog();
+  QTest::keyClick(line_, Qt::Key_Slash);
+  EXPECT_EQ(Speech(), Said({nullptr, "Roll"}));
+  EXPECT_TRUE(line_->text().isEmpty());
+  QTest::keyClicks(line_, QStringLiteral("1d20 avd ?15"));
+  runtime_.ClearLog();
+  QTest::keyClick(line_, Qt::Key_Return);
+  EXPECT_EQ(Speech(), Said({nullptr, "Cannot answer: did you mean 'adv' for 'avd' (column 6)."}));
+  EXPECT_EQ(status_->text().toStdString(), speech);
+  line_->clear();
+  runtime_.ClearLog();
+  QTest::keyClick(line_, Qt::Key_Return);
+  EXPECT_EQ(Speech(), Said({nullptr, "Cannot roll: the roll is empty."})) << "no old answer said again";
+}
+
 TEST_F(OddsLineTest, BesideAScreenReaderTheAnswerIsSpokenAllTheSame) {
   window_->SetScreenReaderQuery([] { return true; });
   Ask(QStringLiteral("8d10>=7 ?3"));

@@ -121,17 +121,35 @@ TEST_F(RollLineTest, EscLeavesTheLineWithoutRollingAndTheProgramRuns) {
   EXPECT_TRUE(HistoryLines().front().startsWith(QStringLiteral("1d6 rolled ")));
 }
 
+// A slip of the notation is answered with the word meant, and nothing is rolled; Control
+// alone silences in the line as anywhere.
+TEST_F(RollLineTest, ALabelOneLetterFromAdvIsAnsweredWithTheWordAndControlAloneSilences) {
+  Open();
+  QTest::keyClicks(line_, QStringLiteral("1d20+5 avd"));
+  runtime_.ClearLog();
+  QTest::keyClick(line_, Qt::Key_Return);
+  EXPECT_EQ(Speech(), Said({nullptr, "Cannot roll: did you mean 'adv' for 'avd' (column 8)."}));
+  EXPECT_TRUE(HistoryLines().isEmpty());
+  runtime_.ClearLog();
+  QTest::keyPress(line_, Qt::Key_Control);
+  QTest::keyRelease(line_, Qt::Key_Control);
+  EXPECT_EQ(Speech(), Said({nullptr}));
+  EXPECT_EQ(line_->text(), QStringLiteral("1d20+5 avd"));
+}
+
 TEST_F(RollLineTest, BesideAScreenReaderOnlyTheRollIsSpoken) {
   window_->SetScreenReaderQuery([] { return true; });
   Open();
   QTest::keyClicks(line_, QStringLiteral("d%"));
   QTest::keyClick(line_, Qt::Key_Backspace);
   QTest::keyClick(line_, Qt::Key_Up);
-  EXPECT_EQ(Speech(), Said({nullptr, "No earlier rolls."})) << "the screen reader echoes the field itself";
+  // The screen reader echoes the field itself; each key only cuts off what was being said.
+  EXPECT_EQ(Speech(), Said({nullptr, nullptr, nullptr, nullptr, "No earlier rolls."}));
+  runtime_.ClearLog();
   QTest::keyClicks(line_, QStringLiteral("%"));
   SeedForFaces({{100, 42}});
   QTest::keyClick(line_, Qt::Key_Return);
-  EXPECT_EQ(Speech(), Said({nullptr, "No earlier rolls.", nullptr, "percentage dice", " rolled 42"}));
+  EXPECT_EQ(Speech(), Said({nullptr, nullptr, "percentage dice", " rolled 42"}));
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ namespace ui_test {
 inline const QString kWelcome = QStringLiteral("Welcome Master Zevrin. Press F1 for instructions.");
 inline const QString kHelp = QStringLiteral(
     "We are pleased to be your magical dice, Zevrin. Roll dice by pressing the function keys.. By pressing more "
-    "than once, rolls are stacked. Press enter to make me repeat the last roll.");
+    "than once, rolls are stacked. Press enter to make me repeat the last roll. Shift F1 tells the other keys, one "
+    "part at each press: the roll line and its odds, the history, the voice and the saved rolls.");
 
 // The log line of one spoken line.
 inline std::string Said(const QString& text) {

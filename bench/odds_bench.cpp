@@ -35,7 +35,11 @@ int main(int argc, char** argv) {
       // found: exact where they fit, simulated where not.
       "3d6!kh3 ?18", "10d10!<9kl10+3 ?", "1000d1000 ?1000000", "999d6kh500 ?2450", "1000d1000 ?",
       "101d1000ro<=100+699d100!>=50kh350 ?", "1000d100!>=50kh500 ?", "600d6! ?", "300d6r<=3 ?", "1000d1000kh500 ?",
-      "1000d1000kh999 ?", "500d1000kh250+500d1000kl250 ?", "1000d1000!>=2 ?", "1000d6!dl1 ?"};
+      "1000d1000kh999 ?", "500d1000kh250+500d1000kl250 ?", "1000d1000!>=2 ?", "1000d6!dl1 ?",
+      // Simulated, with the precision the simulation gives: chances within half a point at
+      // 95 %, or (large pools) in whole percent.
+      "1000d1000kh500 ?375000", "3d6!=3kh2 ?10", "4d6!dh1 ?20", "20d10!=5kh10 ?80", "50d1000kh25 ?18640",
+      "40d6!=3kh20 ?100", "1000d6!=3kh500 ?2600", "10d10!<9kl10+3 ?20"};
   // Questions of one's own instead: odds_bench '2d6 ?7' ...
   if (argc > 1) lines.assign(argv + 1, argv + argc);
   std::printf("%-44s %5s %9s %9s %9s %9s  %-6s %s\n", "question answered [ms]", "n", "min", "median", "p99", "max",

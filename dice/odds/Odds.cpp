@@ -583,6 +583,66 @@ std::optional<double> SumTermMean(const DiceTerm& term) {
   return std::nullopt;
 }
 
+// E[max(0, N - above)] for N ~ Binomial(n, q), over the counts of weight above the tail.
+double ExcessMean(std::int32_t n, double q, std::int32_t above) {
+  if (q <= 0) return 0;
+  if (q >= 1) return std::max(0, n - above);
+  const double mean = n * q;
+  const Window window = Significant(mean, std::sqrt(mean * (1 - q)), n + 1);
+  const std::int32_t from = std::max(window.from, above + 1);
+  if (from >= window.to) return 0;
+  double term = std::exp(LogChoose(n, from) + from * std::log(q) + (n - from) * std::log1p(-q));
+  double sum = 0;
+  for (std::int32_t j = from; j < window.to; ++j) {
+    sum += (j - above) * term;
+    term *= static_cast<double>(n - j) / (j + 1) * q / (1 - q);
+  }
+  return sum;
+}
+
+// The mean of a keep or drop among dice that do not explode, summing the kept faces: the
+// kept sum is k times the lowest face plus, for each face v above it, how many kept dice
+// show v or more. Of N_v ~ Binomial(n, P(face >= v)) dice that do, min(k, N_v) are among the
+// k highest and max(0, N_v - (n - k)) among the k lowest. Empty for any other term.
+std::optional<double> KeepTermMean(const DiceTerm& term) {
+  if (term.selection == Selection::None || term.success) return std::nullopt;
+  const TermFaces faces(term);
+  if (faces.Share([&](std::int32_t f) { return faces.Explodes(f); }) > 0) return std::nullopt;
+  const std::int32_t n = term.count;
+  const std::int32_t k = term.KeptOf(n);
+  const bool highest = term.selection == Selection::KeepHighest || term.selection == Selection::DropLowest;
+  const std::vector<double> chance = FinalFaceChances(term, RollLimits::kMaxDrawsPerDie, true);
+  double mean = static_cast<double>(k) * faces.Low();
+  double atLeast = 0;  // P(face >= v)
+  for (std::int32_t v = faces.High(); v > faces.Low(); --v) {
+    atLeast = std::min(1.0, atLeast + chance[static_cast<std::size_t>(v - faces.Low())]);
+    mean += highest ? n * atLeast - ExcessMean(n, atLeast, k) : ExcessMean(n, atLeast, n - k);
+  }
+  return mean;
+}
+
+// Whether the limit of a whole roll's draws is out of reach (or beyond 20 standard
+// deviations of its draws), so that each term's dice are independent of the others'.
+bool RollDrawsOutOfReach(const RollExpression& roll) {
+  std::int64_t most = 0;
+  for (const DiceTerm& term : roll.dice) most += std::int64_t{term.count} * term.MaxDrawsPerDie();
+  if (most <= RollLimits::kMaxDraws) return true;
+  double mean = 0;
+  double variance = 0;
+  for (const DiceTerm& term : roll.dice) {
+    const ChainDraws chain = ChainDrawsOf(term, RollLimits::kMaxDrawsPerDie);
+    double m = 0;
+    double m2 = 0;
+    for (std::size_t d = 0; d < chain.lengths.size(); ++d) {
+      m += static_cast<double>(d) * chain.lengths[d];
+      m2 += static_cast<double>(d) * static_cast<double>(d) * chain.lengths[d];
+    }
+    mean += term.count * m;
+    variance += term.count * std::max(0.0, m2 - m * m);
+  }
+  return mean + 20 * std::sqrt(variance) + 20 < RollLimits::kMaxDraws;
+}
+
 }  // namespace
 
 TotalRange TermRange(const DiceTerm& term, std::int32_t maxDraws) {
@@ -685,7 +745,15 @@ double ExpectedDraws(const RollExpression& roll) {
 }
 
 std::int32_t SimulatedRolls(const RollExpression& roll) {
-  const double draws = std::max(1.0, ExpectedDraws(roll));
+  // A keep or drop costs half as much again as its draws, over a large pool as much again
+  // (the pool partly sorted).
+  double cost = 0;
+  for (const DiceTerm& term : roll.dice) {
+    const double dice = term.count * ChainDrawsOf(term, RollLimits::kMaxDrawsPerDie).expectedDraws;
+    const bool keeps = term.selection != Selection::None;
+    cost += dice * (!keeps ? 1.0 : dice > OddsLimits::kLargePool ? 2.0 : 1.5);
+  }
+  const double draws = std::max(1.0, cost);
   return static_cast<std::int32_t>(
       std::clamp<double>(std::floor(static_cast<double>(OddsLimits::kSimulatedDraws) / draws),
                          OddsLimits::kMinSimulatedRolls, OddsLimits::kMaxSimulatedRolls));
@@ -693,40 +761,118 @@ std::int32_t SimulatedRolls(const RollExpression& roll) {
 
 namespace {
 
+// Each term's exact mean where there is one: a sum's from one die's chain, a keep's or drop's
+// among dice that do not explode from the order statistics; none where the limit of a
+// roll's draws ties the terms together.
+std::vector<std::optional<double>> ExactTermMeans(const RollExpression& roll) {
+  std::vector<std::optional<double>> means(roll.dice.size());
+  if (!RollDrawsOutOfReach(roll)) return means;
+  for (std::size_t t = 0; t < roll.dice.size(); ++t) {
+    means[t] = SumTermMean(roll.dice[t]);
+    if (!means[t]) means[t] = KeepTermMean(roll.dice[t]);
+  }
+  return means;
+}
+
 struct Simulation {
   Distribution distribution;
   std::vector<double> termMeans;  // each term's simulated value, before its sign
+  double chanceMargin = 0;
+  double meanMargin = 0;
 };
 
-Simulation Simulate(const RollExpression& roll, std::int32_t rolls, std::uint32_t seed) {
+// The 95 % interval's half width in standard errors.
+constexpr double kNormal95 = 1.96;
+
+// Rolls through the roller. The terms with an exact mean are a control variate: each roll's
+// weight is 1/rolls less its share of the regression on their simulated sum X, so that
+// the weighted X has its exact mean and every chance the error left after X's is taken out
+// (about 0.6 of the plain error for a chance near the middle of a roll near normal).
+Simulation Simulate(const RollExpression& roll, std::int32_t rolls, std::uint32_t seed,
+                    const std::vector<std::optional<double>>& exactMeans) {
   FastDraws draws(seed);
   RollResult result;
   Simulation simulation;
   simulation.termMeans.assign(roll.dice.size(), 0.0);
+  const auto count = static_cast<std::size_t>(std::max(rolls, 0));
   std::vector<std::int64_t> totals;
-  totals.reserve(static_cast<std::size_t>(std::max(rolls, 0)));
+  std::vector<double> control;  // the terms with an exact mean, with their signs
+  std::vector<double> rest;     // the others
+  totals.reserve(count);
+  control.reserve(count);
+  rest.reserve(count);
+  double controlMean = 0;
+  for (std::size_t t = 0; t < roll.dice.size(); ++t)
+    if (exactMeans[t]) controlMean += roll.dice[t].sign * *exactMeans[t];
   for (std::int32_t i = 0; i < rolls; ++i) {
     Roll(roll, draws, result);
     totals.push_back(result.total);
-    for (std::size_t t = 0; t < result.terms.size(); ++t) simulation.termMeans[t] += result.terms[t].value;
+    double x = 0;
+    double y = 0;
+    for (std::size_t t = 0; t < result.terms.size(); ++t) {
+      simulation.termMeans[t] += result.terms[t].value;
+      (exactMeans[t] ? x : y) += roll.dice[t].sign * result.terms[t].value;
+    }
+    control.push_back(x);
+    rest.push_back(y);
   }
   if (totals.empty()) {
     simulation.distribution = Distribution(0, {});
     return simulation;
   }
-  for (double& mean : simulation.termMeans) mean /= rolls;
+  const double n = rolls;
+  for (double& mean : simulation.termMeans) mean /= n;
+  const auto meanAndVariance = [&](const std::vector<double>& v) {
+    double m = 0;
+    for (const double x : v) m += x;
+    m /= n;
+    double var = 0;
+    for (const double x : v) var += (x - m) * (x - m);
+    return std::pair{m, var / n};
+  };
+  const auto [xMean, xVariance] = meanAndVariance(control);
+  const auto [yMean, yVariance] = meanAndVariance(rest);
+  (void)yMean;
+  simulation.meanMargin = kNormal95 * std::sqrt(yVariance / n);
+
   const auto [low, high] = std::minmax_element(totals.begin(), totals.end());
-  std::vector<double> weights(static_cast<std::size_t>(*high - *low + 1), 0.0);
-  const double each = 1.0 / static_cast<double>(rolls);
-  for (const std::int64_t t : totals) weights[static_cast<std::size_t>(t - *low)] += each;
+  const auto width = static_cast<std::size_t>(*high - *low + 1);
+  std::vector<double> weights(width, 0.0);
+  std::vector<double> shares(width, 0.0);    // each total's share of the rolls
+  std::vector<double> controls(width, 0.0);  // and their X summed
+  const double slope = xVariance > 0 ? (xMean - controlMean) / xVariance : 0;
+  double mass = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto at = static_cast<std::size_t>(totals[i] - *low);
+    const double w = std::max(0.0, 1 - slope * (control[i] - xMean)) / n;
+    weights[at] += w;
+    mass += w;
+    shares[at] += 1 / n;
+    controls[at] += control[i] / n;
+  }
+  for (double& w : weights) w /= mass;
   simulation.distribution = Distribution(*low, std::move(weights));
+
+  // The widest interval of a chance of at least a total, over the totals: the variance of
+  // its indicator I less what X explains, cov(I, X)^2 / var(X).
+  double p = 0;
+  double ix = 0;  // mean of I * X
+  double widest = 0;
+  for (std::size_t at = width; at-- > 0;) {
+    p += shares[at];
+    ix += controls[at];
+    const double covariance = ix - p * xMean;
+    const double left = p * (1 - p) - (xVariance > 0 ? covariance * covariance / xVariance : 0);
+    widest = std::max(widest, left);
+  }
+  simulation.chanceMargin = kNormal95 * std::sqrt(widest / n);
   return simulation;
 }
 
 }  // namespace
 
 Distribution SimulatedDistribution(const RollExpression& roll, std::int32_t rolls, std::uint32_t seed) {
-  return Simulate(roll, rolls, seed).distribution;
+  return Simulate(roll, rolls, seed, ExactTermMeans(roll)).distribution;
 }
 
 std::vector<std::int64_t> RollOdds::Modes() const {
@@ -758,14 +904,15 @@ RollOdds ComputeOdds(const RollExpression& roll) {
     return odds;
   }
   odds.simulatedRolls = SimulatedRolls(roll);
-  Simulation simulation = Simulate(roll, odds.simulatedRolls, OddsLimits::kSimulationSeed);
+  const std::vector<std::optional<double>> exactMeans = ExactTermMeans(roll);
+  Simulation simulation = Simulate(roll, odds.simulatedRolls, OddsLimits::kSimulationSeed, exactMeans);
   odds.distribution = std::move(simulation.distribution);
-  // A sum's average is its dice's: exact for every term without keep or drop.
+  odds.chanceMargin = simulation.chanceMargin;
+  odds.meanMargin = simulation.meanMargin;
+  // The average: each term's exact one where it has one.
   odds.mean = roll.constant;
-  for (std::size_t t = 0; t < roll.dice.size(); ++t) {
-    const std::optional<double> exact = SumTermMean(roll.dice[t]);
-    odds.mean += roll.dice[t].sign * exact.value_or(simulation.termMeans[t]);
-  }
+  for (std::size_t t = 0; t < roll.dice.size(); ++t)
+    odds.mean += roll.dice[t].sign * exactMeans[t].value_or(simulation.termMeans[t]);
   return odds;
 }
 
@@ -801,12 +948,23 @@ OddsReply AnswerQuestion(const RollExpression& roll, const OddsQuestion& questio
     reply.simulated = !odds.Exact();
     const double p = atLeast ? odds.distribution.AtLeast(n) : odds.distribution.AtMost(n);
     reply.chance = RoundChance(std::clamp(p, 0.0, 1.0), possible, certain);
+    if (reply.simulated && odds.chanceMargin > OddsLimits::kTenthsMargin && reply.chance.kind == Chance::Kind::Tenths) {
+      const std::int32_t whole = (reply.chance.tenths + 5) / 10 * 10;
+      if (whole >= 10 && whole <= 990) reply.chance.tenths = whole;
+    }
     return reply;
   }
   const RollOdds odds = ComputeOdds(roll);
   reply.simulated = !odds.Exact();
   reply.meanTenths = RoundToTenths(
       std::clamp(odds.mean, static_cast<double>(reply.range.lowest), static_cast<double>(reply.range.highest)));
+  if (reply.simulated) {
+    std::int64_t step = 1;  // in tenths
+    while (static_cast<double>(step) / 10 < odds.meanMargin && step < 1'000'000'000) step *= 10;
+    const std::int64_t sign = reply.meanTenths < 0 ? -1 : 1;
+    reply.meanTenths = std::clamp(sign * ((sign * reply.meanTenths + step / 2) / step * step), reply.range.lowest * 10,
+                                  reply.range.highest * 10);
+  }
   reply.modes = odds.Modes();
   reply.everyTotalAlike = odds.Exact() && reply.range.highest > reply.range.lowest &&
                           static_cast<std::int64_t>(reply.modes.size()) == reply.range.highest - reply.range.lowest + 1;

@@ -9,7 +9,8 @@
 //     n independent chains convolved;
 //   - keep and drop: order statistics by the face where the kept dice end, the dice better
 //     than it summed as independent draws of the better faces. Among exploding dice, while
-//     no chain can reach its limit (below 1e-12): kh and kl where the faces that explode
+//     no chain can reach its limit (below 1e-8, which moves no chance by as much as a
+//     millionth of a percentage point): kh and kl where the faces that explode
 //     come first in the order of the keep (a negative binomial number of them) or last
 //     (only the chains' ending faces are kept); dh and dl where they come first (they are
 //     all kept, beside the best of the ending faces);
@@ -17,8 +18,10 @@
 // and the terms convolved, each with its sign, plus the constant. Weights whose sum at a
 // distribution's end stays below 1e-18 are left out as the work goes; large sums go by the
 // discrete Fourier transform. The rest is simulated: keep or drop among other exploding
-// dice, rolls that may reach the limit of a roll's draws (above 1e-12), and rolls whose
-// exact work would exceed OddsLimits::kExactBudget.
+// dice, rolls that may reach the limit of a roll's draws (above 1e-8), and rolls whose
+// exact work would exceed OddsLimits::kExactBudget. A simulation takes each term's exact
+// average where it has one (a sum's; a keep's or drop's among dice that do not explode, by
+// order statistics) as a control variate for its chances, and says its average exactly.
 #pragma once
 
 #include <cstdint>
@@ -34,16 +37,21 @@ struct OddsLimits {
   // The work the exact computation may do, in multiply-adds or their equal in time (about
   // 40 ms on the development machine); a roll that needs more is simulated.
   static constexpr double kExactBudget = 1.4e8;
-  // A simulation makes as many rolls as take this many draws (on average), between the two
-  // bounds below: 20,000 rolls of a roll of 30 dice, 600 of one of 1000 dice, about 20 ms.
-  static constexpr std::int64_t kSimulatedDraws = 600'000;
+  // A simulation makes as many rolls as take this many draws (on average; in a keep or drop
+  // each counts 1.5 times, over more than kLargePool dice twice), between the two bounds
+  // below: 40,000 rolls of a roll of 30 dice, 600 of one that keeps among 1000, about 20 ms.
+  static constexpr std::int64_t kSimulatedDraws = 1'200'000;
+  static constexpr double kLargePool = 64;
   static constexpr std::int32_t kMinSimulatedRolls = 20;
   static constexpr std::int32_t kMaxSimulatedRolls = 200'000;
   // The simulation's fixed seed: the same question always gets the same answer.
   static constexpr std::uint32_t kSimulationSeed = 20'250'101;
   // The chance that a chain of draws reaches its limit, below which a method that leaves
-  // the limit out is still exact.
-  static constexpr double kNegligible = 1e-12;
+  // the limit out counts as exact: no chance it answers moves by as much as this.
+  static constexpr double kNegligible = 1e-8;
+  // A simulation whose chances are less sure than this at 95 % (half a percentage point)
+  // says them in whole percent.
+  static constexpr double kTenthsMargin = 0.005;
   // Weights at a distribution's ends whose sum is below this are left out.
   static constexpr double kTail = 1e-18;
 };
@@ -82,6 +90,10 @@ struct RollOdds {
   // (a sum's average is the sum of its dice's) when it is simulated.
   double mean = 0;
   std::int32_t simulatedRolls = 0;  // 0 when exact
+  // From a simulation, the half width of the 95 % interval of its chances (the widest over
+  // the totals) and of its average (0 where every term's average is exact).
+  double chanceMargin = 0;
+  double meanMargin = 0;
   bool Exact() const { return simulatedRolls == 0; }
   // The most likely totals. From a simulation, the middle of the densest stretch of totals
   // one hundredth of the range wide, so that a wide roll's noise does not pick one.
@@ -115,6 +127,9 @@ struct OddsQuestion {
 };
 
 // The answer to a question, every number in it decided; only the words are left.
+// From a simulation, the chance and the average in tenths as sure as the simulation is:
+// whole percent when its chances are less sure than OddsLimits::kTenthsMargin (between 1
+// and 99 percent), and the average to the power of ten (a tenth at least) its margin reaches.
 struct OddsReply {
   OddsQuestion question;
   bool simulated = false;

@@ -262,7 +262,7 @@ TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
   // kept, or drop where they are not the first kept, and a chain that may reach its limit,
   // have no exact method here; 1000d1000kh500 is beyond the bound; 1000d20r<=19 reaches the
   // limit of a roll's draws often (each die drawn some 20 times).
-  for (const char* text : {"3d6!=3kh2", "4d6!dh1", "10d10!<9kl10+3", "1000d1000kh500", "1000d20r<=19"}) {
+  for (const char* text : {"3d6!=3kh2", "4d6!dh1", "1000d1000kh500", "1000d20r<=19"}) {
     const RollExpression roll = Expression(text);
     EXPECT_FALSE(dice::ExactDistribution(roll)) << text;
     const dice::RollOdds odds = dice::ComputeOdds(roll);
@@ -273,10 +273,12 @@ TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
     EXPECT_LE(odds.mean, odds.range.highest) << text;
   }
   EXPECT_EQ(dice::SimulatedRolls(Expression("1000d1000kh500")), 600);
-  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!dh1")), 125'000);
-  // The seed fixes the answer.
+  EXPECT_EQ(dice::SimulatedRolls(Expression("4d6!dh1")), 166'666);
+  // The seed fixes the answer; the average of a keep among dice that do not explode is
+  // exact, its chances from 600 rolls are said in whole percent.
   EXPECT_EQ(Answer("1000d1000kh500 ?"),
-            "1000 d1000 keep highest 500: average about 375159, from 500 to 500000, most often about 376512");
+            "1000 d1000 keep highest 500: average about 375125, from 500 to 500000, most often about 376512");
+  EXPECT_EQ(Answer("1000d1000kh500 ?375000"), "1000 d1000 keep highest 500: 375000 or more, about 52 percent");
   // A term that sums its dice adds its exact average to a simulated roll: 900 * 500.5 (the
   // simulated term's average, from some 650 rolls, within 1.5 of its own from 125,000).
   const dice::RollOdds mixed = dice::ComputeOdds(Expression("4d6!dh1+900d1000"));
@@ -284,10 +286,80 @@ TEST(OddsTest, RollsBeyondTheExactMethodsOrTheBoundAreSimulated) {
   EXPECT_FALSE(mixed.Exact());
   EXPECT_NEAR(mixed.mean - alone.mean, 900 * 500.5, 1.5);
   EXPECT_EQ(Answer("4d6!dh1 ?3"), "4 d6 exploding drop highest 1: 3 or more, 100 percent");
-  EXPECT_EQ(Answer("4d6!dh1 ?10"), "4 d6 exploding drop highest 1: 10 or more, about 55.6 percent");
+  EXPECT_EQ(Answer("4d6!dh1 ?10"), "4 d6 exploding drop highest 1: 10 or more, about 55.5 percent");
   // Under a budget too small for it, a roll the exact methods can do is not done.
   EXPECT_FALSE(dice::ExactDistribution(Expression("100d6"), 1000));
   EXPECT_TRUE(dice::ExactDistribution(Expression("100d6"), 1e6));
+}
+
+// Simulated answers against a reference: the exact distribution under a budget beyond the
+// time bound, or a long run of the roller with another seed. Every chance said lies within
+// half a percentage point of it (beside the long run's own 95 % margin), and the simulation
+// reckons itself that sure, so that it says tenths. 10d10!<9kl10+3, whose dice reach their
+// limit of draws less than once in 10^8 rolls, is exact.
+TEST(OddsTest, SimulatedChancesLieWithinHalfAPointOfTheReference) {
+  const struct {
+    const char* roll;
+    std::int32_t longRun;  // rolls of the reference; 0: the exact distribution
+  } cases[] = {{"20d1000kh10", 0},
+               {"3d6!=3kh2", 200'000},
+               {"4d6!dh1", 150'000},
+               {"12d10!=5kh6", 50'000},
+               {"6d6!=3kh3+2d20kl1", 80'000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.roll);
+    const RollExpression roll = Expression(c.roll);
+    const dice::RollOdds odds = dice::ComputeOdds(roll);
+    ASSERT_FALSE(odds.Exact());
+    EXPECT_LE(odds.chanceMargin, dice::OddsLimits::kTenthsMargin);
+    Distribution reference;
+    if (c.longRun == 0) {
+      const std::optional<Distribution> exact = dice::ExactDistribution(roll, 1e10);
+      ASSERT_TRUE(exact);
+      reference = *exact;
+      // The simulation's average is the exact one.
+      EXPECT_NEAR(odds.mean, exact->Mean(), 1e-6 * exact->Mean());
+    } else {
+      reference = dice::SimulatedDistribution(roll, c.longRun, 7);
+    }
+    const double runs = c.longRun == 0 ? 0 : c.longRun;
+    // The totals where the reference's chance of at least them first reaches these shares.
+    const std::vector<double> shares = {0.1, 0.3, 0.5, 0.7, 0.9};
+    std::vector<std::int64_t> totals;
+    double above = 0;
+    for (std::int64_t x = reference.Highest(); x >= reference.Lowest() && totals.size() < shares.size(); --x) {
+      above += reference.At(x);
+      if (above >= shares[totals.size()]) totals.push_back(x);
+    }
+    for (const std::int64_t x : totals) {
+      const double p = reference.AtLeast(x);
+      const double ownMargin = runs > 0 ? 1.96 * std::sqrt(p * (1 - p) / runs) : 0;
+      // As said: rounded to tenths.
+      const Chance said = dice::RoundChance(odds.distribution.AtLeast(x), true, false);
+      ASSERT_EQ(said.kind, Chance::Kind::Tenths) << x;
+      EXPECT_NEAR(said.tenths / 1000.0, p, 0.005 + ownMargin) << x;
+    }
+  }
+  const std::optional<Distribution> exploding = dice::ExactDistribution(Expression("10d10!<9kl10+3"));
+  ASSERT_TRUE(exploding);
+  const Distribution long10 = dice::SimulatedDistribution(Expression("10d10!<9kl10+3"), 40'000, 7);
+  EXPECT_NEAR(exploding->Mean(), long10.Mean(), 0.1);
+  EXPECT_NEAR(exploding->AtLeast(20), long10.AtLeast(20), 0.01);
+}
+
+// Where the simulation is less sure, it says less: whole percent, and an average that is not
+// exact to the power of ten its margin reaches.
+TEST(OddsTest, LessSureSimulationsSayWholePercent) {
+  const dice::RollOdds pool = dice::ComputeOdds(Expression("1000d6!=3kh500"));
+  ASSERT_FALSE(pool.Exact());
+  EXPECT_GT(pool.chanceMargin, dice::OddsLimits::kTenthsMargin);
+  EXPECT_GT(pool.meanMargin, 1);
+  const dice::OddsReply chance =
+      dice::AnswerQuestion(Expression("1000d6!=3kh500"), {OddsQuestion::Kind::AtLeast, 2600});
+  EXPECT_EQ(chance.chance.tenths % 10, 0);
+  const dice::OddsReply summary = dice::AnswerQuestion(Expression("1000d6!=3kh500"), {OddsQuestion::Kind::Summary, 0});
+  EXPECT_EQ(summary.meanTenths % 100, 0);
+  EXPECT_NEAR(static_cast<double>(summary.meanTenths) / 10.0, pool.mean, 10);
 }
 
 // The limits never change an ordinary roll: a reroll once needs none, and a die's chain of

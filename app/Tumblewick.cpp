@@ -233,11 +233,11 @@ int main(int argc, char** argv) {
 
   // Whether a screen reader runs, asked within a bound before anything of Qt's reaches the
   // buses, then followed: beside a screen reader the program speaks through its speech
-  // server, so that the two voices take turns. A bus that did not answer is kept from Qt's
-  // accessibility bridge, which would wait on it with no limit.
+  // server, so that the two voices take turns. Qt's accessibility bridge is on whatever the
+  // desktop said, so that a screen reader started later finds the window.
   const a11y::Answer desktop = a11y::WatchScreenReader(&tts::SetScreenReaderRunning);
   tts::SetScreenReaderRunning(desktop.running);
-  if (desktop.busUnanswered) a11y::KeepToolkitOffBus();
+  a11y::KeepToolkitBridgeOn();
 
   // The GUI platform and the main thread's COM apartment; destroyed last, which leaves the
   // apartment after everything else is gone.
@@ -276,6 +276,10 @@ int main(int argc, char** argv) {
       // The voice the program picks follows the screen reader as it comes and goes; a voice
       // the user named stays.
       tts::SetFollowScreenReader(speech.choice.voice.isEmpty());
+      // A bus that is only slow is given a little longer; one that still does not answer is
+      // kept from Qt's bridge (which the window starts), since it would wait on it with no
+      // limit.
+      if (desktop.busUnanswered && a11y::WaitForSlowBus(a11y::kSlowBusBudget).busUnanswered) a11y::KeepToolkitOffBus();
       // The history of the sessions before, and this session's rolls kept as they are made;
       // a moment after each roll they go to the disk, so that no key waits on it.
       const QString historyPath = platform::HistoryPath();

@@ -6,7 +6,8 @@ private desktop session (Xvfb, buses, sound server) like the end-to-end tests'.
   screen_reader_bench.py <tumblewick executable> <repo root> [runs]
 
 Rows (milliseconds, median with min-max over the runs):
-- launch to the greeting's first sample, with the accessibility bus hung and without;
+- launch to the greeting's first sample, with the accessibility bus hung and without, and
+  beside a screen reader whose speech-dispatcher hangs (the own voice answers);
 - Esc to the process's exit, with speech-dispatcher healthy, hung, its output module stalled,
   killed, and with the program's own voice;
 - a key to its first sample once the output module stalled mid-text (the own voice answers).
@@ -25,7 +26,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 RUNS = int(sys.argv[3]) if len(sys.argv) > 3 else 1
 sys.argv = sys.argv[:3]
 
-from e2e_test import EXE, WAIT, Desktop, Recorder, find_window, stop_program, wait_for  # noqa: E402
+from e2e_test import EXE, WAIT, Desktop, Recorder, find_window, second_sink, stop_program, wait_for  # noqa: E402
 from orca_test import MARKER, stop_marked  # noqa: E402
 from screen_reader_faults_test import (SERVER_SINK, escape_seconds, press, server_pids, set_screen_reader_flag,  # noqa: E402
                                        setup, start_server)
@@ -123,9 +124,20 @@ def bench_server_states(desktop, tmp):
     wait_for(lambda: os.path.getsize(own.path) > 4410, WAIT)
     marker = desktop.env[MARKER]
     try:
-        healthy, hung, stalled, killed, key_after_stall = [], [], [], [], []
+        healthy, hung, stalled, killed, key_after_stall, greeting_hung = [], [], [], [], [], []
         for _ in range(RUNS):
             start_server(desktop)
+            servers = server_pids(marker, "--spawn")
+            for pid in servers:
+                os.kill(pid, signal.SIGSTOP)
+            try:
+                prog, wid, greeting = launch(desktop, own)
+                greeting_hung.append(greeting)
+                wait_for(lambda: False, 2)
+                quit_time(desktop, prog, wid)
+            finally:
+                for pid in servers:
+                    os.kill(pid, signal.SIGCONT)
             prog, wid, _ = launch(desktop, own)
             wait_for(lambda: False, 3)
             healthy.append(quit_time(desktop, prog, wid))
@@ -163,6 +175,7 @@ def bench_server_states(desktop, tmp):
             if server_pids(marker, "speech-dispatcher"):
                 print("note: a speech-dispatcher was started while quitting", flush=True)
             stop_marked(marker)
+        row("launch -> first sample of the greeting (speech-dispatcher hung)", greeting_hung)
         row("Esc -> exit (beside a screen reader, speech-dispatcher healthy)", healthy)
         row("Esc -> exit (speech-dispatcher hung)", hung)
         row("Esc -> exit (its output module stalled mid-text)", stalled)
@@ -183,6 +196,7 @@ def main():
     try:
         bench_accessibility_bus(desktop, tmp)
         setup(desktop, tmp)
+        second_sink(desktop, SERVER_SINK)  # speech-dispatcher's, recorded apart
         bench_server_states(desktop, tmp)
     finally:
         desktop.close()

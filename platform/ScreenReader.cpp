@@ -8,9 +8,11 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -44,6 +46,9 @@ struct State {
   bool sessionThere = false;  // an address to ask
   bool desktopKnown = false;  // the accessibility bus's applications were read (or there is none)
   bool orcaOnDesktop = false;
+  // Connections to the accessibility bus made by a process named orca: Orca is coming (it
+  // connects well before it registers as an application, and before its first words).
+  std::set<std::string> orcaConnections;
   bool a11yThere = false;  // an address to ask
   bool a11yAnswered = false;
   std::string a11yAddress;
@@ -51,7 +56,7 @@ struct State {
   std::function<void(bool)> callback;
   std::optional<bool> reported;  // what the callback was last told (or the first answer was)
 
-  bool Running() const { return statusEnabled || orcaOnDesktop; }
+  bool Running() const { return statusEnabled || orcaOnDesktop || !orcaConnections.empty(); }
   bool Known() const {
     if (!sessionThere) return desktopKnown;
     if (!statusKnown) return false;
@@ -235,8 +240,40 @@ std::optional<bool> ReadDesktop(DBusConnection* c) {
   return found;
 }
 
+// Whether the process behind a connection to the bus is named orca (the bus tells its id).
+bool IsOrcaConnection(DBusConnection* c, const char* name) {
+  DBusMessage* call =
+      NewCall("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetConnectionUnixProcessID");
+  if (!call) return false;
+  dbus_message_append_args(call, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID);
+  const Message reply = CallAndWait(c, call);
+  dbus_uint32_t pid = 0;
+  if (!reply.m || !dbus_message_get_args(reply.m, nullptr, DBUS_TYPE_UINT32, &pid, DBUS_TYPE_INVALID)) return false;
+  std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+  std::string process;
+  std::getline(comm, process);
+  return strcasecmp(process.c_str(), "orca") == 0;
+}
+
 bool IsSignal(DBusMessage* m, const char* interface, const char* member) {
   return dbus_message_is_signal(m, interface, member) != FALSE;
+}
+
+// Every unique name that comes (true) or goes (false) on the bus, into the vector at data.
+DBusHandlerResult CollectNameChanges(DBusConnection*, DBusMessage* m, void* data) {
+  if (!IsSignal(m, "org.freedesktop.DBus", "NameOwnerChanged")) return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
+  const char* name = nullptr;
+  const char* before = nullptr;
+  const char* after = nullptr;
+  if (dbus_message_get_args(m, nullptr, DBUS_TYPE_STRING, &name, DBUS_TYPE_STRING, &before, DBUS_TYPE_STRING, &after,
+                            DBUS_TYPE_INVALID) &&
+      name[0] == ':') {
+    try {
+      static_cast<std::vector<std::pair<std::string, bool>>*>(data)->emplace_back(name, after[0] != '\0');
+    } catch (...) {  // out of memory: the desktop is read again all the same
+    }
+  }
+  return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
 }
 
 // The accessibility bus at address: its applications, read again when one comes or goes.
@@ -267,6 +304,14 @@ void FollowAccessibilityBus(std::string address, unsigned generation) {
   }
   bus.AddMatch(
       "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',member='NameOwnerChanged'");
+  // Collected by a filter, so that none is lost while the desktop is read (which dispatches).
+  std::vector<std::pair<std::string, bool>> changes;
+  dbus_connection_add_filter(bus.c, &CollectNameChanges, &changes, nullptr);
+  struct FilterGuard {
+    DBusConnection* c;
+    void* data;
+    ~FilterGuard() { dbus_connection_remove_filter(c, &CollectNameChanges, data); }
+  } const guard{bus.c, &changes};
   std::vector<Clock::time_point> rechecks{Clock::now()};
   while (current()) {
     const auto now = Clock::now();
@@ -289,12 +334,25 @@ void FollowAccessibilityBus(std::string address, unsigned generation) {
       timeout = static_cast<int>(std::max<std::int64_t>(
           1, std::chrono::duration_cast<std::chrono::milliseconds>(rechecks.front() - now).count()));
     if (!dbus_connection_read_write(bus.c, timeout)) break;  // the bus went away
-    while (DBusMessage* raw = dbus_connection_pop_message(bus.c)) {
-      const Message m(raw);
-      if (IsSignal(m.m, "org.freedesktop.DBus", "NameOwnerChanged")) {
-        const auto soon = Clock::now() + kRecheckSoon;
-        rechecks = {soon, soon + (kRecheckLate - kRecheckSoon)};
+    while (dbus_connection_dispatch(bus.c) == DBUS_DISPATCH_DATA_REMAINS) {
+    }
+    if (changes.empty()) continue;
+    const auto soon = Clock::now() + kRecheckSoon;
+    rechecks = {soon, soon + (kRecheckLate - kRecheckSoon)};
+    for (const auto& [name, coming] : std::exchange(changes, {})) {
+      // A unique name coming or going: a connection of its own process.
+      const bool orca = coming && IsOrcaConnection(bus.c, name.c_str());
+      Notifier n(s);
+      {
+        std::lock_guard lock(s.mutex);
+        if (s.a11yGeneration != generation) return;
+        if (orca)
+          s.orcaConnections.insert(name);
+        else if (!coming)
+          s.orcaConnections.erase(name);
+        n.Update();
       }
+      n.Fire();
     }
   }
   Notifier n(s);
@@ -302,6 +360,7 @@ void FollowAccessibilityBus(std::string address, unsigned generation) {
     std::lock_guard lock(s.mutex);
     if (s.a11yGeneration != generation) return;
     s.orcaOnDesktop = false;
+    s.orcaConnections.clear();
     s.desktopKnown = true;
     n.Update();
   }
@@ -315,6 +374,7 @@ void UseAccessibilityBus(State& s, const std::string& address) {
   s.a11yThere = !address.empty();
   s.a11yAnswered = false;
   s.orcaOnDesktop = false;
+  s.orcaConnections.clear();
   s.desktopKnown = address.empty();
   if (!address.empty()) std::thread(FollowAccessibilityBus, address, s.a11yGeneration).detach();
 }
@@ -423,6 +483,12 @@ Answer WatchScreenReader(std::function<void(bool running)> changed, std::chrono:
 }
 
 bool ScreenReaderRunning(std::chrono::milliseconds budget) { return WatchScreenReader({}, budget).running; }
+
+void KeepToolkitBridgeOn() {
+  if (std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") == nullptr) setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+}
+
+Answer WaitForSlowBus(std::chrono::milliseconds more) { return Wait(more); }
 
 void KeepToolkitOffBus() {
   const char* current = std::getenv("AT_SPI_BUS_ADDRESS");

@@ -53,6 +53,7 @@
 #include "share/TableShare.h"
 #include "speech/VorpethSpeech.h"
 #include "ui/AboutSettings.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/Contrast.h"
 #include "ui/FocusRing.h"
 #include "ui/HistoryText.h"
@@ -159,6 +160,7 @@ TMain::TMain(QWidget* parent)
       playerKeys_(std::make_unique<dice::PlayerKeys>(*rollPorts_, *voicePort_, *rollKeys_)),
       typedLine_(std::make_unique<dice::TypedLine>(*rollPorts_, *rollKeys_)) {
   InsertFontSubstitutions();
+  ui::InstallAccessibleRoles();  // a frame with a status bar, for a screen reader
 
   // The non-visual parts exist before any control can run a handler.
   Speech = new TVorpethSpeech(this);
@@ -593,6 +595,7 @@ void TMain::Label2Click(QObject*) { ShellOpen(QString::fromUtf8(TUMBLEWICK_ABOUT
 
 void TMain::OpenRollLine() {
   typedLine_->SetEcho(!(FScreenReaderRunning && FScreenReaderRunning()));
+  ui->RollLine->clear();  // here, not on closing: a braille display keeps what the focus went to
   ui->RollLine->show();
   ui->RollLine->raise();
   ui->RollLine->setFocus(Qt::ShortcutFocusReason);
@@ -602,7 +605,6 @@ void TMain::OpenRollLine() {
 void TMain::CloseRollLine() {
   ui->History->setFocus(Qt::OtherFocusReason);
   ui->RollLine->hide();
-  ui->RollLine->clear();
 }
 
 bool TMain::RollLineEvent(QEvent* event) {
@@ -649,6 +651,7 @@ bool TMain::RollLineEvent(QEvent* event) {
       case Qt::Key_Enter:
         switch (typedLine_->Enter(text)) {
           case dice::TypedLine::Entered::Rolled:
+            ui->History->moveCursor(QTextCursor::Start);  // the focus lands on the new line
             CloseRollLine();
             break;
           case dice::TypedLine::Entered::Answered:

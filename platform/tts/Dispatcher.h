@@ -32,12 +32,23 @@
 //   not answer a command within kAnswerBound (kConnectBound to connect, its start
 //   included), has only its dummy output module, leaves a text of ours at the head of its
 //   queue unbegun for kBeginBound, or does not end a text within LengthBound of its
-//   beginning (nor stop one that was cut off within kCancelBound). Then the texts it had not
-//   begun are spoken by the own voice, in order, and so is every later text until the server
-//   is seen to work again (it answers again, or ends the stalled text; a server that could
-//   not be started or had only the dummy module is tried again at a text kRetryAfter later).
-//   A text it began and never ended ends as aborted. Each problem is said once a process
-//   on standard error, and every change of path goes to the status listener (SpeechStatus.h).
+//   beginning (nor stop one that was cut off within kCancelBound). A server that keeps a
+//   text of ours waiting while it speaks another client's is busy, not broken: it is asked a
+//   command every kProbeEvery meanwhile, and only one that does not answer is left before
+//   kBeginBound. When it cannot speak, the texts it had not begun are spoken by the own
+//   voice, in order, and so is every later text until the server is seen to work again (it
+//   answers again, ends or cancels the stalled texts; a server that could not be started or
+//   had only the dummy module is tried again at a text kRetryAfter later). A text it began
+//   and never ended ends as aborted. Each problem is said once a process on standard error,
+//   and every change of path goes to the status listener (SpeechStatus.h).
+// - No server is started for a program run as root (the client library would run whatever
+//   SPEECHD_CMD names): one that runs, or whose socket takes connections within
+//   SocketWaitBound(), is used;
+//   that is said once on standard error.
+// - AudioReset while our texts wait behind another client's speech (none begun) keeps them:
+//   nothing of ours is heard yet, so nothing is cut off, and no answer is lost.
+// - When a screen reader appears while the own voice speaks (following it), the own voice is
+//   cut at once and the rest of its texts (from the word it was saying) go to the server.
 // - Attributes: speed (words per minute) and pitch (Hz) in the espeak-ng engine's ranges,
 //   mapped onto the server's rate and pitch (-100..100) around its defaults (until one is
 //   set the server's own setting, the user's, is left alone), and set on the own voice too.
@@ -61,12 +72,22 @@ namespace tts {
 inline constexpr const char* kDispatcherManufacturer = "Speech Dispatcher";
 
 // The bounds the engine holds the server to (see above).
-inline constexpr std::chrono::milliseconds kConnectBound{3000};
+// kConnectBound keeps the first words within a second of the start when the server hangs.
+inline constexpr std::chrono::milliseconds kConnectBound{600};
 inline constexpr std::chrono::milliseconds kAnswerBound{1000};
-inline constexpr std::chrono::milliseconds kBeginBound{5000};
+inline constexpr std::chrono::milliseconds kBeginBound{60000};
+inline constexpr std::chrono::milliseconds kProbeEvery{1000};
+inline constexpr std::chrono::milliseconds kBehindOthersAfter{300};
+inline constexpr std::chrono::milliseconds kSocketPoll{20};
 inline constexpr std::chrono::milliseconds kCancelBound{1000};
-inline constexpr std::chrono::milliseconds kRetryAfter{10000};
+inline constexpr std::chrono::milliseconds kRetryAfter{2000};
 inline constexpr std::chrono::milliseconds kShutdownWait{100};
+// How long a connection made as root waits for the server's socket: kConnectBound, or up to
+// kStartingReaderWait after a screen reader appeared while the program ran (it may be
+// starting its server). Any thread.
+inline constexpr std::chrono::milliseconds kStartingReaderWait{3000};
+std::chrono::milliseconds SocketWaitBound();
+
 // The longest a text of codePoints characters may take once begun: about twice as long as
 // the slowest rate speaks it, and 2 s more.
 std::chrono::milliseconds LengthBound(std::size_t codePoints);

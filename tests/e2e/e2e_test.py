@@ -21,12 +21,16 @@ import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from staging import SKIPPED, CannotStage  # noqa: E402
+
 EXE, ROOT = sys.argv[1], sys.argv[2]
 SINK = "tumblewick_null"
 # Seconds to wait for anything the program shows, says or does: generous, for a loaded
 # two-core machine running the sanitizer builds. Waits end as soon as the condition holds.
 WAIT = 60
 FAILURES = []
+SKIPS = []
 
 
 def check(condition, what):
@@ -148,6 +152,15 @@ class Recorder:
         self.proc.terminate()
         self.proc.wait(timeout=5)
         self.out.close()
+
+
+def second_sink(desktop, name):
+    """Loads another null sink (the format of the first) into the session's sound server, for a
+    second voice recorded apart; CannotStage when the server will not have one."""
+    done = subprocess.run(["pactl", "load-module", "module-null-sink", f"sink_name={name}", "format=s16le",
+                           "rate=22050", "channels=1"], env=desktop.env, capture_output=True, text=True)
+    if done.returncode != 0:
+        raise CannotStage(f"no second sound sink could be loaded ({(done.stderr or done.stdout).strip()})")
 
 
 def xdotool(desktop, *args):
@@ -319,22 +332,40 @@ def run_without_voices(desktop, tmp):
         stop_program(prog)
 
 
+def skip(case, reason):
+    """Reports a case that cannot be staged here; the script goes on with the others."""
+    print(f"SKIP {case}: {reason}", flush=True)
+    SKIPS.append(case)
+
+
 def run_session(prefix, *scenarios):
     """Runs each scenario(desktop, tmp) in one private desktop session under a fresh temporary
-    folder, removes both, and ends the script: status 1 when a check failed."""
+    folder, removes both, and ends the script: status 1 when a check failed, else SKIPPED when
+    a case could not be staged here (a scenario that raised CannotStage), else 0."""
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     tmp = tempfile.mkdtemp(prefix=prefix)
     desktop = Desktop(tmp)
     try:
         for scenario in scenarios:
-            scenario(desktop, tmp)
+            try:
+                scenario(desktop, tmp)
+            except CannotStage as e:
+                skip(scenario.__name__, str(e))
     finally:
         desktop.close()
         shutil.rmtree(tmp, ignore_errors=True)
+    sys.exit(exit_status())
+
+
+def exit_status():
+    """1 when a check failed, SKIPPED when a case was skipped, else 0; says which."""
     if FAILURES:
         print(f"{len(FAILURES)} check(s) failed", flush=True)
-        sys.exit(1)
-    sys.exit(0)
+        return 1
+    if SKIPS:
+        print(f"{len(SKIPS)} case(s) skipped: {', '.join(SKIPS)}", flush=True)
+        return SKIPPED
+    return 0
 
 
 if __name__ == "__main__":

@@ -9,8 +9,10 @@ once Orca quits.
 
   orca_test.py <tumblewick executable> <repo root>
 
-Every process the test started is stopped by its process id, speech-dispatcher's included
-(found by a marker in its environment, since it detaches from Orca).
+The test's Orca runs in a PID namespace of its own (tests/support/staging.py), so that a
+running Orca of the same user (the developer's own screen reader) neither stops it nor is
+stopped by it. Every process the test started is stopped by its process id, speech-dispatcher's
+included (found by a marker in its environment, since it detaches from Orca).
 """
 import os
 import re
@@ -23,12 +25,14 @@ import time
 import e2e_test
 from e2e_test import (WAIT, Recorder, accessible_text, app_accessible, check, find_accessible, find_window,
                       focus_window, run_session, send_keys, start_program, stop_program, wait_for)
-from e2e_test import quit_with_escape
+from e2e_test import quit_with_escape, second_sink, skip
+from staging import CannotStage, need_own_orca, start_orca
 
 SERVER_SINK = "speech_server_null"
 MARKER = "TUMBLEWICK_E2E_ORCA"
 GREETING = "Welcome Master Zevrin. Press F1 for instructions."
-ANNOUNCEMENT = ["Tumblewick.", "History read only text.", "Rolls, newest first."]
+# The window is a frame: Orca names its role.
+ANNOUNCEMENT = ["Tumblewick frame.", "History read only text.", "Rolls, newest first."]
 
 
 def sink_recorder(desktop, path, sink):
@@ -92,9 +96,10 @@ def orca_said(debug_file):
 
 
 def run_beside_orca(desktop, tmp, env):
+    need_own_orca()
     debug_file = os.path.join(tmp, "orca.debug")
-    orca = subprocess.Popen(["orca", "--debug-file", debug_file], env=dict(env, PULSE_SINK=SERVER_SINK),
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    orca = start_orca(["--debug-file", debug_file], env=dict(env, PULSE_SINK=SERVER_SINK),
+                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     own = server = prog = None
     try:
         check(wait_for(lambda: "Screen reader on." in orca_said(debug_file), WAIT), "Orca starts and says 'Screen reader on.'")
@@ -165,6 +170,7 @@ def status_line(pid):
 def run_orca_comes_and_goes(desktop, tmp, env):
     """The program first, then Orca: the program's next texts go through speech-dispatcher and
     its own voice is silent while Orca is up; once Orca quits, its own voice is heard again."""
+    need_own_orca()
     own = Recorder(desktop, os.path.join(tmp, "own-later.raw"))
     server = sink_recorder(desktop, os.path.join(tmp, "server-later.raw"), SERVER_SINK)
     prog = orca = None
@@ -180,8 +186,8 @@ def run_orca_comes_and_goes(desktop, tmp, env):
               f"the status line says so: {status_line(prog.pid)!r}")
 
         debug_file = os.path.join(tmp, "orca-later.debug")
-        orca = subprocess.Popen(["orca", "--debug-file", debug_file], env=dict(env, PULSE_SINK=SERVER_SINK),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        orca = start_orca(["--debug-file", debug_file], env=dict(env, PULSE_SINK=SERVER_SINK),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         check(wait_for(lambda: "Screen reader on." in orca_said(debug_file), WAIT), "Orca starts after the program")
         loud_until_quiet(server, WAIT)
         wait_for(lambda: False, 2)  # Orca registers on the accessibility bus; the program rereads it
@@ -215,27 +221,16 @@ def run_orca_comes_and_goes(desktop, tmp, env):
         server.close()
 
 
-SKIPPED = 77  # ctest's SKIP_RETURN_CODE for this test
-
-
 def main():
     if not shutil.which("orca") or not shutil.which("speech-dispatcher"):
         print("FAIL orca and speech-dispatcher are needed (scripts/install-deps)", flush=True)
         return 1
-    # Orca refuses to start while another Orca of the same user runs (a developer's own screen
-    # reader, say), wherever it runs: then this test cannot run, and says so.
-    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
-    if others.returncode == 0:
-        print("SKIP another Orca of this user is running (process " + " ".join(others.stdout.split()) +
-              "), and Orca allows only one: stop it to run this test", flush=True)
-        return SKIPPED
     run_session("tumblewick-orca-", run_orca_session)
 
 
 def run_orca_session(desktop, tmp):
+    second_sink(desktop, SERVER_SINK)
     env = dict(desktop.env)
-    subprocess.run(["pactl", "load-module", "module-null-sink", f"sink_name={SERVER_SINK}", "format=s16le",
-                    "rate=22050", "channels=1"], env=env, check=True, stdout=subprocess.DEVNULL)
     home = os.path.join(tmp, "home")
     os.makedirs(home)
     env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
@@ -244,8 +239,11 @@ def run_orca_session(desktop, tmp):
     env[MARKER] = tmp
     desktop.env = env
     try:
-        run_beside_orca(desktop, tmp, env)
-        run_orca_comes_and_goes(desktop, tmp, env)
+        for case in (run_beside_orca, run_orca_comes_and_goes):
+            try:
+                case(desktop, tmp, env)
+            except CannotStage as e:
+                skip(case.__name__, str(e))
     finally:
         check(stop_marked(tmp), "every process the test started is stopped (speech-dispatcher's included)")
 

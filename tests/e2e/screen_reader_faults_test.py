@@ -24,7 +24,9 @@ import time
 
 from e2e_test import (EXE, WAIT, Recorder, app_accessible, check, find_accessible, find_window, run_session,
                       stop_program, wait_for, xdotool)
+from e2e_test import second_sink, skip
 from orca_test import MARKER, marked_pids, sink_recorder, stop_marked
+from staging import CannotStage, need_mount_namespace
 
 SERVER_SINK = "speech_server_null"
 OWN = "Speech: Tumblewick's own voice"
@@ -56,7 +58,10 @@ def set_screen_reader_flag(desktop, on):
 
 
 def press(desktop, wid, key):
-    """Focuses the window through X alone (nothing here may ask the accessibility bus) and types."""
+    """Focuses the window through X alone (nothing here may ask the accessibility bus) and types.
+    Nothing to type into when the window did not come (a check has failed already)."""
+    if wid is None:
+        return
     xdotool(desktop, "windowfocus", "--sync", wid)
     xdotool(desktop, "key", key)
 
@@ -122,12 +127,12 @@ class Scene:
     """The program started beside a screen reader (the desktop's flag on) in some
     speech-dispatcher state, recorded on both sinks."""
 
-    def __init__(self, desktop, tmp, name, argv=None):
+    def __init__(self, desktop, tmp, name, argv=None, env=None):
         self.desktop, self.name = desktop, name
         self.own = Recorder(desktop, os.path.join(tmp, name + "-own.raw"))
         self.server = sink_recorder(desktop, os.path.join(tmp, name + "-server.raw"), SERVER_SINK)
         wait_for(lambda: os.path.getsize(self.own.path) > 4410 and os.path.getsize(self.server.path) > 4410, WAIT)
-        self.prog = subprocess.Popen(argv or [EXE], env=desktop.env, stderr=subprocess.PIPE, text=True)
+        self.prog = subprocess.Popen(argv or [EXE], env=env or desktop.env, stderr=subprocess.PIPE, text=True)
         self.wid = wait_for(lambda: find_window(desktop, "Tumblewick 1.2"), WAIT)
         check(self.wid is not None, f"{name}: the window is shown")
 
@@ -164,74 +169,95 @@ def start_server(desktop, binds=()):
     return wait_for(lambda: server_pids(desktop.env[MARKER], "speech-dispatcher"), WAIT)
 
 
+def missing_server(desktop, tmp):
+    """speech-dispatcher not installed (for the program only)."""
+    need_mount_namespace()
+    # The client library leaks its report of the failed start; under LeakSanitizer its frame is
+    # found, and the leak suppressed (tests/lsan.supp), only with the slow unwinder.
+    env = dict(desktop.env)
+    if "ASAN_OPTIONS" in env:
+        env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+    scene = Scene(desktop, tmp, "missing speech-dispatcher", unshared(["/usr/bin/speech-dispatcher"], [EXE]), env)
+    greeting_in_own_voice(scene, "cannot be started")
+    err = scene.close()
+    check("cannot be started" in err, f"missing: standard error says why: {err.strip()[-200:]!r}")
+
+
+def dummy_module_only(desktop, tmp):
+    """Only the dummy output module: its recorded message must not be what the player hears."""
+    need_mount_namespace()
+    check(start_server(desktop, ["/usr/lib/speech-dispatcher-modules/sd_espeak-ng"]) != [],
+          "a speech-dispatcher with only its dummy module runs")
+    scene = Scene(desktop, tmp, "dummy module only")
+    server_before = scene.server.loud_samples()
+    greeting_in_own_voice(scene, "has no voice")
+    check(scene.server.loud_samples() == server_before,
+          "dummy module only: nothing of the program's is played by the dummy module")
+    scene.close()
+
+
+def hung_server(desktop, tmp):
+    """The server hangs (stopped) before the program starts."""
+    pids = start_server(desktop)
+    check(pids != [], "speech-dispatcher runs")
+    for pid in pids:
+        os.kill(pid, signal.SIGSTOP)
+    try:
+        scene = Scene(desktop, tmp, "hung speech-dispatcher")
+        greeting_in_own_voice(scene, "does not answer")
+        scene.close()
+    finally:
+        for pid in pids:
+            os.kill(pid, signal.SIGCONT)
+
+
 def run_server_states(desktop, tmp):
+    second_sink(desktop, SERVER_SINK)
     set_screen_reader_flag(desktop, True)
     try:
-        # speech-dispatcher not installed (for the program only).
-        scene = Scene(desktop, tmp, "missing speech-dispatcher", unshared(["/usr/bin/speech-dispatcher"], [EXE]))
-        greeting_in_own_voice(scene, "cannot be started")
-        err = scene.close()
-        check("cannot be started" in err, f"missing: standard error says why: {err.strip()[-200:]!r}")
-        stop_marked(desktop.env[MARKER])
-
-        # Only the dummy output module: its recorded message must not be what the player hears.
-        check(start_server(desktop, ["/usr/lib/speech-dispatcher-modules/sd_espeak-ng"]) != [],
-              "a speech-dispatcher with only its dummy module runs")
-        scene = Scene(desktop, tmp, "dummy module only")
-        server_before = scene.server.loud_samples()
-        greeting_in_own_voice(scene, "has no voice")
-        check(scene.server.loud_samples() == server_before,
-              "dummy module only: nothing of the program's is played by the dummy module")
-        scene.close()
-        stop_marked(desktop.env[MARKER])
-
-        # The server hangs (stopped) before the program starts.
-        pids = start_server(desktop)
-        check(pids != [], "speech-dispatcher runs")
-        for pid in pids:
-            os.kill(pid, signal.SIGSTOP)
-        try:
-            scene = Scene(desktop, tmp, "hung speech-dispatcher")
-            greeting_in_own_voice(scene, "does not answer")
-            scene.close()
-        finally:
-            for pid in pids:
-                os.kill(pid, signal.SIGCONT)
-
-        # The output module stops in the middle of the program's text.
-        scene = Scene(desktop, tmp, "output module stopped")
-        check(wait_for(lambda: scene.server.loud_samples() > 4000, WAIT),
-              "output module stopped: the greeting is heard through speech-dispatcher")
-        check(wait_for(lambda: (status_line(scene.prog.pid) or "").startswith("Speech: through"), WAIT),
-              f"the status line says so: {status_line(scene.prog.pid)!r}")
-        wait_for(lambda: False, 2.5)  # the greeting is over
-        modules = server_pids(desktop.env[MARKER], "sd_espeak-ng")
-        heard = scene.server.loud_samples()
-        press(scene.desktop, scene.wid, "F1")  # the help text: long
-        check(wait_for(lambda: scene.server.loud_samples() > heard + 4000, WAIT), "the help text begins")
-        for pid in modules:
-            os.kill(pid, signal.SIGSTOP)
-        try:
-            own_before = scene.own.loud_samples()
-            start = time.monotonic()
-            press(scene.desktop, scene.wid, "F8")
-            heard = scene.own_heard(own_before, at_least=200, timeout=WAIT)
-            seconds = time.monotonic() - start
-            check(heard, f"the next key is heard in the program's own voice {seconds * 1000:.0f} ms after it")
-            check(no_error_box(desktop), "output module stopped: no error box")
-            scene.close()
-        finally:
-            for pid in modules:
-                os.kill(pid, signal.SIGCONT)
+        for name, case in (("missing speech-dispatcher", missing_server), ("dummy module only", dummy_module_only),
+                           ("hung speech-dispatcher", hung_server), ("output module stopped", output_module_stopped)):
+            try:
+                case(desktop, tmp)
+            except CannotStage as e:
+                skip(name, str(e))
+            stop_marked(desktop.env[MARKER])
     finally:
         set_screen_reader_flag(desktop, False)
         check(stop_marked(desktop.env[MARKER]), "every speech-dispatcher process the test started is stopped")
 
 
+def output_module_stopped(desktop, tmp):
+    """The output module stops in the middle of the program's text."""
+    check(start_server(desktop) != [], "speech-dispatcher runs")
+    scene = Scene(desktop, tmp, "output module stopped")
+    check(wait_for(lambda: scene.server.loud_samples() > 4000, WAIT),
+          "output module stopped: the greeting is heard through speech-dispatcher")
+    check(wait_for(lambda: (status_line(scene.prog.pid) or "").startswith("Speech: through"), WAIT),
+          f"the status line says so: {status_line(scene.prog.pid)!r}")
+    wait_for(lambda: False, 2.5)  # the greeting is over
+    modules = server_pids(desktop.env[MARKER], "sd_espeak-ng")
+    heard = scene.server.loud_samples()
+    press(scene.desktop, scene.wid, "F1")  # the help text: long
+    check(wait_for(lambda: scene.server.loud_samples() > heard + 4000, WAIT), "the help text begins")
+    for pid in modules:
+        os.kill(pid, signal.SIGSTOP)
+    try:
+        own_before = scene.own.loud_samples()
+        start = time.monotonic()
+        press(scene.desktop, scene.wid, "F8")
+        heard = scene.own_heard(own_before, at_least=200, timeout=WAIT)
+        seconds = time.monotonic() - start
+        check(heard, f"the next key is heard in the program's own voice {seconds * 1000:.0f} ms after it")
+        check(no_error_box(desktop), "output module stopped: no error box")
+        scene.close()
+    finally:
+        for pid in modules:
+            os.kill(pid, signal.SIGCONT)
+
+
 def setup(desktop, tmp):
     env = dict(desktop.env)
-    subprocess.run(["pactl", "load-module", "module-null-sink", f"sink_name={SERVER_SINK}", "format=s16le",
-                    "rate=22050", "channels=1"], env=env, check=True, stdout=subprocess.DEVNULL)
     home = os.path.join(tmp, "home")
     os.makedirs(home)
     env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),

@@ -89,7 +89,10 @@ def check_validators():
     # --pedantic: even its hints (an upper-case letter in the id, say) count.
     metainfo = run("appstreamcli", "validate", "--pedantic", "--no-net",
                    os.path.join(USR, "share", "metainfo", APP_ID + ".metainfo.xml"))
-    issues = [line for line in metainfo.stdout.splitlines() if re.match(r"[EWIP]: ", line)]
+    # AppStream 1.0's <developer> replaces the deprecated <developer_name>; Debian 12's validator
+    # (0.16) predates it and only notes the tag as unknown.
+    issues = [line for line in metainfo.stdout.splitlines()
+              if re.match(r"[EWIP]: ", line) and not re.match(r"I: [^:]+:\d+: unknown-tag developer$", line)]
     check(metainfo.returncode == 0 and not issues,
           "appstreamcli validate --pedantic finds nothing in the metainfo\n" + metainfo.stdout + metainfo.stderr)
     tree = run("appstreamcli", "validate-tree", "--no-net", DESTDIR)

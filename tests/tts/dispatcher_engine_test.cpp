@@ -3,14 +3,17 @@
 // demand, as on a desktop, inside a private runtime folder and playing into a private null
 // sink. Every process the server started is stopped by id at the end (found by a marker in
 // its environment).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <libspeechd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,8 +68,10 @@ void StopMarked(const std::string& value) {
   for (pid_t pid : MarkedProcesses(value)) kill(pid, SIGKILL);
 }
 
-// A private home and runtime folder, so that the server the client library starts is this
-// program's own.
+// The marked processes whose command line holds name (the server, its output module).
+std::vector<pid_t> MarkedNamed(const std::string& name);
+
+// A private home and runtime folder, so that the server started there is this program's own.
 class SpeechServerEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -83,9 +88,20 @@ class SpeechServerEnvironment : public ::testing::Environment {
   }
   void TearDown() override { StopMarked(root_.string()); }
   static std::string Marker() { return std::getenv(kMarker); }
+  static std::filesystem::path Socket() { return root_ / "run" / "speech-dispatcher" / "speechd.sock"; }
+
+  // Starts the server as the client library would for a user (a program run as root starts
+  // none: then the screen reader has), unless it runs; true once its socket is there.
+  static bool EnsureServer() {
+    if (!MarkedNamed("speech-dispatcher").empty() && std::filesystem::exists(Socket())) return true;
+    std::filesystem::remove(Socket());
+    if (std::system("speech-dispatcher --spawn >/dev/null 2>&1") != 0) return false;
+    for (int i = 0; i < 200 && !std::filesystem::exists(Socket()); ++i) std::this_thread::sleep_for(25ms);
+    return std::filesystem::exists(Socket());
+  }
 
  private:
-  std::filesystem::path root_;
+  static inline std::filesystem::path root_;
 };
 
 const auto* const kSound = ::testing::AddGlobalTestEnvironment(new SoundServerEnvironment);
@@ -104,6 +120,7 @@ class DispatcherEngineTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_EQ(CoInitialize(nullptr), S_OK);
+    ASSERT_TRUE(SpeechServerEnvironment::EnsureServer()) << "speech-dispatcher does not start";
     tts::SetScreenReaderRunning(true);
     const auto modes = tts_test::ListModes();
     ASSERT_FALSE(modes.empty());
@@ -195,10 +212,15 @@ TEST_F(DispatcherEngineTest, AudioResetCutsOffOurTextButNeverAnotherClients) {
   EXPECT_EQ(notes_->Count("AudioStart"), notes_->Count("AudioStop"));
 }
 
-TEST_F(DispatcherEngineTest, AServerThatWentAwayIsStartedAgainForTheNextText) {
+// Started again by the client library for a user, by the screen reader for a program run as
+// root (which starts none itself).
+TEST_F(DispatcherEngineTest, AServerThatWentAwayIsUsedAgainOnceItIsBack) {
   ASSERT_EQ(Speak("Before."), S_OK);
   ASSERT_TRUE(WaitForDone(1));
   StopMarked(SpeechServerEnvironment::Marker());
+  if (geteuid() == 0) {
+    ASSERT_TRUE(SpeechServerEnvironment::EnsureServer());
+  }
   ASSERT_EQ(Speak("After, from a new server."), S_OK);
   // The new server takes the text and begins it. (A server started again this way now and
   // then begins its first text without playing it or reporting its end: speech-dispatcher's
@@ -207,7 +229,6 @@ TEST_F(DispatcherEngineTest, AServerThatWentAwayIsStartedAgainForTheNextText) {
   EXPECT_EQ(notes_->Values("TextDataDone"), std::vector<std::uint64_t>{0});
 }
 
-// The marked processes whose command line holds name (the server, its output module).
 std::vector<pid_t> MarkedNamed(const std::string& name) {
   std::vector<pid_t> found;
   for (pid_t pid : MarkedProcesses(SpeechServerEnvironment::Marker())) {
@@ -284,11 +305,50 @@ TEST_F(DispatcherEngineTest, AStalledOutputModuleHandsTheNextTextToTheOwnVoice) 
     ASSERT_TRUE(WaitForDone(2));
     EXPECT_EQ(notes_->Values("TextDataDone"), (std::vector<std::uint64_t>{TTSBNS_ABORTED, 0}));
     EXPECT_GT(monitor_->NonZero() - before, Ms(200)) << "the next text was not heard";
+    // The stalled module holds both the end of the cut-off text and the server's answer to
+    // the cut-off: which of the two bounds runs out first depends on the machine's load. The
+    // player gets the same either way: the own voice, and a reason on the status line.
     const tts::SpeechStatus status = tts::CurrentSpeechStatus();
     EXPECT_FALSE(status.throughServer);
-    EXPECT_EQ(status.problem, tts::DispatcherProblem::textNotEnded);
+    EXPECT_THAT(status.problem,
+                ::testing::AnyOf(tts::DispatcherProblem::textNotEnded, tts::DispatcherProblem::notAnswering))
+        << tts::DispatcherProblemText(status.problem);
   }
   StopMarked(SpeechServerEnvironment::Marker());
+}
+
+// A program run as root starts no server: with no socket, nothing SPEECHD_CMD names is run,
+// the own voice speaks, and standard error says so once.
+TEST_F(DispatcherEngineTest, AsRootNoServerIsStartedAndSpeechdCmdIsNotRun) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root";
+  StopMarked(SpeechServerEnvironment::Marker());
+  std::filesystem::remove(SpeechServerEnvironment::Socket());  // no socket at all
+  const std::filesystem::path dir = SoundServerEnvironment::NewDir("speechd-cmd");
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path ran = dir / "ran";
+  const std::filesystem::path script = dir / "start";
+  {
+    std::ofstream out(script);
+    out << "#!/bin/sh\ntouch " << ran.string() << "\n";
+  }
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  setenv("SPEECHD_CMD", script.c_str(), 1);
+  ::testing::internal::CaptureStderr();
+  for (const char* text : {"Heard in the own voice.", "And again."}) {
+    ComPtr<ITTSCentralA> engine = tts_test::SelectMode(tts_test::ListModes()[0], device_.get());
+    ASSERT_TRUE(engine);
+    ASSERT_EQ(tts_test::SpeakText(engine.get(), text, static_cast<ITTSBufNotifySink*>(notes_.get())), S_OK);
+    ASSERT_TRUE(PumpUntil([&] { return notes_->Count("TextDataDone") >= (text[0] == 'H' ? 1u : 2u); }, 20s));
+  }
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  unsetenv("SPEECHD_CMD");
+  EXPECT_FALSE(std::filesystem::exists(ran)) << "SPEECHD_CMD was run as root";
+  EXPECT_EQ(notes_->Values("TextDataDone"), (std::vector<std::uint64_t>{0, 0}));
+  // Said once a process: this test runs before any other that meets no server as root.
+  const std::string said = "not started automatically for a program run as root";
+  const auto first = err.find(said);
+  EXPECT_NE(first, std::string::npos) << err;
+  EXPECT_EQ(err.find(said, first + 1), std::string::npos) << "said more than once: " << err;
 }
 
 // No server to start: the own voice speaks at once, and the status says why.
@@ -305,6 +365,48 @@ TEST_F(DispatcherEngineTest, NoServerToStartMeansTheOwnVoice) {
   EXPECT_EQ(notes_->Values("TextDataDone"), std::vector<std::uint64_t>{0});
   EXPECT_GT(monitor_->NonZero() - before, Ms(200));
   EXPECT_EQ(tts::CurrentSpeechStatus().problem, tts::DispatcherProblem::cannotStart);
+}
+
+}  // namespace
+
+namespace {
+
+// Another client's long message holds the server while keys come: our texts wait behind it
+// (the server answers, so it is busy, not broken), the keys' resets drop none of them, and
+// each is heard once on the server, in order, after the other client's message.
+TEST_F(DispatcherEngineTest, TextsWaitingBehindAnotherClientsLongMessageAreAllHeardOnTheServer) {
+  char* error = nullptr;
+  SPDConnection* other = spd_open2("orca-stand-in", "main", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
+  std::free(error);
+  ASSERT_NE(other, nullptr);
+  other->callback_end = other->callback_cancel = &OtherEvent;
+  spd_set_notification_on(other, SPD_END);
+  spd_set_notification_on(other, SPD_CANCEL);
+  g_otherEnds = g_otherCancels = 0;
+  // About 9 s, beyond what a text of ours used to be allowed to wait.
+  ASSERT_GE(spd_say(other, SPD_MESSAGE,
+                    "This is a long message of the screen reader. It reads a whole paragraph to the player, "
+                    "sentence after sentence, for many seconds, and nobody may cut it short. It goes on and on, "
+                    "with one more sentence, and then another one, until at last it comes to its end."),
+            0);
+  std::this_thread::sleep_for(500ms);
+  const auto started = std::chrono::steady_clock::now();
+  for (const char* key : {"First answer.", "Second answer.", "Third answer."}) {
+    ASSERT_EQ(central_->AudioReset(), S_OK);  // what each key does before it speaks
+    ASSERT_EQ(Speak(key), S_OK);
+    PumpUntil([] { return false; }, 3s);
+  }
+  ASSERT_TRUE(PumpUntil([&] { return notes_->Count("TextDataDone") >= 3; }, 60s));
+  const auto waited = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(g_otherEnds, 1) << "the other client's message was cut off";
+  EXPECT_EQ(notes_->Values("TextDataDone"), (std::vector<std::uint64_t>{0, 0, 0})) << "an answer was lost";
+  EXPECT_EQ(notes_->Count("TextDataStarted"), 3u);
+  const tts::SpeechStatus status = tts::CurrentSpeechStatus();
+  EXPECT_TRUE(status.throughServer) << "the own voice spoke while the server was busy";
+  EXPECT_EQ(status.problem, tts::DispatcherProblem::none);
+  std::printf("three answers heard after %lld ms behind the other client's message\n",
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
+  spd_close(other);
 }
 
 }  // namespace

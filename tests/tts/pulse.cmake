@@ -23,3 +23,7 @@ tumblewick_add_test(dispatcher_engine_test SOURCES dispatcher_engine_test.cpp
 # speech-dispatcher 0.11 can stall a text for good on a starved machine (its audio thread stops
 # between two chunks): run alone, with the machine to itself.
 set_tests_properties(dispatcher_engine_test PROPERTIES RUN_SERIAL TRUE)
+# Its case of a server that cannot start meets the client library's leak (tests/lsan.supp),
+# whose stack needs the slow unwinder to reach the library's frame.
+set_property(TEST dispatcher_engine_test APPEND PROPERTY ENVIRONMENT_MODIFICATION
+  "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=0")

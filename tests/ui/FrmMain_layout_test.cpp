@@ -101,7 +101,7 @@ const Control kControls[] = {
      QAccessible::EditableText, "Rolls, newest first"},
     // The status line below the stored layout: how the speech is heard (its text follows the engine).
     {"SpeechStatus", "QLabel", "Main", {0, 385, 778, 22}, MS, 13, false, Frame::Sunken, A, "",
-     QAccessible::StaticText, "How the speech is heard"},
+     QAccessible::StatusBar, "How the speech is heard"},
 };
 // clang-format on
 

@@ -35,7 +35,7 @@ std::optional<bool> Switch(QStringView value) {
 }  // namespace
 
 SettingsFile ReadSettings(const SettingsDocument& document, const QString& path) {
-  enum class Section { top, rolls, other };
+  enum class Section { top, rolls, share, other };
   SettingsFile file;
   dice::SavedRollsReader rolls;
   // At most kMaxReports lines are kept; the rest are only counted.
@@ -63,11 +63,13 @@ SettingsFile ReadSettings(const SettingsDocument& document, const QString& path)
           section = Section::top;
         } else if (SettingsDocument::Holds(run, u"rolls")) {
           section = Section::rolls;
+        } else if (SettingsDocument::Holds(run, u"share")) {
+          section = Section::share;  // its keys are the table's chat's (app::ReadChat)
         } else {
           section = Section::other;
           warn(lineNumber, Tr(QT_TRANSLATE_NOOP("CommandLine",
-                                                "'%1' is no section of Tumblewick's ([rolls] is); what follows "
-                                                "it is skipped up to the next section."))
+                                                "'%1' is no section of Tumblewick's ([rolls] and [share] are); "
+                                                "what follows it is skipped up to the next section."))
                                .arg(Quoted(LineText(line))));
         }
         continue;
@@ -85,7 +87,14 @@ SettingsFile ReadSettings(const SettingsDocument& document, const QString& path)
         rolls.Entry(lineNumber, line.name, LineValue(line), entry);
       continue;
     }
-    if (section == Section::other) continue;
+    if (section == Section::other || (section == Section::share && isKey)) continue;
+    if (section == Section::share) {
+      // Not quoted: the line may be the chat's address, written without "url =".
+      warn(lineNumber, Tr(QT_TRANSLATE_NOOP("CommandLine",
+                                            "a line of [share] that is not 'key = value' is skipped (it is not "
+                                            "quoted, since it may hold the chat's address).")));
+      continue;
+    }
     if (!isKey) {
       warn(lineNumber, Tr(QT_TRANSLATE_NOOP("CommandLine", "'%1' is not 'key = value'; skipped.")).arg(Quoted(entry)));
       continue;

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ChatFile.h"
 #include "app/CommandLine.h"
 #include "app/HistoryFile.h"
 #include "app/SettingsFile.h"
@@ -270,6 +271,8 @@ int main(int argc, char** argv) {
       for (const QString& warning : settings.warnings) Print(stderr, warning);
       for (const QString& error : settings.rollErrors) Print(stderr, error);
       if (const QString more = app::UnreportedText(settings, settingsPath); !more.isEmpty()) Print(stderr, more);
+      const share::ChatSetup chat = app::ReadChat(read.document, settingsPath);
+      for (const QString& warning : chat.warnings) Print(stderr, warning);
       // The voice the program picks follows the screen reader as it comes and goes; a voice
       // the user named stays.
       tts::SetFollowScreenReader(speech.choice.voice.isEmpty());
@@ -306,6 +309,8 @@ int main(int argc, char** argv) {
       const auto store = std::make_shared<app::SettingsStore>(settingsPath, read.document);
       mainForm->SetSettingsSaver(app::MakeSettingsSaver(store, [](const QString& line) { Print(stderr, line); }));
       mainForm->SetSettingsCheck(app::MakeSettingsCheck(store));
+      // Each roll posted to the table's chat, on a thread of its own.
+      mainForm->SetChat(chat.chat, chat.problem);
       mainForm->show();
       a11y::RestoreToolkitBus();  // Qt's bridge has read it: the programs started later get the desktop's
       rc = app.Run();

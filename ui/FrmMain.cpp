@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -49,6 +50,7 @@
 #include "platform/tts/Dispatcher.h"
 #include "platform/tts/SpeechStatus.h"
 #include "resources/Resources.h"
+#include "share/TableShare.h"
 #include "speech/VorpethSpeech.h"
 #include "ui/AboutSettings.h"
 #include "ui/AccessibleRoles.h"
@@ -235,7 +237,10 @@ TMain::TMain(QWidget* parent)
   RunGuarded([this] { FormCreate(this); });
 }
 
-TMain::~TMain() { tts::SetSpeechStatusListener({}); }
+TMain::~TMain() {
+  share_.reset();  // its poster stops at once, before anything it reports to goes
+  tts::SetSpeechStatusListener({});
+}
 
 void TMain::SetSavedRolls(std::vector<dice::SavedRoll> rolls) { rollKeys_->SetSavedRolls(std::move(rolls)); }
 
@@ -270,6 +275,7 @@ void TMain::SetKeptHistory(ui::KeptHistory kept) {
 }
 
 void TMain::HistoryWritten(const dice::HistoryEntry& entry) {
+  if (share_) share_->Rolled(entry.line);  // a roll made now, not one kept from before
   if (!FKeptHistory.keep) return;
   const QString error = FKeptHistory.keep(entry);
   //: Said once a session, after a roll that could not be kept for the next session; %1: why.
@@ -290,6 +296,22 @@ void TMain::Quit() {
 
 void TMain::SetScreenReaderQuery(std::function<bool()> screenReaderRunning) {
   FScreenReaderRunning = std::move(screenReaderRunning);
+}
+
+void TMain::SetChat(std::optional<share::ChatSettings> chat, const QString& problem) {
+  share::TableShare::Ports ports;
+  ports.answer = [this](const QString& text) {
+    Speech->Stop();
+    SpeakLine(text);
+  };
+  // Said when the chat reports, from the event loop: guarded like every handler.
+  ports.tell = [this](const QString& text) { RunGuarded([&] { SpeakLine(text); }); };
+  ports.status = [this](const QString& text) {
+    FShareStatusText = text;
+    ShowStatusText(FStatusText);
+  };
+  ports.error = [](const QString& line) { std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData()); };
+  share_ = std::make_unique<share::TableShare>(std::move(chat), problem, std::move(ports));
 }
 
 void TMain::ApplyStoredFonts() {
@@ -512,7 +534,9 @@ void TMain::ShowSpeechStatus(const tts::SpeechStatus& status) {
   ShowStatusText(text);
 }
 
-void TMain::ShowStatusText(const QString& text) {
+void TMain::ShowStatusText(const QString& main) {
+  FStatusText = main;
+  const QString text = FShareStatusText.isEmpty() ? main : main + QLatin1Char(' ') + FShareStatusText;
   // Fitted to its line like the captions (also when the window is laid out anew); a screen
   // reader reads the whole text.
   QLabel* status = ui->SpeechStatus;
@@ -724,6 +748,7 @@ bool TMain::IsControlKey(const QKeyEvent& key) const {
     case Qt::Key_Down:
       return modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     case Qt::Key_B:
+    case Qt::Key_T:
       return modifiers == Qt::ControlModifier;
     case Qt::Key_Delete:
       return modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
@@ -740,6 +765,10 @@ bool TMain::IsControlKey(const QKeyEvent& key) const {
 bool TMain::ControlKeyPress(const QKeyEvent& key) {
   using Move = dice::HistoryReview::Move;
   const bool shift = key.modifiers() & Qt::ShiftModifier;
+  // What the review keys read is what Ctrl+T shares next, not an answer of odds heard before.
+  if (key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown || key.key() == Qt::Key_Home ||
+      key.key() == Qt::Key_End)
+    FAnswerLast = false;
   switch (key.key()) {
     case Qt::Key_PageUp:
       rollKeys_->Review(Move::older);
@@ -762,6 +791,9 @@ bool TMain::ControlKeyPress(const QKeyEvent& key) {
       return true;
     case Qt::Key_B:
       playerKeys_->ToggleBrief();
+      return true;
+    case Qt::Key_T:
+      ShareKey();
       return true;
     case Qt::Key_C:
       if (const QString entry = rollKeys_->Copy(); !entry.isEmpty()) QGuiApplication::clipboard()->setText(entry);
@@ -787,15 +819,29 @@ bool TMain::ControlKeyPress(const QKeyEvent& key) {
 
 // ---- Helpers ---------------------------------------------------------------------------
 
+void TMain::ShareKey() {
+  if (!share_) SetChat(std::nullopt, QString());
+  const dice::HistoryReview& history = rollKeys_->History();
+  share::TableShare::Heard heard;
+  heard.answer = FAnswerLast;
+  if (history.Count() > 0) {
+    heard.fromNewest = history.LastSpokenFromNewest();
+    heard.line = history.LastSpoken();
+  }
+  share_->ShareKey(heard);
+}
+
 void TMain::ShowAnswer(const QString& text) {
   // No answer (a question refused) gives the line back to the speech's status.
-  FAnswerShown = !text.isEmpty();
+  FAnswerShown = FAnswerLast = !text.isEmpty();
+  if (share_ && FAnswerShown) share_->Answered(text);
   ShowStatusText(FAnswerShown ? text : FSpeechStatusText);
 }
 
 void TMain::AddHistory(const QString& Line) {
   // An answer is about the roll before it: a roll gives the status line back to the speech.
   if (std::exchange(FAnswerShown, false)) ShowStatusText(FSpeechStatusText);
+  FAnswerLast = false;
   QTextDocument* document = ui->History->document();
   const bool caretAtTop = ui->History->textCursor().position() == 0;
   QTextCursor cursor(document);

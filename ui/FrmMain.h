@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "dice/notation/DiceNotation.h"
+#include "share/ChatSettings.h"
 #include "ui/KeptHistory.h"
 #include "ui/SettingChange.h"
 #include "ui/Zoom.h"
@@ -33,6 +34,10 @@ class PlayerKeys;
 class RollKeys;
 class TypedLine;
 }  // namespace dice
+
+namespace share {
+class TableShare;
+}
 
 namespace ui {
 class FocusRing;
@@ -78,6 +83,9 @@ class TMain : public QWidget {
   // program's own voice echoes. Asked at each voice key too: beside one, Ctrl+Shift+Up and
   // Down step through its speech server's voices only.
   void SetScreenReaderQuery(std::function<bool()> screenReaderRunning);
+  // The table's chat each roll is posted to (or only by Ctrl+T, as it says); none: Ctrl+T says
+  // why not (problem: why the settings' chat is not used, or empty when none is set up).
+  void SetChat(std::optional<share::ChatSettings> chat, const QString& problem);
   // The zoom of the window's text in percent (50 to 400; 100 by default), as Ctrl+plus,
   // Ctrl+minus, Ctrl+0 and Ctrl with the wheel set it; any time.
   void SetZoom(int percent);
@@ -100,6 +108,8 @@ class TMain : public QWidget {
   // The status line: the speech path in use and, when nothing can be heard, why.
   void ShowSpeechStatus(const tts::SpeechStatus& status);
   void ShowStatusText(const QString& text);
+  // Ctrl+T: the roll last heard or read (or the answer of odds standing) shared with the table.
+  void ShareKey();
   void Action1Execute(QObject* Sender);
   void rollTimerTimer(QObject* Sender);
   void FormKeyPress(QObject* Sender, QChar& Key);
@@ -193,6 +203,13 @@ class TMain : public QWidget {
   // The status line's text about the speech, and whether an answer stands in its place.
   QString FSpeechStatusText;
   bool FAnswerShown = false;
+  // The status line's part about the last post to the table's chat, shown after the rest.
+  QString FShareStatusText;
+  // Whether an answer of odds is what was heard last (no roll or review key since): Ctrl+T
+  // shares it.
+  bool FAnswerLast = false;
+  QString FStatusText;
+  std::unique_ptr<share::TableShare> share_;
   bool FAnswerLaidOut = false;  // the layout gives the status line the answer's size
 
   int FZoom = ui::kZoomDefault;

@@ -139,6 +139,8 @@ class RollKeys {
   // Ctrl+C: the entry last spoken (the newest when none was) for the clipboard, said 'copied';
   // empty, and 'no roll yet', with no history.
   QString Copy();
+  // The history as the review keys walk it (what Ctrl+C copies is its LastSpoken).
+  const HistoryReview& History() const { return review_; }
   // Ctrl+Shift+slot: the last roll kept on that slot, named by its name (a saved roll's) or
   // else its notation, said 'saved on Control 3'. A slot holding another roll asks first
   // ('Control 3 holds Longsword; press again to replace') and is replaced by a second press

@@ -40,6 +40,8 @@ class HistoryReview {
   // The newest entry; null with none.
   const HistoryEntry* Newest() const { return entries_.empty() ? nullptr : &entries_.back(); }
   int Count() const { return static_cast<int>(entries_.size()); }
+  // Where that entry is, counted from the newest (0); -1 with no entries.
+  int LastSpokenFromNewest() const { return spoken_ >= 0 ? Count() - 1 - spoken_ : -1; }
 
  private:
   std::vector<HistoryEntry> entries_;  // oldest first

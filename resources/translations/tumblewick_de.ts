@@ -96,8 +96,8 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>%1:%2: %3</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] is); what follows it is skipped up to the next section.</source>
-        <translation>&apos;%1&apos; ist kein Abschnitt von Tumblewick ([rolls] ist einer); was folgt, wird bis zum nächsten Abschnitt übersprungen.</translation>
+        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] and [share] are); what follows it is skipped up to the next section.</source>
+        <translation>&apos;%1&apos; ist kein Abschnitt von Tumblewick ([rolls] und [share] sind es); was folgt, wird bis zum nächsten Abschnitt übersprungen.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not &apos;key = value&apos;; skipped.</source>
@@ -155,6 +155,10 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <source>The settings file %1 was not written: %2.</source>
         <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
         <translation>Die Einstellungsdatei %1 wurde nicht geschrieben: %2.</translation>
+    </message>
+    <message>
+        <source>a line of [share] that is not &apos;key = value&apos; is skipped (it is not quoted, since it may hold the chat&apos;s address).</source>
+        <translation>eine Zeile von [share], die nicht &apos;Schlüssel = Wert&apos; ist, wird übersprungen (sie wird nicht zitiert, da sie die Adresse des Chats enthalten kann).</translation>
     </message>
 </context>
 <context>
@@ -666,6 +670,118 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
     <message>
         <source>the settings file is reached through a link to another user&apos;s folder</source>
         <translation>die Einstellungsdatei wird über einen Verweis auf den Ordner eines anderen Benutzers erreicht</translation>
+    </message>
+</context>
+<context>
+    <name>Share</name>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A line of the settings file&apos;s [share] section that is not used; %1: the file, %2: the line, %3: why.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting of [share] (url, name, format and post are); skipped.</source>
+        <translation>&apos;%1&apos; ist keine Einstellung von [share] (url, name, format und post sind es); übersprungen.</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is not used: %1.</source>
+        <extracomment>%1: why the address is not used.</extracomment>
+        <translation>die Adresse des Chats wird nicht verwendet: %1.</translation>
+    </message>
+    <message>
+        <source>format is &apos;%1&apos;, not discord, slack or json; %2 is used.</source>
+        <extracomment>%1: the value written; %2: the form used instead (discord or slack).</extracomment>
+        <translation>format ist &apos;%1&apos;, nicht discord, slack oder json; %2 wird verwendet.</translation>
+    </message>
+    <message>
+        <source>post is &apos;%1&apos;, not &apos;every roll&apos; or &apos;on key&apos;; every roll is posted.</source>
+        <translation>post ist &apos;%1&apos;, nicht &apos;every roll&apos; oder &apos;on key&apos;; jeder Wurf wird gesendet.</translation>
+    </message>
+    <message>
+        <source>not shared: too many rolls are waiting for the chat</source>
+        <translation>nicht geteilt: zu viele Würfe warten auf den Chat</translation>
+    </message>
+    <message>
+        <source>Sharing with the table…</source>
+        <translation>Wird mit dem Tisch geteilt …</translation>
+    </message>
+    <message>
+        <source>not shared: no chat is set up in the settings file</source>
+        <translation>nicht geteilt: in der Einstellungsdatei ist kein Chat eingerichtet</translation>
+    </message>
+    <message>
+        <source>not shared: %1</source>
+        <extracomment>%1: why the chat&apos;s address in the settings file is not used.</extracomment>
+        <translation>nicht geteilt: %1</translation>
+    </message>
+    <message>
+        <source>no roll yet</source>
+        <translation>noch kein Wurf</translation>
+    </message>
+    <message>
+        <source>already shared</source>
+        <translation>schon geteilt</translation>
+    </message>
+    <message>
+        <source>being shared</source>
+        <translation>wird gerade geteilt</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>geteilt</translation>
+    </message>
+    <message>
+        <source>the chat at %1: %2</source>
+        <extracomment>On standard error; %1: the chat&apos;s host (never its whole address), %2: what happened.</extracomment>
+        <translation>der Chat auf %1: %2</translation>
+    </message>
+    <message>
+        <source>Shared with the table.</source>
+        <translation>Mit dem Tisch geteilt.</translation>
+    </message>
+    <message>
+        <source>not shared: the chat did not answer</source>
+        <translation>nicht geteilt: der Chat hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds; a roll was not shared</source>
+        <extracomment>On standard error, after the chat&apos;s host; %1: the seconds waited.</extracomment>
+        <translation>keine Antwort innerhalb von %1 Sekunden; ein Wurf wurde nicht geteilt</translation>
+    </message>
+    <message>
+        <source>not shared: the chat refused it (HTTP %1)</source>
+        <extracomment>%1: the chat&apos;s answer, an HTTP status such as 404.</extracomment>
+        <translation>nicht geteilt: der Chat hat ihn abgelehnt (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>not shared: the chat&apos;s address cannot be used</source>
+        <translation>nicht geteilt: die Adresse des Chats ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>not shared: the chat&apos;s certificate could not be verified</source>
+        <translation>nicht geteilt: das Zertifikat des Chats ließ sich nicht prüfen</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is not a web address (https://…)</source>
+        <translation>die Adresse des Chats ist keine Webadresse (https://…)</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is plain http, which is only for this computer&apos;s own address; use https</source>
+        <translation>die Adresse des Chats ist einfaches http, das nur für die eigene Adresse dieses Computers gilt; https verwenden</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address and others may read it, but it belongs to another user; its mode stays as it is.</source>
+        <extracomment>%1: the settings file.</extracomment>
+        <translation>%1 enthält die Adresse des Chats und andere dürfen sie lesen, aber die Datei gehört einem anderen Benutzer; ihre Rechte bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address: it is now readable by you alone (mode 0600).</source>
+        <translation>%1 enthält die Adresse des Chats: nur Sie können die Datei jetzt lesen (Modus 0600).</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address and others may read it; its mode could not be set to 0600 (%2).</source>
+        <extracomment>%1: the settings file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 enthält die Adresse des Chats und andere dürfen sie lesen; der Modus ließ sich nicht auf 0600 setzen (%2).</translation>
     </message>
 </context>
 <context>

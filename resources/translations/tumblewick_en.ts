@@ -96,8 +96,8 @@ The command line overrides the file.</translation>
         <translation>%1:%2: %3</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] is); what follows it is skipped up to the next section.</source>
-        <translation>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] is); what follows it is skipped up to the next section.</translation>
+        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] and [share] are); what follows it is skipped up to the next section.</source>
+        <translation>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] and [share] are); what follows it is skipped up to the next section.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not &apos;key = value&apos;; skipped.</source>
@@ -155,6 +155,10 @@ The command line overrides the file.</translation>
         <source>The settings file %1 was not written: %2.</source>
         <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
         <translation>The settings file %1 was not written: %2.</translation>
+    </message>
+    <message>
+        <source>a line of [share] that is not &apos;key = value&apos; is skipped (it is not quoted, since it may hold the chat&apos;s address).</source>
+        <translation>a line of [share] that is not &apos;key = value&apos; is skipped (it is not quoted, since it may hold the chat&apos;s address).</translation>
     </message>
 </context>
 <context>
@@ -666,6 +670,118 @@ The command line overrides the file.</translation>
     <message>
         <source>the settings file is reached through a link to another user&apos;s folder</source>
         <translation>the settings file is reached through a link to another user's folder</translation>
+    </message>
+</context>
+<context>
+    <name>Share</name>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A line of the settings file&apos;s [share] section that is not used; %1: the file, %2: the line, %3: why.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting of [share] (url, name, format and post are); skipped.</source>
+        <translation>&apos;%1&apos; is not a setting of [share] (url, name, format and post are); skipped.</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is not used: %1.</source>
+        <extracomment>%1: why the address is not used.</extracomment>
+        <translation>the chat&apos;s address is not used: %1.</translation>
+    </message>
+    <message>
+        <source>format is &apos;%1&apos;, not discord, slack or json; %2 is used.</source>
+        <extracomment>%1: the value written; %2: the form used instead (discord or slack).</extracomment>
+        <translation>format is &apos;%1&apos;, not discord, slack or json; %2 is used.</translation>
+    </message>
+    <message>
+        <source>post is &apos;%1&apos;, not &apos;every roll&apos; or &apos;on key&apos;; every roll is posted.</source>
+        <translation>post is &apos;%1&apos;, not &apos;every roll&apos; or &apos;on key&apos;; every roll is posted.</translation>
+    </message>
+    <message>
+        <source>not shared: too many rolls are waiting for the chat</source>
+        <translation>not shared: too many rolls are waiting for the chat</translation>
+    </message>
+    <message>
+        <source>Sharing with the table…</source>
+        <translation>Sharing with the table…</translation>
+    </message>
+    <message>
+        <source>not shared: no chat is set up in the settings file</source>
+        <translation>not shared: no chat is set up in the settings file</translation>
+    </message>
+    <message>
+        <source>not shared: %1</source>
+        <extracomment>%1: why the chat&apos;s address in the settings file is not used.</extracomment>
+        <translation>not shared: %1</translation>
+    </message>
+    <message>
+        <source>no roll yet</source>
+        <translation>no roll yet</translation>
+    </message>
+    <message>
+        <source>already shared</source>
+        <translation>already shared</translation>
+    </message>
+    <message>
+        <source>being shared</source>
+        <translation>being shared</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>shared</translation>
+    </message>
+    <message>
+        <source>the chat at %1: %2</source>
+        <extracomment>On standard error; %1: the chat&apos;s host (never its whole address), %2: what happened.</extracomment>
+        <translation>the chat at %1: %2</translation>
+    </message>
+    <message>
+        <source>Shared with the table.</source>
+        <translation>Shared with the table.</translation>
+    </message>
+    <message>
+        <source>not shared: the chat did not answer</source>
+        <translation>not shared: the chat did not answer</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds; a roll was not shared</source>
+        <extracomment>On standard error, after the chat&apos;s host; %1: the seconds waited.</extracomment>
+        <translation>no answer within %1 seconds; a roll was not shared</translation>
+    </message>
+    <message>
+        <source>not shared: the chat refused it (HTTP %1)</source>
+        <extracomment>%1: the chat&apos;s answer, an HTTP status such as 404.</extracomment>
+        <translation>not shared: the chat refused it (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>not shared: the chat&apos;s address cannot be used</source>
+        <translation>not shared: the chat&apos;s address cannot be used</translation>
+    </message>
+    <message>
+        <source>not shared: the chat&apos;s certificate could not be verified</source>
+        <translation>not shared: the chat&apos;s certificate could not be verified</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is not a web address (https://…)</source>
+        <translation>the chat&apos;s address is not a web address (https://…)</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is plain http, which is only for this computer&apos;s own address; use https</source>
+        <translation>the chat&apos;s address is plain http, which is only for this computer&apos;s own address; use https</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address and others may read it, but it belongs to another user; its mode stays as it is.</source>
+        <extracomment>%1: the settings file.</extracomment>
+        <translation>%1 holds the chat&apos;s address and others may read it, but it belongs to another user; its mode stays as it is.</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address: it is now readable by you alone (mode 0600).</source>
+        <translation>%1 holds the chat&apos;s address: it is now readable by you alone (mode 0600).</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address and others may read it; its mode could not be set to 0600 (%2).</source>
+        <extracomment>%1: the settings file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 holds the chat&apos;s address and others may read it; its mode could not be set to 0600 (%2).</translation>
     </message>
 </context>
 <context>

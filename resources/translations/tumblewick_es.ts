@@ -96,8 +96,8 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>%1:%2: %3</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] is); what follows it is skipped up to the next section.</source>
-        <translation>&apos;%1&apos; no es una sección de Tumblewick ([rolls] sí lo es); lo que sigue se omite hasta la siguiente sección.</translation>
+        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] and [share] are); what follows it is skipped up to the next section.</source>
+        <translation>&apos;%1&apos; no es una sección de Tumblewick ([rolls] y [share] sí lo son); lo que sigue se omite hasta la siguiente sección.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not &apos;key = value&apos;; skipped.</source>
@@ -155,6 +155,10 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <source>The settings file %1 was not written: %2.</source>
         <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
         <translation>El archivo de configuración %1 no se ha escrito: %2.</translation>
+    </message>
+    <message>
+        <source>a line of [share] that is not &apos;key = value&apos; is skipped (it is not quoted, since it may hold the chat&apos;s address).</source>
+        <translation>se omite una línea de [share] que no es &apos;clave = valor&apos; (no se cita, porque puede contener la dirección del chat).</translation>
     </message>
 </context>
 <context>
@@ -666,6 +670,118 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
     <message>
         <source>the settings file is reached through a link to another user&apos;s folder</source>
         <translation>al archivo de configuración se llega por un enlace a la carpeta de otro usuario</translation>
+    </message>
+</context>
+<context>
+    <name>Share</name>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A line of the settings file&apos;s [share] section that is not used; %1: the file, %2: the line, %3: why.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting of [share] (url, name, format and post are); skipped.</source>
+        <translation>&apos;%1&apos; no es un ajuste de [share] (url, name, format y post sí lo son); se omite.</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is not used: %1.</source>
+        <extracomment>%1: why the address is not used.</extracomment>
+        <translation>la dirección del chat no se usa: %1.</translation>
+    </message>
+    <message>
+        <source>format is &apos;%1&apos;, not discord, slack or json; %2 is used.</source>
+        <extracomment>%1: the value written; %2: the form used instead (discord or slack).</extracomment>
+        <translation>format es &apos;%1&apos;, no discord, slack ni json; se usa %2.</translation>
+    </message>
+    <message>
+        <source>post is &apos;%1&apos;, not &apos;every roll&apos; or &apos;on key&apos;; every roll is posted.</source>
+        <translation>post es &apos;%1&apos;, no &apos;every roll&apos; ni &apos;on key&apos;; se envía cada tirada.</translation>
+    </message>
+    <message>
+        <source>not shared: too many rolls are waiting for the chat</source>
+        <translation>no compartida: demasiadas tiradas esperan al chat</translation>
+    </message>
+    <message>
+        <source>Sharing with the table…</source>
+        <translation>Compartiendo con la mesa…</translation>
+    </message>
+    <message>
+        <source>not shared: no chat is set up in the settings file</source>
+        <translation>no compartida: no hay ningún chat en el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>not shared: %1</source>
+        <extracomment>%1: why the chat&apos;s address in the settings file is not used.</extracomment>
+        <translation>no compartida: %1</translation>
+    </message>
+    <message>
+        <source>no roll yet</source>
+        <translation>aún no hay tirada</translation>
+    </message>
+    <message>
+        <source>already shared</source>
+        <translation>ya compartida</translation>
+    </message>
+    <message>
+        <source>being shared</source>
+        <translation>compartiéndose</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>compartida</translation>
+    </message>
+    <message>
+        <source>the chat at %1: %2</source>
+        <extracomment>On standard error; %1: the chat&apos;s host (never its whole address), %2: what happened.</extracomment>
+        <translation>el chat en %1: %2</translation>
+    </message>
+    <message>
+        <source>Shared with the table.</source>
+        <translation>Compartida con la mesa.</translation>
+    </message>
+    <message>
+        <source>not shared: the chat did not answer</source>
+        <translation>no compartida: el chat no respondió</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds; a roll was not shared</source>
+        <extracomment>On standard error, after the chat&apos;s host; %1: the seconds waited.</extracomment>
+        <translation>sin respuesta en %1 segundos; una tirada no se compartió</translation>
+    </message>
+    <message>
+        <source>not shared: the chat refused it (HTTP %1)</source>
+        <extracomment>%1: the chat&apos;s answer, an HTTP status such as 404.</extracomment>
+        <translation>no compartida: el chat la rechazó (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>not shared: the chat&apos;s address cannot be used</source>
+        <translation>no compartida: la dirección del chat no se puede usar</translation>
+    </message>
+    <message>
+        <source>not shared: the chat&apos;s certificate could not be verified</source>
+        <translation>no compartida: no se pudo verificar el certificado del chat</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is not a web address (https://…)</source>
+        <translation>la dirección del chat no es una dirección web (https://…)</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is plain http, which is only for this computer&apos;s own address; use https</source>
+        <translation>la dirección del chat es http simple, que solo vale para la dirección de este ordenador; use https</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address and others may read it, but it belongs to another user; its mode stays as it is.</source>
+        <extracomment>%1: the settings file.</extracomment>
+        <translation>%1 contiene la dirección del chat y otros pueden leerla, pero pertenece a otro usuario; sus permisos no cambian.</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address: it is now readable by you alone (mode 0600).</source>
+        <translation>%1 contiene la dirección del chat: ahora solo usted puede leerlo (modo 0600).</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address and others may read it; its mode could not be set to 0600 (%2).</source>
+        <extracomment>%1: the settings file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 contiene la dirección del chat y otros pueden leerla; no se pudo poner su modo en 0600 (%2).</translation>
     </message>
 </context>
 <context>

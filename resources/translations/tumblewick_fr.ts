@@ -96,8 +96,8 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>%1:%2: %3</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] is); what follows it is skipped up to the next section.</source>
-        <translation>&apos;%1&apos; n&apos;est pas une section de Tumblewick ([rolls] en est une)&#xa0;; la suite est ignorée jusqu&apos;à la section suivante.</translation>
+        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] and [share] are); what follows it is skipped up to the next section.</source>
+        <translation>&apos;%1&apos; n&apos;est pas une section de Tumblewick ([rolls] et [share] en sont)&#xa0;; la suite est ignorée jusqu&apos;à la section suivante.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not &apos;key = value&apos;; skipped.</source>
@@ -155,6 +155,10 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <source>The settings file %1 was not written: %2.</source>
         <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
         <translation>Le fichier de réglages %1 n&apos;a pas été écrit&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>a line of [share] that is not &apos;key = value&apos; is skipped (it is not quoted, since it may hold the chat&apos;s address).</source>
+        <translation>une ligne de [share] qui n&apos;est pas &apos;clé = valeur&apos; est ignorée (elle n&apos;est pas citée, car elle peut contenir l&apos;adresse du chat).</translation>
     </message>
 </context>
 <context>
@@ -666,6 +670,118 @@ La ligne de commande l'emporte sur le fichier.</translation>
     <message>
         <source>the settings file is reached through a link to another user&apos;s folder</source>
         <translation>le fichier de réglages est atteint par un lien vers le dossier d&apos;un autre utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>Share</name>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A line of the settings file&apos;s [share] section that is not used; %1: the file, %2: the line, %3: why.</extracomment>
+        <translation>%1:%2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting of [share] (url, name, format and post are); skipped.</source>
+        <translation>&apos;%1&apos; n&apos;est pas un réglage de [share] (url, name, format et post en sont)&#xa0;; ignoré.</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is not used: %1.</source>
+        <extracomment>%1: why the address is not used.</extracomment>
+        <translation>l&apos;adresse du chat n&apos;est pas utilisée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>format is &apos;%1&apos;, not discord, slack or json; %2 is used.</source>
+        <extracomment>%1: the value written; %2: the form used instead (discord or slack).</extracomment>
+        <translation>format vaut &apos;%1&apos;, ni discord, ni slack, ni json&#xa0;; %2 est utilisé.</translation>
+    </message>
+    <message>
+        <source>post is &apos;%1&apos;, not &apos;every roll&apos; or &apos;on key&apos;; every roll is posted.</source>
+        <translation>post vaut &apos;%1&apos;, ni &apos;every roll&apos; ni &apos;on key&apos;&#xa0;; chaque lancer est envoyé.</translation>
+    </message>
+    <message>
+        <source>not shared: too many rolls are waiting for the chat</source>
+        <translation>non partagé&#xa0;: trop de lancers attendent le chat</translation>
+    </message>
+    <message>
+        <source>Sharing with the table…</source>
+        <translation>Partage avec la table…</translation>
+    </message>
+    <message>
+        <source>not shared: no chat is set up in the settings file</source>
+        <translation>non partagé&#xa0;: aucun chat n&apos;est réglé dans le fichier de réglages</translation>
+    </message>
+    <message>
+        <source>not shared: %1</source>
+        <extracomment>%1: why the chat&apos;s address in the settings file is not used.</extracomment>
+        <translation>non partagé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no roll yet</source>
+        <translation>pas encore de lancer</translation>
+    </message>
+    <message>
+        <source>already shared</source>
+        <translation>déjà partagé</translation>
+    </message>
+    <message>
+        <source>being shared</source>
+        <translation>en cours de partage</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>partagé</translation>
+    </message>
+    <message>
+        <source>the chat at %1: %2</source>
+        <extracomment>On standard error; %1: the chat&apos;s host (never its whole address), %2: what happened.</extracomment>
+        <translation>le chat sur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Shared with the table.</source>
+        <translation>Partagé avec la table.</translation>
+    </message>
+    <message>
+        <source>not shared: the chat did not answer</source>
+        <translation>non partagé&#xa0;: le chat n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds; a roll was not shared</source>
+        <extracomment>On standard error, after the chat&apos;s host; %1: the seconds waited.</extracomment>
+        <translation>pas de réponse en %1 secondes&#xa0;; un lancer n&apos;a pas été partagé</translation>
+    </message>
+    <message>
+        <source>not shared: the chat refused it (HTTP %1)</source>
+        <extracomment>%1: the chat&apos;s answer, an HTTP status such as 404.</extracomment>
+        <translation>non partagé&#xa0;: le chat l&apos;a refusé (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>not shared: the chat&apos;s address cannot be used</source>
+        <translation>non partagé&#xa0;: l&apos;adresse du chat est inutilisable</translation>
+    </message>
+    <message>
+        <source>not shared: the chat&apos;s certificate could not be verified</source>
+        <translation>non partagé&#xa0;: le certificat du chat n&apos;a pas pu être vérifié</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is not a web address (https://…)</source>
+        <translation>l&apos;adresse du chat n&apos;est pas une adresse web (https://…)</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is plain http, which is only for this computer&apos;s own address; use https</source>
+        <translation>l&apos;adresse du chat est en http simple, réservé à l&apos;adresse de cet ordinateur&#xa0;; utilisez https</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address and others may read it, but it belongs to another user; its mode stays as it is.</source>
+        <extracomment>%1: the settings file.</extracomment>
+        <translation>%1 contient l&apos;adresse du chat et d&apos;autres peuvent la lire, mais il appartient à un autre utilisateur&#xa0;; ses droits restent tels quels.</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address: it is now readable by you alone (mode 0600).</source>
+        <translation>%1 contient l&apos;adresse du chat&#xa0;: vous seul pouvez désormais le lire (mode 0600).</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address and others may read it; its mode could not be set to 0600 (%2).</source>
+        <extracomment>%1: the settings file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 contient l&apos;adresse du chat et d&apos;autres peuvent la lire&#xa0;; son mode n&apos;a pas pu être mis à 0600 (%2).</translation>
     </message>
 </context>
 <context>

@@ -96,8 +96,8 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>%1:%2: %3</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] is); what follows it is skipped up to the next section.</source>
-        <translation>&apos;%1&apos; is geen sectie van Tumblewick ([rolls] wel); wat volgt wordt overgeslagen tot de volgende sectie.</translation>
+        <source>&apos;%1&apos; is no section of Tumblewick&apos;s ([rolls] and [share] are); what follows it is skipped up to the next section.</source>
+        <translation>&apos;%1&apos; is geen sectie van Tumblewick ([rolls] en [share] wel); wat volgt wordt overgeslagen tot de volgende sectie.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not &apos;key = value&apos;; skipped.</source>
@@ -155,6 +155,10 @@ De opdrachtregel gaat voor het bestand.</translation>
         <source>The settings file %1 was not written: %2.</source>
         <extracomment>On standard error when a change from the keyboard is not kept; %1: the file, %2: why.</extracomment>
         <translation>Het instellingenbestand %1 is niet geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>a line of [share] that is not &apos;key = value&apos; is skipped (it is not quoted, since it may hold the chat&apos;s address).</source>
+        <translation>een regel van [share] die geen &apos;sleutel = waarde&apos; is, wordt overgeslagen (hij wordt niet geciteerd, omdat hij het adres van de chat kan bevatten).</translation>
     </message>
 </context>
 <context>
@@ -666,6 +670,118 @@ De opdrachtregel gaat voor het bestand.</translation>
     <message>
         <source>the settings file is reached through a link to another user&apos;s folder</source>
         <translation>het instellingenbestand wordt bereikt via een koppeling naar de map van een andere gebruiker</translation>
+    </message>
+</context>
+<context>
+    <name>Share</name>
+    <message>
+        <source>%1:%2: %3</source>
+        <extracomment>A line of the settings file&apos;s [share] section that is not used; %1: the file, %2: the line, %3: why.</extracomment>
+        <translation>%1:%2: %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a setting of [share] (url, name, format and post are); skipped.</source>
+        <translation>&apos;%1&apos; is geen instelling van [share] (url, name, format en post wel); overgeslagen.</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is not used: %1.</source>
+        <extracomment>%1: why the address is not used.</extracomment>
+        <translation>het adres van de chat wordt niet gebruikt: %1.</translation>
+    </message>
+    <message>
+        <source>format is &apos;%1&apos;, not discord, slack or json; %2 is used.</source>
+        <extracomment>%1: the value written; %2: the form used instead (discord or slack).</extracomment>
+        <translation>format is &apos;%1&apos;, niet discord, slack of json; %2 wordt gebruikt.</translation>
+    </message>
+    <message>
+        <source>post is &apos;%1&apos;, not &apos;every roll&apos; or &apos;on key&apos;; every roll is posted.</source>
+        <translation>post is &apos;%1&apos;, niet &apos;every roll&apos; of &apos;on key&apos;; elke worp wordt verstuurd.</translation>
+    </message>
+    <message>
+        <source>not shared: too many rolls are waiting for the chat</source>
+        <translation>niet gedeeld: te veel worpen wachten op de chat</translation>
+    </message>
+    <message>
+        <source>Sharing with the table…</source>
+        <translation>Wordt met de tafel gedeeld…</translation>
+    </message>
+    <message>
+        <source>not shared: no chat is set up in the settings file</source>
+        <translation>niet gedeeld: er is geen chat ingesteld in het instellingenbestand</translation>
+    </message>
+    <message>
+        <source>not shared: %1</source>
+        <extracomment>%1: why the chat&apos;s address in the settings file is not used.</extracomment>
+        <translation>niet gedeeld: %1</translation>
+    </message>
+    <message>
+        <source>no roll yet</source>
+        <translation>nog geen worp</translation>
+    </message>
+    <message>
+        <source>already shared</source>
+        <translation>al gedeeld</translation>
+    </message>
+    <message>
+        <source>being shared</source>
+        <translation>wordt gedeeld</translation>
+    </message>
+    <message>
+        <source>shared</source>
+        <translation>gedeeld</translation>
+    </message>
+    <message>
+        <source>the chat at %1: %2</source>
+        <extracomment>On standard error; %1: the chat&apos;s host (never its whole address), %2: what happened.</extracomment>
+        <translation>de chat op %1: %2</translation>
+    </message>
+    <message>
+        <source>Shared with the table.</source>
+        <translation>Met de tafel gedeeld.</translation>
+    </message>
+    <message>
+        <source>not shared: the chat did not answer</source>
+        <translation>niet gedeeld: de chat antwoordde niet</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds; a roll was not shared</source>
+        <extracomment>On standard error, after the chat&apos;s host; %1: the seconds waited.</extracomment>
+        <translation>geen antwoord binnen %1 seconden; een worp is niet gedeeld</translation>
+    </message>
+    <message>
+        <source>not shared: the chat refused it (HTTP %1)</source>
+        <extracomment>%1: the chat&apos;s answer, an HTTP status such as 404.</extracomment>
+        <translation>niet gedeeld: de chat weigerde hem (HTTP %1)</translation>
+    </message>
+    <message>
+        <source>not shared: the chat&apos;s address cannot be used</source>
+        <translation>niet gedeeld: het adres van de chat is onbruikbaar</translation>
+    </message>
+    <message>
+        <source>not shared: the chat&apos;s certificate could not be verified</source>
+        <translation>niet gedeeld: het certificaat van de chat kon niet worden gecontroleerd</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is not a web address (https://…)</source>
+        <translation>het adres van de chat is geen webadres (https://…)</translation>
+    </message>
+    <message>
+        <source>the chat&apos;s address is plain http, which is only for this computer&apos;s own address; use https</source>
+        <translation>het adres van de chat is gewoon http, dat alleen voor het eigen adres van deze computer is; gebruik https</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address and others may read it, but it belongs to another user; its mode stays as it is.</source>
+        <extracomment>%1: the settings file.</extracomment>
+        <translation>%1 bevat het adres van de chat en anderen mogen het lezen, maar het is van een andere gebruiker; de rechten blijven zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address: it is now readable by you alone (mode 0600).</source>
+        <translation>%1 bevat het adres van de chat: alleen u kunt het nu lezen (modus 0600).</translation>
+    </message>
+    <message>
+        <source>%1 holds the chat&apos;s address and others may read it; its mode could not be set to 0600 (%2).</source>
+        <extracomment>%1: the settings file; %2: the system&apos;s reason.</extracomment>
+        <translation>%1 bevat het adres van de chat en anderen mogen het lezen; de modus kon niet op 0600 worden gezet (%2).</translation>
     </message>
 </context>
 <context>

@@ -238,8 +238,17 @@ TEST(SettingsText, EveryLineThatIsNotUsedIsReportedOnce) {
       {"another section, once",
        QStringLiteral("[colours]\nred = 1\nblue = 2\n[rolls]\n1 = A, 1d6\n"),
        {QStringLiteral(
-           "1: '[colours]' is no section of Tumblewick's ([rolls] is); what follows it is skipped up to the "
-           "next section.")},
+           "1: '[colours]' is no section of Tumblewick's ([rolls] and [share] are); what follows it is skipped up "
+           "to the next section.")},
+       1},
+      {"a line of [share] that is not key = value is not quoted: it may be the chat's address",
+       QStringLiteral("[share]\nhttps://discord.com/api/webhooks/1/secret\n"),
+       {QStringLiteral("2: a line of [share] that is not 'key = value' is skipped (it is not quoted, since it may "
+                       "hold the chat's address).")},
+       0},
+      {"[share] is Tumblewick's, its lines kept for the chat",
+       QStringLiteral("[share]\nurl = https://chat.example.org/hook\nname = Aria\n[rolls]\n1 = A, 1d6\n"),
+       {},
        1},
       {"a line that is not key = value",
        QStringLiteral("just words\n"),

@@ -15,6 +15,7 @@
 
 #include "WindowFixture.h"
 #include "dice/notation/RollParser.h"
+#include "share/Webhook.h"
 #include "tests/support/seed.h"
 
 using namespace ui_test;
@@ -145,6 +146,20 @@ TEST_F(KeysTest, WithNothingToActOnEveryKeySaysWhy) {
                                 "Nothing to delete.", R, first, R, first}));
   EXPECT_FALSE(timer_->isActive());
   EXPECT_TRUE(HistoryLines().isEmpty());
+}
+
+// Ctrl+T with no chat to share with says why, at once; the chat's own answers are share_test's
+// and the end-to-end test's.
+TEST_F(KeysTest, ControlTSaysWhyNothingIsShared) {
+  runtime_.ClearLog();
+  Press(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(Speech(), Expected({R, "not shared: no chat is set up in the settings file"}));
+  const QString problem = share::CheckWebhookUrl(QStringLiteral("http://chat.example.org/hook")).error;
+  window_->SetChat(std::nullopt, problem);
+  runtime_.ClearLog();
+  Press(Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(Speech(), Expected({R, ("not shared: " + problem.toStdString()).c_str()}));
+  EXPECT_TRUE(history_->toPlainText().isEmpty());
 }
 
 TEST_F(KeysTest, F1AndShiftF1SpeakTheirHelpAndLeaveThePendingRollAlone) {

@@ -100,7 +100,9 @@ bool ToLoopback(const std::string& url) {
   if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
       curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
     const std::string name(host);
-    loopback = name == "localhost" || name == "[::1]" || name.rfind("127.", 0) == 0;
+    // A numeric 127.x address only: a name such as 127.example.org is anyone's host.
+    loopback = name == "localhost" || name == "[::1]" ||
+               (name.rfind("127.", 0) == 0 && name.find_first_not_of("0123456789.") == std::string::npos);
   }
   curl_free(host);
   curl_url_cleanup(parsed);

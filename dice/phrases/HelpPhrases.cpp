@@ -36,8 +36,8 @@ QString HelpPhrases::Section(int index) {
           "and a number after it asks the odds instead. Escape leaves it.");
     case 2:
       return dice::HelpText::tr(
-          "Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads "
-          "the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.");
+          "Part 3 of 5, the history. Page Up and Down read it, Home and End its ends. Space reads the dice, R "
+          "rolls again, Enter repeats, Control C copies, Control T shares, Control Shift Delete clears it.");
     case 3:
       return dice::HelpText::tr(
           "Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, "

@@ -1297,8 +1297,8 @@ Die Befehlszeile hat Vorrang vor der Datei.</translation>
         <translation>Teil 2 von 5, die Wurfzeile. Schrägstrich öffnet sie: tippe einen Wurf wie 4W6kh3, dann Eingabe. Ein Fragezeichen und eine Zahl danach fragen stattdessen die Chancen. Escape verlässt sie.</translation>
     </message>
     <message>
-        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
-        <translation>Teil 3 von 5, der Verlauf. Bild auf und ab lesen ihn Wurf für Wurf, Pos1 und Ende seine Enden. Leertaste liest die Würfel, R würfelt erneut, Eingabe wiederholt, Steuerung C kopiert, Steuerung Umschalt Entf löscht.</translation>
+        <source>Part 3 of 5, the history. Page Up and Down read it, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control T shares, Control Shift Delete clears it.</source>
+        <translation>Teil 3 von 5, der Verlauf. Bild auf und ab lesen ihn, Pos1 und Ende seine Enden. Leertaste liest die Würfel, R würfelt erneut, Eingabe wiederholt, Steuerung C kopiert, Steuerung T teilt, Steuerung Umschalt Entf löscht.</translation>
     </message>
     <message>
         <source>No use here; F1 for help.</source>

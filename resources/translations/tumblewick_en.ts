@@ -1297,8 +1297,8 @@ The command line overrides the file.</translation>
         <translation>Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark and a number after it asks the odds instead. Escape leaves it.</translation>
     </message>
     <message>
-        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
-        <translation>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</translation>
+        <source>Part 3 of 5, the history. Page Up and Down read it, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control T shares, Control Shift Delete clears it.</source>
+        <translation>Part 3 of 5, the history. Page Up and Down read it, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control T shares, Control Shift Delete clears it.</translation>
     </message>
     <message>
         <source>No use here; F1 for help.</source>

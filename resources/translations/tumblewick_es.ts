@@ -1297,8 +1297,8 @@ La línea de órdenes tiene prioridad sobre el archivo.</translation>
         <translation>Parte 2 de 5, la línea de tirada. La barra la abre: escribe una tirada como 4d6kh3 y luego Intro. Un signo de interrogación y un número detrás preguntan las probabilidades. Escape la cierra.</translation>
     </message>
     <message>
-        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
-        <translation>Parte 3 de 5, el historial. Re Pág y Av Pág lo leen tirada a tirada, Inicio y Fin sus extremos. Espacio lee los dados, R vuelve a tirar, Intro repite, Control C copia, Control Mayúsculas Supr lo borra.</translation>
+        <source>Part 3 of 5, the history. Page Up and Down read it, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control T shares, Control Shift Delete clears it.</source>
+        <translation>Parte 3 de 5, el historial. Re Pág y Av Pág lo leen, Inicio y Fin sus extremos. Espacio lee los dados, R vuelve a tirar, Intro repite, Control C copia, Control T comparte, Control Mayúsculas Supr lo borra.</translation>
     </message>
     <message>
         <source>No use here; F1 for help.</source>

@@ -1297,8 +1297,8 @@ La ligne de commande l'emporte sur le fichier.</translation>
         <translation>Partie 2 sur 5, la ligne de lancer. La barre oblique l&apos;ouvre&#xa0;: tapez un lancer comme 4d6kh3, puis Entrée. Un point d&apos;interrogation et un nombre après demandent plutôt les chances. Échap la quitte.</translation>
     </message>
     <message>
-        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
-        <translation>Partie 3 sur 5, l&apos;historique. Page précédente et suivante le lisent lancer par lancer, Début et Fin ses deux bouts. Espace lit les dés, R relance, Entrée répète, Contrôle C copie, Contrôle Maj Suppr l&apos;efface.</translation>
+        <source>Part 3 of 5, the history. Page Up and Down read it, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control T shares, Control Shift Delete clears it.</source>
+        <translation>Partie 3 sur 5, l&apos;historique. Page précédente et suivante le lisent, Début et Fin ses deux bouts. Espace lit les dés, R relance, Entrée répète, Contrôle C copie, Contrôle T partage, Contrôle Maj Suppr l&apos;efface.</translation>
     </message>
     <message>
         <source>No use here; F1 for help.</source>

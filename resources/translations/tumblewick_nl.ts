@@ -1297,8 +1297,8 @@ De opdrachtregel gaat voor het bestand.</translation>
         <translation>Deel 2 van 5, de worpregel. Schuine streep opent hem: typ een worp zoals 4d6kh3, dan Enter. Een vraagteken en een getal erna vragen de kansen. Escape verlaat hem.</translation>
     </message>
     <message>
-        <source>Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.</source>
-        <translation>Deel 3 van 5, de geschiedenis. Page Up en Down lezen hem worp voor worp, Home en End de uiteinden. Spatie leest de stenen, R gooit opnieuw, Enter herhaalt, Control C kopieert, Control Shift Delete wist.</translation>
+        <source>Part 3 of 5, the history. Page Up and Down read it, Home and End its ends. Space reads the dice, R rolls again, Enter repeats, Control C copies, Control T shares, Control Shift Delete clears it.</source>
+        <translation>Deel 3 van 5, de geschiedenis. Page Up en Down lezen hem, Home en End de uiteinden. Spatie leest de stenen, R gooit opnieuw, Enter herhaalt, Control C kopieert, Control T deelt, Control Shift Delete wist.</translation>
     </message>
     <message>
         <source>No use here; F1 for help.</source>

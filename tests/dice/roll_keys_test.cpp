@@ -197,8 +197,8 @@ const char kSection2[] =
     "Part 2 of 5, the roll line. Slash opens it: type a roll such as 4d6kh3, then Enter. A question mark "
     "and a number after it asks the odds instead. Escape leaves it.";
 const char kSection3[] =
-    "Part 3 of 5, the history. Page Up and Down read it roll by roll, Home and End its ends. Space reads "
-    "the dice, R rolls again, Enter repeats, Control C copies, Control Shift Delete clears it.";
+    "Part 3 of 5, the history. Page Up and Down read it, Home and End its ends. Space reads the dice, R "
+    "rolls again, Enter repeats, Control C copies, Control T shares, Control Shift Delete clears it.";
 const char kSection4[] =
     "Part 4 of 5, the voice. Control Up and Down, faster or slower; with Shift, another voice; Control B, brief "
     "speech. Control alone stops the speech. Control plus and minus zoom. Escape quits.";

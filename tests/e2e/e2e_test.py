@@ -219,6 +219,22 @@ def quit_with_escape(desktop, wid, prog):
         return None
 
 
+def finish_program(desktop, prog, rec, wid):
+    """Esc in the window (where it was found), then the program's exit status (None when it did
+    not end within the suite's wait) and what it wrote to standard error; the recorder is closed."""
+    if wid:
+        code = quit_with_escape(desktop, wid, prog)
+    else:
+        try:
+            code = prog.wait(timeout=WAIT)
+        except subprocess.TimeoutExpired:
+            code = None
+    stop_program(prog)
+    err = prog.stderr.read()
+    rec.close()
+    return code, err
+
+
 def app_accessible(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):

@@ -21,7 +21,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_test  # noqa: E402
 from e2e_test import (Recorder, accessible_text, app_accessible, check, find_accessible, find_window,  # noqa: E402
-                      focus_window, run_session, stop_program, wait_for, xdotool, WAIT)
+                      finish_program, focus_window, run_session, stop_program, wait_for, xdotool, WAIT)
 
 RATE = 44100  # the test sound server's rate, one channel
 QUIET = 0.6   # seconds of silence that end an utterance
@@ -87,16 +87,7 @@ def plain(line):
 
 
 def finish(desktop, prog, rec, wid, name):
-    if wid:
-        focus_window(desktop, wid)
-        xdotool(desktop, "key", "Escape")
-    try:
-        code = prog.wait(timeout=WAIT)
-    except subprocess.TimeoutExpired:
-        code = None
-    stop_program(prog)
-    err = prog.stderr.read()
-    rec.close()
+    code, err = finish_program(desktop, prog, rec, wid)
     check(code == 0, f"{name}: Esc ends the program (exit code {code}, standard error {err!r})")
 
 

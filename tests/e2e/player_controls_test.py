@@ -18,7 +18,7 @@ import subprocess
 import wave
 
 from e2e_test import (EXE, Recorder, accessible_text, app_accessible, check, find_accessible, find_window,
-                      focus_window, run_session, stop_program, wait_for, xdotool, WAIT)
+                      finish_program, focus_window, run_session, wait_for, xdotool, WAIT)
 
 RATE = 22050  # samples a second in the recording
 QUIET = 0.8   # seconds of silence that end an utterance
@@ -87,18 +87,6 @@ def lines(history):
     return text.strip().splitlines() if text and text.strip() else []
 
 
-def finish(desktop, prog, rec, wid):
-    if wid:
-        focus_window(desktop, wid)
-        xdotool(desktop, "key", "Escape")
-    try:
-        code = prog.wait(timeout=WAIT)
-    except subprocess.TimeoutExpired:
-        code = None
-    stop_program(prog)
-    err = prog.stderr.read()
-    rec.close()
-    return code, err
 
 
 def run_player_controls(desktop, tmp):
@@ -139,7 +127,7 @@ def run_player_controls(desktop, tmp):
         saved = speak_keys(desktop, rec, wid, "key", "ctrl+shift+2")
         check(saved is not None, "Ctrl+Shift+2 is answered aloud")
     finally:
-        code, err = finish(desktop, prog, rec, wid)
+        code, err = finish_program(desktop, prog, rec, wid)
     check(code == 0, f"Esc ends the first session (exit {code})")
     unused = f"tumblewick: {settings}:3: 'volume' is not a setting (voice, rate, brief and zoom are); skipped."
     check([l for l in err.splitlines() if l.startswith("tumblewick:")] == [unused],
@@ -166,7 +154,7 @@ def run_player_controls(desktop, tmp):
               f"Ctrl+2 rolls the roll saved before the restart, on a French layout too: {line!r}")
     finally:
         subprocess.run(["setxkbmap", "-layout", "us"], env=desktop.env, check=False)
-        code, _ = finish(desktop, prog, rec, wid)
+        code, _ = finish_program(desktop, prog, rec, wid)
     check(code == 0, f"Esc ends the second session (exit {code})")
     with open(settings, "rb") as f:
         check(f.read() == after, "a session without changes leaves the file as it was")

@@ -468,7 +468,9 @@ TEST_F(TableShareTest, EveryRollPostedSilentlyAndNeverTwice) {
   table.Rolled(QStringLiteral("fireball 8d6 rolled 28 [2, 5, 3, 6, 1, 4, 3, 4]"));
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return heard.statuses.endsWith(QStringLiteral("Shared with the table.")) && Texts("/table/204").size() == 2;
+        // Each post's answer is reported on its own: the chat may hold the second text before
+        // its answer has come back.
+        return heard.statuses.count(QStringLiteral("Shared with the table.")) == 2 && Texts("/table/204").size() == 2;
       },
       20000));
   EXPECT_EQ(Texts("/table/204"), (std::vector<std::string>{"Aria: 1d20+5 adv rolled 19 [12 dropped, 19]",
@@ -510,7 +512,7 @@ TEST_F(TableShareTest, OnKeyOnlyTheRollHeardOrReadAndTheAnswerOfOdds) {
   EXPECT_NE(heard.answers[1], QStringLiteral("shared"));
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
-        return Texts("/onkey/204").size() == 3 && heard.statuses.last() == QStringLiteral("Shared with the table.");
+        return Texts("/onkey/204").size() == 3 && heard.statuses.count(QStringLiteral("Shared with the table.")) == 3;
       },
       20000));
   table.ShareKey({5, QStringLiteral("1d6 rolled 4"), false});

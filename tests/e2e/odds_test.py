@@ -8,8 +8,9 @@ with its own buses and sound server.
 '1d20+5 adv ?15' is typed into the line and Enter asks it: the answer is heard at the sound
 server, as long as espeak-ng's own rendering of its text (so it is the answer that is heard, not
 an error), and the window's status line holds it on the accessibility bus; nothing is rolled and
-the history stays empty; the line is emptied and keeps the focus, and Enter on it says the answer
-again. Esc in the line, then in the history, ends the program.
+the history stays empty; the line is emptied and stays open while the answer holds the focus (so
+that a braille display shows it), and Enter, which goes to the line again, says the answer again.
+Esc in the line, then in the history, ends the program.
 """
 import array
 import os
@@ -73,9 +74,14 @@ def run_odds(desktop, tmp):
             return line is not None and line.getState().contains(pyatspi.STATE_FOCUSED)
 
         def status():
-            label = find_accessible(app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name
-                                    and (a.name.startswith("Speech:") or a.name == ANSWER))
+            # The status bar's one item; while the answer holds the focus, the bar itself.
+            label = find_accessible(app, lambda a: a.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATUS_BAR)
+                                    and a.name and (a.name.startswith("Speech:") or a.name == ANSWER))
             return label.name if label is not None else None
+
+        def answer_focused():
+            answer = find_accessible(app, lambda a: a.name == ANSWER and a.getState().contains(pyatspi.STATE_FOCUSED))
+            return answer is not None
 
         send_keys(desktop, wid, "slash")
         check(wait_for(line_focused, WAIT), "/ gives the focus to the entry 'Roll'")
@@ -92,7 +98,8 @@ def run_odds(desktop, tmp):
         check(0.7 * expected <= heard <= 1.4 * expected,
               f"the answer is heard, as long as its text ({heard} sound samples, espeak-ng renders {expected})")
         check(accessible_text(history) in ("", None), f"nothing is rolled: the history is {accessible_text(history)!r}")
-        check(line_focused() and accessible_text(roll_line()) == "", "the line is emptied and keeps the focus")
+        check(accessible_text(roll_line()) == "", "the line is emptied and stays open")
+        check(wait_for(answer_focused, WAIT), "the answer holds the focus, for a braille display")
 
         send_keys(desktop, wid, "Return")
         again = quiet(rec) - before - heard

@@ -14,7 +14,7 @@ QString SettingsPath() {
 
 QString HistoryPath() {
   QString state = qEnvironmentVariable("XDG_STATE_HOME");
-  // A relative path is to be ignored, as the base directory specification says.
+  // A relative XDG_STATE_HOME is not used: the state folder is always the same absolute place.
   if (state.isEmpty() || !QDir::isAbsolutePath(state)) state = QDir::homePath() + QStringLiteral("/.local/state");
   return state + QStringLiteral("/tumblewick/history.jsonl");
 }

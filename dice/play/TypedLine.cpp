@@ -61,13 +61,7 @@ TypedLine::Entered TypedLine::Enter(const QString& text) {
   if (text.contains(QLatin1Char(';')) && text.contains(QLatin1Char('?'))) return EnterSeveral(text);
   if (const std::optional<AskedLine> asked = SplitQuestion(text)) {
     const OddsAnswer answer = AnswerOdds(*asked);
-    if (!answer.answered) {
-      // The answer before was to another question: it goes from the line and the status.
-      answer_.clear();
-      if (status_) status_(QString());
-      Say(CannotAnswer(answer.text));
-      return Entered::Kept;
-    }
+    if (!answer.answered) return Refused(answer.text);
     answer_ = answer.text;
     Say(answer_);
     if (status_) status_(answer_);
@@ -80,6 +74,14 @@ TypedLine::Entered TypedLine::Enter(const QString& text) {
   return Entered::Rolled;
 }
 
+TypedLine::Entered TypedLine::Refused(const QString& why) {
+  // The answer before was to another question: it goes from the line and the status.
+  answer_.clear();
+  if (status_) status_(QString());
+  Say(CannotAnswer(why));
+  return Entered::Kept;
+}
+
 TypedLine::Entered TypedLine::EnterSeveral(const QString& text) {
   QStringList rolls;
   QStringList answers;
@@ -90,12 +92,7 @@ TypedLine::Entered TypedLine::EnterSeveral(const QString& text) {
       continue;
     }
     const OddsAnswer answer = AnswerOdds(*asked);
-    if (!answer.answered) {
-      answer_.clear();
-      if (status_) status_(QString());
-      Say(CannotAnswer(answer.text));
-      return Entered::Kept;
-    }
+    if (!answer.answered) return Refused(answer.text);
     answers.append(answer.text);
   }
   if (!rolls.isEmpty() && !keys_.Typed(rolls.join(QLatin1Char(';')))) return Entered::Kept;

@@ -57,6 +57,8 @@ class TypedLine {
   // A line of rolls joined by ';' with a question after some of them ('1d20+5 ?15; 2d6+3'):
   // those are answered, after the others are rolled; nothing happens when one cannot be.
   Entered EnterSeveral(const QString& text);
+  // A question the odds could not answer: said, and the answer before cleared.
+  Entered Refused(const QString& why);
   // What a recalled line says: itself, or 'empty'.
   void SayLine(const QString& text);
   // The line kept for Up.
